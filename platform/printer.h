@@ -1,0 +1,62 @@
+// The printer LPT1. Its status is the BIOS printer status byte; output goes
+// to a file under the home folder, to a command, or to a fake for tests.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kova::platform {
+
+namespace lpt {
+constexpr std::uint8_t TimeOut = 0x01;
+constexpr std::uint8_t IoError = 0x08;
+constexpr std::uint8_t Selected = 0x10;
+constexpr std::uint8_t OutOfPaper = 0x20;
+constexpr std::uint8_t Acknowledge = 0x40;
+constexpr std::uint8_t NotBusy = 0x80;
+constexpr std::uint8_t Ready = Selected | NotBusy;
+}  // namespace lpt
+
+class PrinterDevice {
+ public:
+  virtual ~PrinterDevice() = default;
+  virtual std::uint8_t status() = 0;
+  // Sends bytes; returns false when the device could not take them.
+  virtual bool send(std::string_view bytes) = 0;
+};
+
+// Appends everything to a host file.
+std::unique_ptr<PrinterDevice> make_file_printer(const std::string& host_path);
+// Pipes everything to a shell command (a print spooler), opened on first use.
+std::unique_ptr<PrinterDevice> make_command_printer(const std::string& command);
+
+// A printer for tests: its status can be set, its output read back.
+class FakePrinter : public PrinterDevice {
+ public:
+  std::uint8_t status() override { return status_; }
+  bool send(std::string_view bytes) override;
+  void set_status(std::uint8_t s) { status_ = s; }
+  const std::string& output() const { return output_; }
+
+ private:
+  std::uint8_t status_ = lpt::Ready;
+  std::string output_;
+};
+
+void set_printer(std::unique_ptr<PrinterDevice> device);
+PrinterDevice& printer();
+
+// BIOS interrupt 17 hex, function 2: the status byte of LPT1.
+std::uint8_t printer_status();
+
+// LPRINT: sends bytes to LPT1. A printer that is not ready raises the DOS
+// error of its state through the trap (out of paper 27, time-out 24, any
+// other fault 25) and is retried while the trap answers Retry.
+bool lprint(std::string_view bytes);
+// The printer line width (WIDTH "LPT1:"); kept for the programs that set it.
+void set_printer_width(int width);
+int printer_width();
+
+}  // namespace kova::platform

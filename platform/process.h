@@ -1,0 +1,34 @@
+// Requests that end the running program. They unwind it to the dispatcher,
+// which starts the next program; they are not std::exceptions and no code
+// may swallow them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kova::platform {
+
+// Chain to another program, keeping the chain block.
+struct ChainRequest {
+  std::string program;
+};
+
+// Start another program with a command line in place of this one.
+struct StartRequest {
+  std::string program;
+  std::vector<std::string> words;
+};
+
+// End the program (and the process) with an exit code.
+struct EndRequest {
+  int code = 0;
+};
+
+// The key script of a headless run has run out.
+struct ScriptEnded {};
+
+// Runs the user's shell as a child process and comes back when it ends.
+// The console leaves the terminal as it found it while the shell runs.
+int run_shell();
+
+}  // namespace kova::platform
