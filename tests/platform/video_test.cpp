@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 #include "platform/video.h"
 
@@ -50,5 +52,6 @@ TEST(Video, RowsReadBackAsUnicode) {
   EXPECT_EQ(cp437_to_unicode(176), U'\u2591');
   EXPECT_EQ(cp437_to_unicode(30), U'\u25B2');
   EXPECT_EQ(cp437_to_unicode(31), U'\u25BC');
-  EXPECT_EQ(v.screen_text().size() % 25, 0u);
+  std::string all = v.screen_text();
+  EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 25);
 }
