@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/mbf.h"
 #include "platform/dos.h"
 
 namespace kova::data {

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/mbf.h"
+
 namespace kova::data {
 
 constexpr int kClientRecordLength = 335;
