@@ -70,6 +70,7 @@ class RecordFile {
   int fd_ = -1;
   int length_ = 0;
   std::string name_;
+  bool writable_ = false;  // false: a read-only file or disk, opened for reading
 };
 
 // A sequential text file (BASIC's OPEN ... FOR INPUT / OUTPUT / APPEND).

@@ -55,8 +55,12 @@ void set_error_trap(ErrorTrap trap);
 // Reports a failure: calls the trap, or throws DosError when none is set.
 TrapAnswer raise_dos_error(int code, const std::string& what);
 
+// What a failed host call was doing: a refused write means a write-protected
+// disk (70), a refused read an access error (75).
+enum class HostAccess { Read, Write };
+
 // The DOS error number of a host errno.
-int dos_error_from_errno(int err);
+int dos_error_from_errno(int err, HostAccess access = HostAccess::Read);
 
 // Test hook: the next platform call that can fail fails with this number.
 void inject_dos_error(int code);
@@ -67,5 +71,17 @@ int take_injected_error();
 // is retried while the trap answers Retry. Returns true when op succeeded,
 // false when the trap answered Skip.
 bool guarded(const std::function<int()>& op, const std::string& what);
+
+// The same loop without the cost of a std::function and of building the text
+// on every call: `what` is only called when op fails.
+template <class Op, class What>
+bool guarded_call(Op&& op, What&& what) {
+  for (;;) {
+    int code = take_injected_error();
+    if (code == 0) code = op();
+    if (code == 0) return true;
+    if (raise_dos_error(code, what()) == TrapAnswer::Skip) return false;
+  }
+}
 
 }  // namespace kova::platform

@@ -1,0 +1,198 @@
+// The program frame that every menu program is built around: the start-up
+// sequence, the screen helpers all its screens use, the message lines, the
+// "Procedure Interrupted" box, the date field and check, the program switch,
+// chaining, the error trap and the end of the session.
+//
+// A program constructs one Frame on the session's chain block, calls
+// startup() first, and reaches the library's session routines through it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lib/chainblock.h"
+
+namespace kova::data {
+struct ClientRecord;
+struct HeaderCounters;
+}  // namespace kova::data
+
+namespace kova::lib {
+
+// Unwinds the running task back to the program's own menu loop (the printer
+// Quit of the error trap). With `to_program_switch` the menu loop goes on to
+// the program switch instead of showing its menu again (Quit in the printing
+// "Procedure Interrupted" box). Not a std::exception: only menu loops catch
+// it, and they never swallow the dispatcher's requests.
+struct ReturnToMenu {
+  bool to_program_switch = false;
+};
+
+// Marks a numbered routine while it runs, so that a fatal error report can
+// name the routine in which the error arose. Scopes nest; the innermost
+// routine counts.
+class Routine {
+ public:
+  explicit Routine(int number) : previous_(current_) { current_ = number; }
+  ~Routine() { current_ = previous_; }
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  static int current() { return current_; }
+
+ private:
+  inline static int current_ = 0;
+  int previous_;
+};
+
+// What the error trap of a program handles. Errors not listed are fatal.
+struct TrapSpec {
+  std::vector<int> handled = {70, 71, 27, 68, 25, 24, 61};
+  // " DISK FULL " and " ALL DATA MAY NOT BE WRITTEN TO DISK " with their
+  // surrounding blanks (false: without them).
+  bool padded_disk_full = true;
+};
+
+// Where a program's frame differs from the common one.
+struct FrameSpec {
+  TrapSpec trap;
+  // Open and read the client record and the chart header at start-up.
+  bool read_client = true;
+  // Clear `HandOver` at start-up once it has been read.
+  bool clear_handover = true;
+};
+
+// The program switch of a program: the main-menu choice that is the program
+// itself (0 for none) and the loading titles of choices 8 and 9.
+struct SwitchSpec {
+  int own_choice = 0;
+  std::string title8 = "MAIN PROGRAM";
+  std::string title9 = "MAIN PROGRAM";
+};
+
+// A date typed in the date field: the six digits MMDDYY and the eight cells.
+struct DateEntry {
+  std::string digits;
+  std::string text;
+};
+
+// The date rule: sets `FyeMonth`, `FyeDay`, `FyeYear`, `RunMonth`, `RunDay`
+// and `RunYear` from a fiscal year end and a run date, each MMDDYY. Each
+// two-digit year takes its own century: above 50 is 19yy, otherwise 20yy.
+void frame_dates(std::string_view fye, std::string_view run, ChainBlock& block);
+
+// Whether MMDDYY is a date: month 1-12, day 1-31, at most 30 in April, June,
+// September and November, in February at most 29 when the two-digit year is
+// divisible by 4 and 28 otherwise.
+bool date_check(std::string_view mmddyy);
+
+// Start column of a report title on the printed page of 128 columns, after
+// its trailing blanks are removed; 0 becomes 1.
+int page_title_column(std::string_view title);
+
+// Half of n rounded to the nearest whole number, halves to the even number:
+// the rule of every centred column of the frame.
+int half_even(int n);
+
+class Frame {
+ public:
+  // Constant texts and numbers of the frame.
+  static constexpr int kPageWidth = 128;     // printed page width
+  static constexpr int kListingLines = 37;   // line limit of the program's own listings
+  static constexpr char kCursorLeft = 29;
+  static constexpr char kReturn = 13;
+  static constexpr char kBackspace = 8;
+  static constexpr unsigned char kFill = 176;
+  const std::string blanks = std::string(60, ' ');
+
+  explicit Frame(ChainBlock& block, FrameSpec spec = {});
+  ~Frame();
+  Frame(const Frame&) = delete;
+  Frame& operator=(const Frame&) = delete;
+
+  ChainBlock& block() { return block_; }
+  const FrameSpec& spec() const { return spec_; }
+
+  // The start-up sequence. Ends the program at once and silently (an
+  // EndRequest) when `StartMarker` is not "PASSED". Then installs the error
+  // trap and the backup reminder, reads the client record and the chart
+  // header (sets `ClientName` and the date fields), switches the cursor off,
+  // sets the printer line width to 254, and returns `HandOver` as it came
+  // (which the program acts on), leaving it cleared.
+  std::string startup();
+
+  // The client record and chart header read at start-up, kept in memory
+  // while the program runs.
+  data::ClientRecord& client();
+  data::HeaderCounters& header();
+  // The date fields again from the client record in memory.
+  void refresh_dates();
+
+  // Frame state.
+  int row = 1;           // cursor row and column for the positioning helper
+  int col = 1;
+  std::string message;   // current message text
+  std::string title;     // current screen title
+  int error_flag = 0;    // -1 once the error trap found the error fatal
+
+  // Colours of the chain block as screen attributes.
+  std::uint8_t normal_attr() const;
+  std::uint8_t message_attr() const;
+  std::uint8_t menu_attr() const;
+  std::uint8_t emphasis_attr() const;
+
+  // Screen helpers.
+  void CLREOL();                                // blanks from the cursor to column 80
+  void RESTORECURSOR(bool cursor_on = false);   // cursor to row, col (and on)
+  void PRESSANYKEY(const std::string& text);    // line 23, beep, one key
+  void CENTREMSG(const std::string& text);      // centred on the frame's row
+  void highlighted_message(const std::string& text);
+  void SHOWTITLE(const std::string& text);      // title lines and the title
+  // Line 25: the message and "Press any key", one key, then line 25 as it was.
+  void message_line(const std::string& text);
+
+  // Esc during a long run. Returns true for Continue, false for Quit or Esc.
+  bool procedure_interrupted();
+  // Esc while printing: Continue shows " Press <Esc> to Quit Printing "
+  // again and returns; Quit or Esc unwinds to the program switch
+  // (ReturnToMenu with to_program_switch).
+  void procedure_interrupted_printing();
+
+  // The date field at the frame's row and column.
+  DateEntry date_field();
+
+  // The program switch: shows the suite main menu and chains to the chosen
+  // program, or ends the session. Returns only when the user picks the
+  // program's own choice (or gives up a chain): the program then shows its
+  // own menu again. With the backup reminder raised it ends the session at
+  // once, adding 1 to the session counter.
+  void PROGSWITCH(const SwitchSpec& spec);
+
+  // Chains to a program of the suite (name cut at ".", upper-cased) with
+  // the loading title. Returns only when the user gives up (Quit or Esc).
+  void KCHAIN(const std::string& title, const std::string& program);
+
+  // End of the session: title lines, KQUIT, "KOVA/LDG Session ended" and the
+  // back-up reminder, the batch-file swap; then the program ends.
+  [[noreturn]] void end_session();
+  // The fatal path of the error trap: error flag -1 and the end of the
+  // session with the "ERROR  " report of the error and the routine.
+  [[noreturn]] void fatal_error(int dos_error);
+
+  // The printer set-up before a report: 0 go on, 1 the user gave up.
+  int PRNCODE(const std::string& code);
+
+ private:
+  void read_client();
+  void set_client_name();
+
+  ChainBlock& block_;
+  FrameSpec spec_;
+  std::unique_ptr<data::ClientRecord> client_;
+  std::unique_ptr<data::HeaderCounters> header_;
+  bool started_ = false;
+};
+
+}  // namespace kova::lib
