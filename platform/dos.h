@@ -100,7 +100,6 @@ class TextFile {
   bool is_open_ = false;
   Mode mode_ = Mode::Input;
   std::string name_;
-  std::filesystem::path host_;
   std::string data_;       // input: the whole file
   std::size_t pos_ = 0;
   int fd_ = -1;            // output and append

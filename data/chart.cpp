@@ -1,0 +1,141 @@
+#include "data/chart.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "data/fields.h"
+#include "data/write_hook.h"
+
+namespace kova::data {
+
+namespace {
+
+// 0-based offsets and widths of the fields.
+struct Text {
+  std::size_t offset, width;
+};
+constexpr Text kNumber{0, 8}, kTitle{8, 18}, kType{28, 2}, kLeadSheet{30, 2}, kReview{32, 2},
+    kOption1{34, 5}, kOption2{39, 5}, kWorkPaper{44, 6}, kRemarks{134, 60}, kSubcode{210, 5},
+    kTaxCode{215, 5};
+constexpr std::size_t kBook = 50, kAdjusted = 58, kReport = 66, kTax = 74, kHistory = 82,
+                      kLeadLink = 130, kJournalLink = 132, kReportHistory = 194,
+                      kTaxHistory = 202, kEnd = 238;
+
+void take(std::string& out, const char* record, Text f) { out.assign(record + f.offset, f.width); }
+
+void place(char* record, Text f, std::string_view text) {
+  std::memcpy(record + f.offset, text.data(), std::min(text.size(), f.width));
+}
+
+// Unpacks a full 240-byte record.
+void decode_full(const char* p, ChartRecord& rec) {
+  const std::string_view r(p, kChartRecordLength);
+  take(rec.AccountNumber, p, kNumber);
+  take(rec.Title, p, kTitle);
+  take(rec.AccountType, p, kType);
+  take(rec.LeadSheetCode, p, kLeadSheet);
+  take(rec.ReviewCode, p, kReview);
+  take(rec.OptionCode1, p, kOption1);
+  take(rec.OptionCode2, p, kOption2);
+  take(rec.WorkPaperRef, p, kWorkPaper);
+  rec.Book = get_amount(r, kBook);
+  rec.Adjusted = get_amount(r, kAdjusted);
+  rec.Report = get_amount(r, kReport);
+  rec.Tax = get_amount(r, kTax);
+  for (std::size_t k = 0; k < rec.History.size(); ++k)
+    rec.History[k] = get_amount(r, kHistory + kMbfSize * k);
+  rec.LeadSheetLink = get_int16(r, kLeadLink);
+  rec.JournalLink = get_int16(r, kJournalLink);
+  take(rec.Remarks, p, kRemarks);
+  rec.ReportHistory = get_amount(r, kReportHistory);
+  rec.TaxHistory = get_amount(r, kTaxHistory);
+  take(rec.Subcode, p, kSubcode);
+  take(rec.TaxCode, p, kTaxCode);
+}
+
+// The bytes of record n in a file image: empty past the end.
+std::string_view record_in(std::string_view file, std::int64_t n) {
+  const auto start = static_cast<std::uint64_t>(n - 1) * kChartRecordLength;
+  if (n < 1 || start >= file.size()) return {};
+  return file.substr(start, kChartRecordLength);
+}
+
+}  // namespace
+
+const std::string& empty_chart_record() {
+  static const std::string empty = encode_chart(ChartRecord{});
+  return empty;
+}
+
+void decode_chart(std::string_view stored, ChartRecord& rec) {
+  if (stored.size() >= static_cast<std::size_t>(kChartRecordLength)) {
+    decode_full(stored.data(), rec);
+  } else {
+    decode_full(completed(stored, empty_chart_record()).data(), rec);
+  }
+}
+
+std::string encode_chart(const ChartRecord& rec) {
+  std::string out(kChartRecordLength, ' ');
+  char* p = out.data();
+  place(p, kNumber, rec.AccountNumber);
+  place(p, kTitle, rec.Title);
+  place(p, kType, rec.AccountType);
+  place(p, kLeadSheet, rec.LeadSheetCode);
+  place(p, kReview, rec.ReviewCode);
+  place(p, kOption1, rec.OptionCode1);
+  place(p, kOption2, rec.OptionCode2);
+  place(p, kWorkPaper, rec.WorkPaperRef);
+  put_amount(out, kBook, rec.Book);
+  put_amount(out, kAdjusted, rec.Adjusted);
+  put_amount(out, kReport, rec.Report);
+  put_amount(out, kTax, rec.Tax);
+  for (std::size_t k = 0; k < rec.History.size(); ++k)
+    put_amount(out, kHistory + kMbfSize * k, rec.History[k]);
+  put_int16(out, kLeadLink, rec.LeadSheetLink);
+  put_int16(out, kJournalLink, rec.JournalLink);
+  place(p, kRemarks, rec.Remarks);
+  put_amount(out, kReportHistory, rec.ReportHistory);
+  put_amount(out, kTaxHistory, rec.TaxHistory);
+  place(p, kSubcode, rec.Subcode);
+  place(p, kTaxCode, rec.TaxCode);
+  out[kEnd] = 10;
+  out[kEnd + 1] = 13;
+  return out;
+}
+
+void pad_chart_texts(ChartRecord& rec) {
+  for (auto [text, f] : {std::pair{&rec.AccountNumber, kNumber}, {&rec.Title, kTitle},
+                         {&rec.AccountType, kType}, {&rec.LeadSheetCode, kLeadSheet},
+                         {&rec.ReviewCode, kReview}, {&rec.OptionCode1, kOption1},
+                         {&rec.OptionCode2, kOption2}, {&rec.WorkPaperRef, kWorkPaper},
+                         {&rec.Remarks, kRemarks}, {&rec.Subcode, kSubcode},
+                         {&rec.TaxCode, kTaxCode}})
+    pad_in_place(*text, f.width);
+}
+
+void READCHART(const platform::RecordFile& chart, std::int64_t n, ChartRecord& rec) {
+  const std::int64_t start = (n - 1) * kChartRecordLength;
+  const std::int64_t stored = std::clamp<std::int64_t>(chart.size_bytes() - start, 0, kChartRecordLength);
+  std::string bytes = stored > 0 ? chart.get(n) : std::string();
+  decode_chart(std::string_view(bytes).substr(0, static_cast<std::size_t>(stored)), rec);
+}
+
+bool WRITECHART(platform::RecordFile& chart, std::int64_t n, ChartRecord& rec) {
+  pad_chart_texts(rec);
+  if (!chart.put(n, encode_chart(rec))) return false;
+  counted_write();
+  return true;
+}
+
+ChartReader::ChartReader(const platform::RecordFile& chart) : bytes_(chart.read_all()) {}
+
+std::int64_t ChartReader::records() const {
+  return static_cast<std::int64_t>((bytes_.size() + kChartRecordLength - 1) / kChartRecordLength);
+}
+
+void ChartReader::READCHART(std::int64_t n, ChartRecord& rec) const {
+  decode_chart(record_in(bytes_, n), rec);
+}
+
+}  // namespace kova::data

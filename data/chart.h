@@ -1,0 +1,89 @@
+// The chart of accounts file CHART: one 240-byte record per account, record
+// n the n-th account in ascending order of account number.
+//
+//   1-8 account number ("~DELETED" a deleted account, 8 blanks an empty
+//   record), 9-26 title, 27-28 blanks, 29-30 account type, 31-32 lead sheet
+//   code, 33-34 analytical review code, 35-39 option code 1, 40-44 option
+//   code 2, 45-50 work paper reference, 51-58 book, 59-66 adjusted, 67-74
+//   report, 75-82 tax balance, 83-130 adjusted history years 1 to 6,
+//   131-132 next account on the same lead sheet, 133-134 first journal line
+//   link, 135-194 remarks, 195-202 report history, 203-210 tax history,
+//   211-215 lead sheet subcode, 216-220 tax code, 221-238 blanks, 239-240
+//   the bytes 10 and 13.
+//
+// READCHART and WRITECHART are the only way the menu programs read and
+// write a chart record.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/mbf.h"
+#include "platform/dos.h"
+
+namespace kova::data {
+
+constexpr int kChartRecordLength = 240;
+inline constexpr std::string_view kDeletedAccount = "~DELETED";
+
+// The 20 account variables, in record order. Texts hold what is stored,
+// padding included; amounts are whole cents.
+struct ChartRecord {
+  std::string AccountNumber;
+  std::string Title;
+  std::string AccountType;
+  std::string LeadSheetCode;
+  std::string ReviewCode;
+  std::string OptionCode1;
+  std::string OptionCode2;
+  std::string WorkPaperRef;
+  double Book = 0;
+  double Adjusted = 0;
+  double Report = 0;
+  double Tax = 0;
+  std::array<double, 6> History{};  // History[k - 1] is adjusted history year k
+  std::int16_t LeadSheetLink = 0;
+  std::int16_t JournalLink = 0;
+  std::string Remarks;
+  double ReportHistory = 0;
+  double TaxHistory = 0;
+  std::string Subcode;
+  std::string TaxCode;
+  bool operator==(const ChartRecord&) const = default;
+};
+
+// Unpacks a stored record. Bytes beyond what is stored read as blanks
+// (texts) and zeros (amounts and links).
+void decode_chart(std::string_view stored, ChartRecord& rec);
+// Packs a record; each text is blank-padded and cut to its width. Throws
+// AmountOutOfRange for an amount the layout cannot hold.
+std::string encode_chart(const ChartRecord& rec);
+// Makes each text of the record exactly its width (blanks appended, cut).
+void pad_chart_texts(ChartRecord& rec);
+// The image of an empty record: blanks, zero amounts and links, 10 and 13.
+const std::string& empty_chart_record();
+
+// READCHART: reads record n of the open chart into the 20 variables.
+void READCHART(const platform::RecordFile& chart, std::int64_t n, ChartRecord& rec);
+// WRITECHART: pads the record's texts in the caller's variables, packs them
+// and writes record n; the write counts toward the backup reminder. Returns
+// false when the error trap answered Skip. An amount the layout cannot hold
+// throws AmountOutOfRange before anything is written.
+bool WRITECHART(platform::RecordFile& chart, std::int64_t n, ChartRecord& rec);
+
+// The whole chart read in one block, then READCHART record by record from
+// memory: for programs that go through all accounts.
+class ChartReader {
+ public:
+  explicit ChartReader(const platform::RecordFile& chart);
+  // Records the file holds, counting a last record that is cut short.
+  std::int64_t records() const;
+  void READCHART(std::int64_t n, ChartRecord& rec) const;
+
+ private:
+  std::string bytes_;
+};
+
+}  // namespace kova::data

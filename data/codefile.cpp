@@ -1,0 +1,187 @@
+#include "data/codefile.h"
+
+#include <algorithm>
+
+#include "data/fields.h"
+#include "data/write_hook.h"
+
+namespace kova::data {
+
+namespace {
+
+constexpr std::size_t kLeadCodeWidth = 2;
+constexpr std::size_t kLeadTitleOffset = 2;
+constexpr std::size_t kLeadChainOffset = 22;
+
+const std::string& blank_code_record() {
+  static const std::string blank(kCodeRecordLength, ' ');
+  return blank;
+}
+
+const std::string& empty_lead_sheet_record() {
+  static const std::string empty = [] {
+    std::string r(kCodeRecordLength, ' ');
+    put_int16(r, kLeadChainOffset, 0);
+    return r;
+  }();
+  return empty;
+}
+
+// The stored bytes of record n of an open file: what lies before the end.
+std::string stored_record(const platform::RecordFile& file, std::int64_t n) {
+  const std::int64_t length = file.record_length();
+  const std::int64_t stored = std::clamp<std::int64_t>(file.size_bytes() - (n - 1) * length, 0, length);
+  if (stored == 0) return {};
+  return file.get(n).substr(0, static_cast<std::size_t>(stored));
+}
+
+bool empty_code(std::string_view code) {
+  return code.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
+}
+
+}  // namespace
+
+CodeDescriptionRecord decode_code(std::string_view stored) {
+  const std::string full = completed(stored, blank_code_record());
+  return {full.substr(0, kCodeWidth), full.substr(kCodeWidth, kCodeTitleWidth)};
+}
+
+std::string encode_code(std::string_view code, std::string_view title) {
+  return padded(padded(code, kCodeWidth) + padded(title, kCodeTitleWidth), kCodeRecordLength);
+}
+
+LeadSheetRecord decode_lead_sheet(std::string_view stored) {
+  const std::string full = completed(stored, empty_lead_sheet_record());
+  return {full.substr(0, kLeadCodeWidth), full.substr(kLeadTitleOffset, kCodeTitleWidth),
+          get_int16(full, kLeadChainOffset)};
+}
+
+LeadSheetRecord read_lead_sheet(const platform::RecordFile& file, std::int64_t n) {
+  return decode_lead_sheet(stored_record(file, n));
+}
+
+std::vector<CodeDescriptionRecord> read_master_codes(std::string_view dos_name) {
+  std::vector<CodeDescriptionRecord> codes;
+  std::string bytes;
+  if (!platform::file_exists(dos_name) || !platform::read_file(dos_name, bytes)) return codes;
+  const std::size_t records = bytes.size() / kCodeRecordLength;
+  for (std::size_t i = 0; i < records; ++i) {
+    const std::string_view record = std::string_view(bytes).substr(i * kCodeRecordLength, kCodeRecordLength);
+    if (empty_code(record.substr(0, kCodeWidth))) break;
+    codes.push_back(decode_code(record));
+  }
+  return codes;
+}
+
+std::optional<CodeKind> code_kind(std::string_view hand_over) {
+  if (hand_over == "OP1") return CodeKind::Option1;
+  if (hand_over == "OP2") return CodeKind::Option2;
+  if (hand_over == "TAX") return CodeKind::TaxCode;
+  return std::nullopt;
+}
+
+std::string_view code_file_stem(CodeKind kind) {
+  switch (kind) {
+    case CodeKind::Option1: return "OPTION1";
+    case CodeKind::Option2: return "OPTION2";
+    case CodeKind::TaxCode: return "TAXCODE";
+  }
+  return {};
+}
+
+headr::Record code_count_record(CodeKind kind) {
+  switch (kind) {
+    case CodeKind::Option1: return headr::Option1Codes;
+    case CodeKind::Option2: return headr::Option2Codes;
+    case CodeKind::TaxCode: return headr::TaxCodes;
+  }
+  return headr::Option1Codes;
+}
+
+bool CodeFile::CODEOPEN(CodeKind kind, std::string_view data_path, std::string_view client_ext) {
+  kind_ = kind;
+  file_.close();
+  std::string name(data_path);
+  name += code_file_stem(kind);
+  name += client_ext;
+  return file_.open(name, kCodeRecordLength);
+}
+
+void CodeFile::CODEREAD(std::int64_t n) {
+  CodeDescriptionRecord r = decode_code(stored_record(file_, n));
+  Code = std::move(r.Code);
+  Title = std::move(r.Title);
+}
+
+bool CodeFile::CODEWRITE(std::int64_t n, std::string_view code, std::string_view title) {
+  if (!file_.put(n, encode_code(code, title))) return false;
+  counted_write();
+  return true;
+}
+
+std::string CodeFile::records(std::int64_t first, std::int64_t n) const {
+  const auto size = static_cast<std::size_t>(n) * kCodeRecordLength;
+  return completed(file_.get_range(first, n), std::string(size, ' '));
+}
+
+bool CodeFile::write_bytes(std::int64_t first, std::string_view bytes) {
+  return bytes.empty() || file_.put_range(first, bytes);
+}
+
+std::int64_t CodeFile::CODEFIND(std::string_view key) {
+  const std::string k = padded(key, kCodeWidth);
+  std::int64_t low = 1, high = count();
+  std::int64_t probe = (high + low) / 2;
+  if (probe == 0) return 0;
+  for (;;) {
+    CODEREAD(probe);
+    if (Code == k) return probe;
+    (Code > k ? high : low) = probe;
+    if (high - low <= 2) break;
+    probe = (high + low) / 2;
+  }
+  for (std::int64_t r = low; r <= high; ++r) {
+    CODEREAD(r);
+    if (Code == k) return r;
+  }
+  return 0;
+}
+
+void CodeFile::CODEINSERT(std::string_view code, std::string_view title) {
+  counters_[headr::PostingNeeded] = 1;
+  const std::int64_t n = count();
+  if (n == 0) {
+    CODEWRITE(1, code, title);
+    CODEWRITE(2, "", title);
+    return;
+  }
+  const std::string c = padded(code, kCodeWidth);
+  const std::string all = records(1, n);
+  std::int64_t place = n + 1;
+  if (decode_code(std::string_view(all).substr((n - 1) * kCodeRecordLength)).Code >= c) {
+    for (std::int64_t i = 1; i <= n; ++i) {
+      if (decode_code(std::string_view(all).substr((i - 1) * kCodeRecordLength)).Code > c) {
+        place = i;
+        break;
+      }
+    }
+  }
+  // The later records move up one place, byte for byte, before the new one
+  // takes its place, so that no record is ever held only in memory.
+  if (place <= n) write_bytes(place + 1, std::string_view(all).substr((place - 1) * kCodeRecordLength));
+  CODEWRITE(place, code, title);
+  CODEWRITE(n + 2, "", title);
+}
+
+void CodeFile::CODEDELETE(std::int64_t n) {
+  counters_[headr::PostingNeeded] = 1;
+  const std::int64_t last = count();
+  Code.clear();
+  Title.clear();
+  if (last == 0) return;
+  if (n < last) write_bytes(n, records(n + 1, last - n));
+  CODEWRITE(last, "", "");
+  Position = std::min(n, last - 1);
+}
+
+}  // namespace kova::data

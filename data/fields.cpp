@@ -1,0 +1,44 @@
+#include "data/fields.h"
+
+namespace kova::data {
+
+std::string padded(std::string_view text, std::size_t width) {
+  std::string out(text.substr(0, width));
+  out.resize(width, ' ');
+  return out;
+}
+
+void pad_in_place(std::string& text, std::size_t width) { text.resize(width, ' '); }
+
+std::string_view trimmed(std::string_view text) {
+  const auto end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+std::int16_t get_int16(std::string_view record, std::size_t offset) {
+  const auto lo = static_cast<unsigned char>(record[offset]);
+  const auto hi = static_cast<unsigned char>(record[offset + 1]);
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+}
+
+void put_int16(std::string& record, std::size_t offset, std::int16_t value) {
+  const auto u = static_cast<std::uint16_t>(value);
+  record[offset] = static_cast<char>(u & 0xFF);
+  record[offset + 1] = static_cast<char>(u >> 8);
+}
+
+double get_amount(std::string_view record, std::size_t offset) {
+  return mbf_to_double(record.data() + offset);
+}
+
+void put_amount(std::string& record, std::size_t offset, double value) {
+  double_to_mbf(value, record.data() + offset);
+}
+
+std::string completed(std::string_view stored, const std::string& empty_record) {
+  std::string out = empty_record;
+  out.replace(0, std::min(stored.size(), out.size()), stored.substr(0, out.size()));
+  return out;
+}
+
+}  // namespace kova::data

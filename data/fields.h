@@ -1,0 +1,36 @@
+// The field encodings of the fixed-length client records: two-byte
+// little-endian integers, blank-padded text and MBF amounts at a position of
+// a record, and the fill of a record that the file holds only in part.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/mbf.h"
+
+namespace kova::data {
+
+// A text made exactly `width` characters: blanks appended, then cut.
+std::string padded(std::string_view text, std::size_t width);
+// Makes the caller's text exactly `width` characters (the writers leave the
+// padded value in the caller's variables).
+void pad_in_place(std::string& text, std::size_t width);
+// The text without its trailing blanks.
+std::string_view trimmed(std::string_view text);
+
+// Positions are 0-based byte offsets into a record image.
+std::int16_t get_int16(std::string_view record, std::size_t offset);
+void put_int16(std::string& record, std::size_t offset, std::int16_t value);
+
+double get_amount(std::string_view record, std::size_t offset);
+// Throws AmountOutOfRange (and leaves the record unchanged) for a value the
+// layout cannot hold.
+void put_amount(std::string& record, std::size_t offset, double value);
+
+// The stored bytes of a record over a template of its full length: where a
+// file holds a record only in part (or not at all) the missing bytes come
+// from the template, in which text fields are blank and numbers 0.
+std::string completed(std::string_view stored, const std::string& empty_record);
+
+}  // namespace kova::data

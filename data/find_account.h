@@ -1,0 +1,18 @@
+// The binary search of the chart by account number that every program uses.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/dos.h"
+
+namespace kova::data {
+
+// find_account: pads the caller's number with blanks to 8 characters, then
+// searches chart records 1..count by bytes 1-8, compared by character
+// codes. Returns the record number, or 0 when no record holds the number
+// (an empty chart is not read at all).
+std::int64_t find_account(const platform::RecordFile& chart, std::string& number,
+                          std::int64_t count);
+
+}  // namespace kova::data

@@ -1,0 +1,15 @@
+// Two small stand-in programs, HELLO and KOVA4, until the suite's main menu
+// program exists: each shows a titled screen with its command line, chains
+// to the other on Enter, opens the DOS shell on S and ends on Esc.
+#pragma once
+
+#include <memory>
+
+#include "lib/program.h"
+
+namespace kova::suite {
+
+std::unique_ptr<lib::Program> make_hello();
+std::unique_ptr<lib::Program> make_kova4();
+
+}  // namespace kova::suite
