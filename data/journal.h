@@ -1,0 +1,51 @@
+// The journal line file JRNAL: one 20-byte record per debit or credit line
+// of a journal entry, records 1 to the chart header's line count in use.
+//
+//   1-8 account number (eight blanks mark a vacated line), 9-16 amount in
+//   cents (MBF, debit positive, credit negative), 17-20 blanks.
+//
+// The lines of one entry occupy the contiguous records that its TRANS header
+// names; vacated records stay in the file and in the count.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/dos.h"
+
+namespace kova::data {
+
+constexpr int kEntryLineLength = 20;
+constexpr std::size_t kLineAccountWidth = 8;
+
+// One journal line. The account number holds what is stored, padding
+// included; the amount is whole cents.
+struct EntryLine {
+  std::string AccountNumber;
+  double Amount = 0;
+  bool operator==(const EntryLine&) const = default;
+};
+
+// DataPath + "JRNAL" + ClientExt.
+std::string journal_lines_file_name(std::string_view data_path, std::string_view client_ext);
+
+// Bytes beyond what is stored read as blanks and a zero amount.
+EntryLine decode_entry_line(std::string_view stored);
+// The 20 bytes of a line: the number blank-padded and cut to 8, the amount,
+// four blanks. Throws AmountOutOfRange for an amount the layout cannot hold.
+std::string encode_entry_line(const EntryLine& line);
+
+// Reads record n of the open JRNAL file.
+EntryLine read_entry_line(const platform::RecordFile& file, std::int64_t n);
+// Writes record n; the write counts toward the backup reminder. Returns
+// false when the error trap answered Skip.
+bool write_entry_line(platform::RecordFile& file, std::int64_t n, const EntryLine& line);
+
+// The account number field of a stored line (bytes 1-8 as stored).
+std::string_view line_account(std::string_view stored);
+// Puts a number, blank-padded and cut to 8, into bytes 1-8 of a stored line
+// and leaves bytes 9-20 as they are.
+void set_line_account(std::string& stored, std::string_view number);
+
+}  // namespace kova::data
