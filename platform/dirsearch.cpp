@@ -75,7 +75,8 @@ int find_files(std::string_view dos_pattern, int attributes, std::vector<std::st
   // the folder itself, the current one for no folder at all.
   if (int code = resolve_dos_path(folder + ".", host)) return code;
   DIR* dir = ::opendir(host.c_str());
-  if (!dir) return errno == ENOENT || errno == ENOTDIR ? doserr::PathNotFound : dos_error_from_errno(errno);
+  if (!dir)
+    return errno == ENOENT || errno == ENOTDIR ? doserr::PathNotFound : dos_error_from_errno(errno);
   std::vector<std::string> found;
   while (const dirent* e = ::readdir(dir)) {
     std::string name = e->d_name;

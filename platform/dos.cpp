@@ -62,7 +62,8 @@ int write_and_rename(const fs::path& target, std::string_view bytes) {
   int code = hostfile::write_all(fd, bytes);
   if (code == 0 && ::fsync(fd) != 0) code = errno_code(HostAccess::Write);
   if (::close(fd) != 0 && code == 0) code = errno_code(HostAccess::Write);
-  if (code == 0 && ::rename(temp.c_str(), target.c_str()) != 0) code = errno_code(HostAccess::Write);
+  if (code == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
+    code = errno_code(HostAccess::Write);
   if (code != 0) {
     ::unlink(temp.c_str());
     return code;
@@ -133,7 +134,8 @@ bool rename_file(std::string_view from, std::string_view to) {
         if (drive_of(from) != drive_of(to)) return doserr::RenameAcrossDisks;
         std::error_code ec;
         if (fs::exists(fs::symlink_status(new_host, ec))) return doserr::FileExists;
-        return ::rename(old_host.c_str(), new_host.c_str()) == 0 ? 0 : errno_code(HostAccess::Write);
+        return ::rename(old_host.c_str(), new_host.c_str()) == 0 ? 0
+                                                                 : errno_code(HostAccess::Write);
       },
       [&] { return hostfile::describe("NAME", std::string(from) + " AS " + std::string(to)); });
 }
@@ -179,7 +181,8 @@ bool set_file_time(std::string_view dos_name, const DosFileTime& t) {
         fs::path host;
         if (int code = existing_file(dos_name, host)) return code;
         struct timespec times[2] = {{host_time_of(t), 0}, {host_time_of(t), 0}};
-        return ::utimensat(AT_FDCWD, host.c_str(), times, 0) == 0 ? 0 : errno_code(HostAccess::Write);
+        return ::utimensat(AT_FDCWD, host.c_str(), times, 0) == 0 ? 0
+                                                                  : errno_code(HostAccess::Write);
       },
       [&] { return hostfile::describe("file date of", dos_name); });
 }

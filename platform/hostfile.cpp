@@ -20,7 +20,8 @@ int last_error(HostAccess access) { return dos_error_from_errno(errno, access); 
 int read_into(int fd, std::int64_t offset, char* buf, std::size_t count, std::size_t& got) {
   got = 0;
   while (got < count) {
-    ssize_t n = ::pread(fd, buf + got, count - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
+    ssize_t n =
+        ::pread(fd, buf + got, count - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return last_error(HostAccess::Read);
     if (n == 0) break;

@@ -35,7 +35,9 @@ std::string whole_records(std::string_view bytes, int length) {
 
 }  // namespace
 
-RecordFile::RecordFile(std::string_view dos_name, int record_length) { open(dos_name, record_length); }
+RecordFile::RecordFile(std::string_view dos_name, int record_length) {
+  open(dos_name, record_length);
+}
 
 RecordFile::~RecordFile() { close(); }
 
@@ -85,15 +87,13 @@ void RecordFile::close() {
 
 std::int64_t RecordFile::size_bytes() const {
   std::int64_t size = 0;
-  bool ok = guarded_call(
-      [&] { return fd_ < 0 ? doserr::BadFileNumber : hostfile::size_of(fd_, size); },
-      [&] { return hostfile::describe("LOF", name_); });
+  bool ok =
+      guarded_call([&] { return fd_ < 0 ? doserr::BadFileNumber : hostfile::size_of(fd_, size); },
+                   [&] { return hostfile::describe("LOF", name_); });
   return ok ? size : 0;
 }
 
-std::int64_t RecordFile::record_count() const {
-  return length_ > 0 ? size_bytes() / length_ : 0;
-}
+std::int64_t RecordFile::record_count() const { return length_ > 0 ? size_bytes() / length_ : 0; }
 
 std::string RecordFile::get(std::int64_t n) const {
   std::string record = get_range(n, 1);

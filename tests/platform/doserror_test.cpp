@@ -1,9 +1,10 @@
+#include "platform/doserror.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
 
 #include "platform/dos.h"
-#include "platform/doserror.h"
 #include "testkit/errortrap.h"
 #include "testkit/tempdir.h"
 
@@ -98,7 +99,12 @@ TEST(DosError, ATrapMayEndTheCallByThrowing) {
 TEST(DosError, GuardedRetriesWhileTheTrapSaysRetry) {
   RecordingTrap trap({TrapAnswer::Retry, TrapAnswer::Retry, TrapAnswer::Skip});
   int calls = 0;
-  EXPECT_FALSE(guarded([&] { ++calls; return doserr::DriveNotReady; }, "test"));
+  EXPECT_FALSE(guarded(
+      [&] {
+        ++calls;
+        return doserr::DriveNotReady;
+      },
+      "test"));
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(trap.codes(), (std::vector<int>{71, 71, 71}));
 }

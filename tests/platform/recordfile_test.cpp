@@ -33,8 +33,7 @@ TEST(RecordFile, RecordNLiesAtNMinusOneTimesTheLength) {
   RecordFile f("DATA.DAT", 8);
   ASSERT_TRUE(f.put(3, "abc"));
   ASSERT_TRUE(f.put(1, "0123456789"));
-  EXPECT_EQ(read_host_file(drives.host('C', "DATA.DAT")),
-            "01234567" + zeros(8) + "abc     ");
+  EXPECT_EQ(read_host_file(drives.host('C', "DATA.DAT")), "01234567" + zeros(8) + "abc     ");
   EXPECT_EQ(f.get(3), "abc     ");
   EXPECT_EQ(f.get(2), zeros(8));
   EXPECT_EQ(f.get(4), zeros(8));  // past the end

@@ -43,12 +43,9 @@ TEST(TextFile, ReadsLinesEndedByCrLfOrLfUpToCtrlZ) {
     std::string bytes;
     std::vector<std::string> lines;
   } cases[] = {
-      {"one\r\ntwo\r\n", {"one", "two"}},
-      {"one\ntwo", {"one", "two"}},
-      {"one\r\n\r\nthree\n", {"one", "", "three"}},
-      {"one\r\ntwo\r\n\x1a", {"one", "two"}},
-      {"one\r\n\x1agarbage\r\n", {"one"}},
-      {"", {}},
+      {"one\r\ntwo\r\n", {"one", "two"}},           {"one\ntwo", {"one", "two"}},
+      {"one\r\n\r\nthree\n", {"one", "", "three"}}, {"one\r\ntwo\r\n\x1a", {"one", "two"}},
+      {"one\r\n\x1agarbage\r\n", {"one"}},          {"", {}},
   };
   for (const auto& c : cases) {
     write_host_file(drives.host('C', "IN.TXT"), c.bytes);
@@ -94,7 +91,8 @@ TEST(SplitFields, ReadsFieldsAsInputDoes) {
       {"", {""}},
   };
   for (const auto& c : cases) EXPECT_EQ(split_fields(c.line), c.fields) << c.line;
-  EXPECT_EQ(split_fields(quoted("x, y") + "," + quoted("")), (std::vector<std::string>{"x, y", ""}));
+  EXPECT_EQ(split_fields(quoted("x, y") + "," + quoted("")),
+            (std::vector<std::string>{"x, y", ""}));
 }
 
 }  // namespace

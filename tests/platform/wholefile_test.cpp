@@ -67,7 +67,8 @@ TEST(WholeFiles, ExistsDeleteAndRename) {
                                             doserr::FileNotFound, doserr::FileNotFound}));
 
   ASSERT_TRUE(rename_file("old.txt", "new.txt"));
-  EXPECT_EQ(host_names(drives.host('C')), (std::vector<std::string>{"DIR", "NEW.TXT", "TAKEN.TXT"}));
+  EXPECT_EQ(host_names(drives.host('C')),
+            (std::vector<std::string>{"DIR", "NEW.TXT", "TAKEN.TXT"}));
   ASSERT_TRUE(delete_file("new.txt"));
   EXPECT_FALSE(file_exists("NEW.TXT"));
 }

@@ -1,0 +1,75 @@
+// The account screen that Add, Batch Add, Change/Delete and Renumber share:
+// a column of labels, the account's values with the titles of its codes,
+// and the field sequence that edits one chart record's title, grouping
+// codes and book balance. Nothing here writes the chart: the caller writes
+// the record and the chart header.
+#pragma once
+
+#include <string>
+
+#include "data/chart.h"
+#include "lib/frame.h"
+#include "platform/dos.h"
+
+namespace kova::chart {
+
+// The client's files that the account screens use, opened by the ADD/CHANGE
+// menu and kept open while it runs.
+struct AccountFiles {
+  platform::RecordFile chart;        // CHART, 240-byte records
+  platform::RecordFile defaults;     // DEFAULT.SYS of the program folder
+  platform::RecordFile lead_sheets;  // LDSHT
+  platform::RecordFile subcodes;     // LDSHTSUB
+  platform::RecordFile option1;      // OPTION1
+  platform::RecordFile option2;      // OPTION2
+  platform::RecordFile tax_codes;    // TAXCODE
+
+  // Opens (creating when absent) every file above for the chain block's
+  // client. Returns false when the error trap answered Skip for one.
+  bool open(const lib::ChainBlock& block);
+};
+
+// The code kinds whose titles the screen shows beside them.
+enum class CodeTitle { LeadSheet, Subcode, Option1, Option2, TaxCode };
+
+// Which screen shows the labels: the Add screens add a hint line.
+enum class AccountMode { Add, BatchAdd, Change };
+
+class AccountScreen {
+ public:
+  // Whether the record is new or being revised.
+  enum State { kNew = 1, kRevised = 2 };
+
+  AccountScreen(lib::Frame& frame, AccountFiles& files);
+
+  // The account being edited, its texts without their trailing blanks.
+  data::ChartRecord account;
+  int state = kNew;
+
+  // An empty account: texts empty, the balances and chain fields 0.
+  void clear();
+  // Takes a record as READCHART gives it, removing the trailing blanks of
+  // every text.
+  void load(const data::ChartRecord& stored);
+
+  // The labels at column 14 (and, on the Add screens, the hint line).
+  void show_account_labels(AccountMode mode);
+  // Every value of the account, the titles of its codes and the "Total:"
+  // line with the account count.
+  void show_account();
+  // The field sequence from the title to the book balance; returns when
+  // the last field is left. A change of the book balance, the account type
+  // or the lead sheet code sets the posting-needed flag in the chart header
+  // held by the frame.
+  void edit_account_fields();
+
+  // The 20-character title of the account's code of that kind from the
+  // client's code description file, or 21 blanks when it is not there.
+  std::string find_code_title(CodeTitle kind);
+
+ private:
+  lib::Frame& frame_;
+  AccountFiles& files_;
+};
+
+}  // namespace kova::chart

@@ -1,0 +1,16 @@
+// A framed warning with the buttons Continue and Quit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kova::lib {
+
+// Shows "C  A  U  T  I  O  N" over the first n lines (at most 10) and the
+// buttons " Continue " and " Quit ", Quit selected first. Enter takes the
+// selected button; C takes Continue, Q and Esc Quit; Left, Right and Space
+// switch. `answer` comes back 1 for Continue, 0 for Quit.
+void CAUTION(int n, const std::vector<std::string>& lines, const std::string& position, int fg,
+             int bg, int& answer);
+
+}  // namespace kova::lib

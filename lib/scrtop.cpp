@@ -1,0 +1,57 @@
+#include "lib/scrtop.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "lib/colours.h"
+#include "lib/vidprint.h"
+#include "platform/video.h"
+
+namespace kova::lib {
+
+namespace {
+
+std::string shown_extension(const std::string& ext) {
+  std::string shown = !ext.empty() && ext[0] == '.' ? ext.substr(1) : ext;
+  if (shown.find_first_not_of(' ') == std::string::npos) return "None";
+  return shown;
+}
+
+// Writes a text so that it ends at column 79; a text too long for that
+// keeps its start at column 1.
+void put_ending_at_79(const std::string& text, int row, int attr) {
+  if (text.size() >= 79) {
+    VIDPRINT(text.substr(0, 79), row, 1, attr);
+    return;
+  }
+  VIDPRINT(text, row, 80 - static_cast<int>(text.size()), attr);
+}
+
+}  // namespace
+
+std::string basic_str(double value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", value);
+  std::string s = buf;
+  return value < 0 ? s : " " + s;
+}
+
+void SCRTOP(const std::string& client_ext, const std::string& client_name,
+            const std::string& month, double day, double year, const std::string& title,
+            int fg, int bg, int title_fg, int title_bg) {
+  auto& v = platform::video();
+  v.set_colour(fg, bg);
+  v.clear_screen(platform::attribute(fg, bg));
+  CLEER(1, 1, 3, 80, title_fg, title_bg);
+  int top = platform::attribute(title_fg, title_bg);
+  VIDPRINT("PELMO/LDG Software Series", 1, 1, top);
+  put_ending_at_79(client_name, 1, top);
+  VIDPRINT("KOVA/LDG         Ext: " + shown_extension(client_ext), 2, 1, top);
+  put_ending_at_79(month + basic_str(day) + "," + basic_str(year), 2, top);
+  VIDPRINT(std::string(80, static_cast<char>(205)), 3, 1, top);
+  std::string shown = title.substr(0, 80);
+  int column = std::max(1, round_even((80 - static_cast<int>(shown.size())) / 2.0));
+  VIDPRINT(shown, 4, column, platform::attribute(fg, bg));
+}
+
+}  // namespace kova::lib
