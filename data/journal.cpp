@@ -35,7 +35,11 @@ EntryLine read_entry_line(const platform::RecordFile& file, std::int64_t n) {
 }
 
 bool write_entry_line(platform::RecordFile& file, std::int64_t n, const EntryLine& line) {
-  if (!file.put(n, encode_entry_line(line))) return false;
+  return put_entry_line(file, n, encode_entry_line(line));
+}
+
+bool put_entry_line(platform::RecordFile& file, std::int64_t n, std::string_view stored) {
+  if (!file.put(n, stored)) return false;
   counted_write();
   return true;
 }

@@ -41,6 +41,8 @@ EntryLine read_entry_line(const platform::RecordFile& file, std::int64_t n);
 // Writes record n; the write counts toward the backup reminder. Returns
 // false when the error trap answered Skip.
 bool write_entry_line(platform::RecordFile& file, std::int64_t n, const EntryLine& line);
+// Writes the 20 stored bytes of a line as record n, counted likewise.
+bool put_entry_line(platform::RecordFile& file, std::int64_t n, std::string_view stored);
 
 // The account number field of a stored line (bytes 1-8 as stored).
 std::string_view line_account(std::string_view stored);

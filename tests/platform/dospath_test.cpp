@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -104,6 +105,18 @@ TEST_F(DosPaths, NamesAreCreatedInUpperCaseAndFoundInAnyCase) {
   ASSERT_TRUE(mixed.put(1, "MIXED"));
   EXPECT_EQ(kova::testkit::read_host_file(drives.host('C', "KOVA/data2/Client.Abc")), "MIXED");
   EXPECT_FALSE(fs::exists(drives.host('C', "KOVA/DATA2")));
+}
+
+// A folder that may be entered but not listed: a name in upper case, or in
+// the case the host has it, is found without reading the folder.
+TEST_F(DosPaths, AnExistingNameIsFoundWithoutListingTheFolder) {
+  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+  fs::permissions(drives.host('C', "KOVA/data2"), fs::perms::owner_exec);
+  fs::path host;
+  EXPECT_EQ(resolve_dos_path("DATA2\\Client.Abc", host), 0);
+  EXPECT_EQ(host, drives.host('C', "KOVA/data2/Client.Abc"));
+  EXPECT_EQ(resolve_dos_path("DATA2\\client.abc", host), doserr::AccessError);  // needs the list
+  fs::permissions(drives.host('C', "KOVA/data2"), fs::perms::owner_all);
 }
 
 TEST_F(DosPaths, CurrentDirectoryIsKeptPerDrive) {
