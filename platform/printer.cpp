@@ -24,30 +24,38 @@ int error_of(std::uint8_t status) {
   return is_ready(status) ? 0 : doserr::PrinterFault;
 }
 
-// The status of a device that is ready when it could be opened and off-line
-// (with an I/O error) when not.
-std::uint8_t status_of(bool opened) { return opened ? lpt::Ready : lpt::IoError; }
+// A device that is opened on first use: ready while it is open, off-line
+// (with an I/O error) when it cannot be opened, and closed after a failed
+// write so that the next try opens it again.
+class OpenedOnUse : public PrinterDevice {
+ public:
+  std::uint8_t status() override { return opened() ? lpt::Ready : lpt::IoError; }
 
-class FilePrinter final : public PrinterDevice {
+  bool send(std::string_view bytes) override {
+    if (!opened()) return false;
+    if (write(bytes)) return true;
+    close();
+    return false;
+  }
+
+ protected:
+  virtual bool opened() = 0;  // opens the device when it is not open yet
+  virtual bool write(std::string_view bytes) = 0;
+  virtual void close() = 0;
+};
+
+class FilePrinter final : public OpenedOnUse {
  public:
   explicit FilePrinter(std::string path) : path_(std::move(path)) {}
   ~FilePrinter() override { close(); }
 
-  std::uint8_t status() override { return status_of(opened()); }
-
-  bool send(std::string_view bytes) override {
-    if (!opened()) return false;
-    if (hostfile::write_all(fd_, bytes) == 0) return true;
-    close();  // opened again for the next try
-    return false;
-  }
-
  private:
-  bool opened() {
+  bool opened() override {
     if (fd_ < 0) fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     return fd_ >= 0;
   }
-  void close() {
+  bool write(std::string_view bytes) override { return hostfile::write_all(fd_, bytes) == 0; }
+  void close() override {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
   }
@@ -74,26 +82,19 @@ bool write_to_pipe(int fd, std::string_view bytes) {
   return ok;
 }
 
-class CommandPrinter final : public PrinterDevice {
+// A command that has ended is started again on the next try.
+class CommandPrinter final : public OpenedOnUse {
  public:
   explicit CommandPrinter(std::string command) : command_(std::move(command)) {}
   ~CommandPrinter() override { close(); }
 
-  std::uint8_t status() override { return status_of(opened()); }
-
-  bool send(std::string_view bytes) override {
-    if (!opened()) return false;
-    if (write_to_pipe(::fileno(pipe_), bytes)) return true;
-    close();  // the command has ended: started again for the next try
-    return false;
-  }
-
  private:
-  bool opened() {
+  bool opened() override {
     if (!pipe_) pipe_ = ::popen(command_.c_str(), "we");
     return pipe_ != nullptr;
   }
-  void close() {
+  bool write(std::string_view bytes) override { return write_to_pipe(::fileno(pipe_), bytes); }
+  void close() override {
     if (pipe_) ::pclose(pipe_);
     pipe_ = nullptr;
   }

@@ -5,8 +5,8 @@
 #define NCURSES_WIDECHAR 1
 
 #include <curses.h>
-#include <errno.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -148,6 +148,12 @@ void cell_style(std::uint8_t attr, Palette p, attr_t& attrs, short& pair) {
 void use_utf8_locale() {
   std::setlocale(LC_CTYPE, "");
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// A blocking read that gives no byte was interrupted, or the terminal is gone.
+bool terminal_hung_up() {
+  pollfd p{STDIN_FILENO, POLLIN, 0};
+  return poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
 }
 
 class TerminalConsole : public Console {
@@ -311,9 +317,9 @@ void TerminalConsole::place_cursor(const Video& v) {
 
 int TerminalConsole::read_byte(int timeout_ms) {
   wtimeout(stdscr, timeout_ms);
-  errno = 0;
   return wgetch(stdscr);
 }
+
 
 // The next key from the terminal; an empty key when none is waiting (poll)
 // or when the window changed size (the caller shows the screen again).
@@ -337,8 +343,8 @@ Key TerminalConsole::read_key(bool block) {
     if (b == KEY_RESIZE) return {};
     if (b == ERR) {
       if (!block) return {};
-      if (errno == EINTR) continue;
-      throw std::runtime_error("the terminal has gone");
+      if (terminal_hung_up()) throw std::runtime_error("the terminal has gone");
+      continue;
     }
     pending_ += static_cast<char>(b);
   }

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <ctime>
 #include <filesystem>
 
 #include "platform/dos.h"
 #include "testkit/errortrap.h"
+#include "testkit/filesize_limit.h"
 #include "testkit/tempdir.h"
 
 using namespace kova::platform;
+using kova::testkit::FileSizeLimit;
 using kova::testkit::read_host_file;
 using kova::testkit::RecordingTrap;
 using kova::testkit::TempDrives;
@@ -26,27 +26,6 @@ std::vector<std::string> host_names(const fs::path& folder) {
   std::sort(names.begin(), names.end());
   return names;
 }
-
-// Host files may grow to `bytes` at most while it lives: a write past that
-// fails as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*old_handler_)(int);
-};
 
 TEST(WholeFiles, ExistsDeleteAndRename) {
   TempDrives drives;
