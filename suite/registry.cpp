@@ -1,6 +1,8 @@
 #include "suite/registry.h"
 
 #include "suite/hello.h"
+#include "suite/kova4.h"
+#include "suite/reports.h"
 
 namespace kova::suite {
 
@@ -24,8 +26,10 @@ std::vector<std::string> Registry::names() const {
 
 const Registry& suite_registry() {
   static const Registry registry({
-      {"HELLO", make_hello},
       {"KOVA4", make_kova4},
+      {"REPORTS", make_reports},
+      {"HELLO", make_hello},
+      {"WORLD", make_world},
   });
   return registry;
 }
