@@ -19,6 +19,7 @@ platform::Key ScreenLog::wait_key() {
   std::vector<std::string> rows;
   for (int r = 1; r <= platform::Video::kRows; ++r) rows.push_back(screen_row_trimmed(r));
   screens_.push_back(std::move(rows));
+  if (on_wait) on_wait(screens_.size() - 1);
   if (next_ == keys_.size()) throw platform::ScriptEnded{};
   return keys_[next_++];
 }

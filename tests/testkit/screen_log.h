@@ -4,6 +4,7 @@
 // (ScriptEnded), as in a headless session.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,11 @@ class ScreenLog : public platform::KeySource {
 
   platform::Key wait_key() override;
   platform::Key poll_key() override { return {}; }
+
+  // Called at each wait, after the screen is taken and before the key is
+  // given (to mend a fault before the user's answer, say); its argument is
+  // the wait's number from 0.
+  std::function<void(std::size_t)> on_wait;
 
   std::size_t waits() const { return screens_.size(); }
   std::size_t keys_left() const { return keys_.size() - next_; }
