@@ -1,6 +1,8 @@
 #include "suite/registry.h"
 
+#include "chart/acctmain.h"
 #include "suite/hello.h"
+#include "suite/outsideprograms.h"
 
 namespace kova::suite {
 
@@ -26,6 +28,9 @@ const Registry& suite_registry() {
   static const Registry registry({
       {"HELLO", make_hello},
       {"KOVA4", make_kova4},
+      {"ACCTMAIN", chart::make_acctmain},
+      {"QUICK", make_quick},
+      {"RENUMBER", make_renumber},
   });
   return registry;
 }
