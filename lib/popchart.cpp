@@ -72,9 +72,12 @@ void POPCHART(const std::string& chart_file, const std::string& title,
   }
   const Balance& balance = balance_of(balance_code);
   const ViewerLayout layout{
-      6, 74,
+      6,
+      74,
       std::string("Acct     Title        Ty LS Sub   AR OP1   OP2   Tax     ") + balance.heading,
-      "                        No Accounts Found...Press any key                       ", 58, 69};
+      "                        No Accounts Found...Press any key                       ",
+      58,
+      69};
   platform::RecordFile chart;
   if (account_count > 0) chart.open(chart_file, data::kChartRecordLength);
   view_records(layout, title, fg, bg, account_count, block, [&](int n) {

@@ -17,8 +17,8 @@ struct CodeKindFile {
 };
 
 const CodeKindFile kKinds[] = {
-    {"LEAD", "LDSHT", 2, 5},    {"SUB", "LDSHTSUB", 5, 2}, {"OP1", "OPTION1", 5, 2},
-    {"OP2", "OPTION2", 5, 2},   {"TAX", "TAXCODE", 5, 2},
+    {"LEAD", "LDSHT", 2, 5},  {"SUB", "LDSHTSUB", 5, 2}, {"OP1", "OPTION1", 5, 2},
+    {"OP2", "OPTION2", 5, 2}, {"TAX", "TAXCODE", 5, 2},
 };
 
 const CodeKindFile* kind_file(const std::string& kind) {
@@ -30,7 +30,8 @@ const CodeKindFile* kind_file(const std::string& kind) {
 // Record n as stored; the part past the end of the file reads as blanks.
 std::string stored_record(const platform::RecordFile& file, int n) {
   std::int64_t start = std::int64_t{n - 1} * data::kCodeRecordLength;
-  std::int64_t stored = std::clamp<std::int64_t>(file.size_bytes() - start, 0, data::kCodeRecordLength);
+  std::int64_t stored =
+      std::clamp<std::int64_t>(file.size_bytes() - start, 0, data::kCodeRecordLength);
   std::string bytes = stored > 0 ? file.get(n).substr(0, static_cast<std::size_t>(stored)) : "";
   bytes.resize(data::kCodeRecordLength, ' ');
   return bytes;
@@ -46,8 +47,12 @@ void POPFILE(const std::string& file_to_test, const std::string& title, const st
     return;
   }
   const ViewerLayout layout{
-      26, 55, "Code   Description         ",
-      "                          No Codes Found...Press any key                        ", 57, 27};
+      26,
+      55,
+      "Code   Description         ",
+      "                          No Codes Found...Press any key                        ",
+      57,
+      27};
   platform::RecordFile file;
   if (record_count > 0)
     file.open(block.DataPath + k->stem + block.ClientExt, data::kCodeRecordLength);

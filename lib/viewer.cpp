@@ -80,8 +80,8 @@ int next_first(const platform::Key& key, int first, int count) {
 
 }  // namespace
 
-void view_records(const ViewerLayout& layout, const std::string& title, int fg, int bg,
-                  int count, const ChainBlock& block, const RecordLine& line) {
+void view_records(const ViewerLayout& layout, const std::string& title, int fg, int bg, int count,
+                  const ChainBlock& block, const RecordLine& line) {
   if (count < 1) {
     show_empty(layout, fg, bg, block);
     return;

@@ -15,7 +15,7 @@ struct ViewerLayout {
   std::string heading;        // at row 5 from column left + 1
   std::string empty_message;  // line 23 when there is nothing to show
   int empty_cursor_col;
-  int line_width;             // lines are cut to it
+  int line_width;  // lines are cut to it
 };
 
 // The text of record n (from 1).
@@ -24,7 +24,7 @@ using RecordLine = std::function<std::string(int n)>;
 // With no records: a beep, the empty message on line 23 in the message
 // colours and one key. Otherwise the window with the records 1..count.
 // The screen and the cursor are given back as they were, the cursor on.
-void view_records(const ViewerLayout& layout, const std::string& title, int fg, int bg,
-                  int count, const ChainBlock& block, const RecordLine& line);
+void view_records(const ViewerLayout& layout, const std::string& title, int fg, int bg, int count,
+                  const ChainBlock& block, const RecordLine& line);
 
 }  // namespace kova::lib

@@ -1,7 +1,9 @@
 #include "suite/registry.h"
 
+#include "chart/acctmain.h"
 #include "suite/hello.h"
 #include "suite/kova4.h"
+#include "suite/outsideprograms.h"
 #include "suite/reports.h"
 
 namespace kova::suite {
@@ -27,7 +29,10 @@ std::vector<std::string> Registry::names() const {
 const Registry& suite_registry() {
   static const Registry registry({
       {"KOVA4", make_kova4},
+      {"ACCTMAIN", chart::make_acctmain},
       {"REPORTS", make_reports},
+      {"QUICK", make_quick},
+      {"RENUMBER", make_renumber},
       {"HELLO", make_hello},
       {"WORLD", make_world},
   });

@@ -63,12 +63,14 @@ TEST(Popchart, PagingOverFortyAccounts) {
     const char* key;
     int first;
   } steps[] = {
-      {"{PGDN}", 18}, {"{PGDN}", 24},  // the last page shows the last 17
-      {"{PGUP}", 7},  {"{PGUP}", 1},   {"{PGUP}", 1},  {"{DOWN}", 2},  {"+", 3},
-      {"-", 2},       {"{UP}", 1},     {"{UP}", 1},    {"{ENTER}", 18}, {"n", 24},
-      {"N", 24},      {"p", 7},        {"b", 1},       {"e", 24},      {"{HOME}", 1},
-      {"{END}", 24},  {"B", 1},        {"{CTRL-PGDN}", 24}, {"{CTRL-PGUP}", 1},
-      {"x", 1},       {"{F2}", 1},
+      {"{PGDN}", 18},     {"{PGDN}", 24},  // the last page shows the last 17
+      {"{PGUP}", 7},      {"{PGUP}", 1},  {"{PGUP}", 1},
+      {"{DOWN}", 2},      {"+", 3},       {"-", 2},
+      {"{UP}", 1},        {"{UP}", 1},    {"{ENTER}", 18},
+      {"n", 24},          {"N", 24},      {"p", 7},
+      {"b", 1},           {"e", 24},      {"{HOME}", 1},
+      {"{END}", 24},      {"B", 1},       {"{CTRL-PGDN}", 24},
+      {"{CTRL-PGUP}", 1}, {"x", 1},       {"{F2}", 1},
   };
   std::string script;
   for (const Step& s : steps) script += s.key;
@@ -136,9 +138,9 @@ TEST(Popchart, BalanceCodesAndTheirHeadings) {
     const char* heading;
     const char* amount;
   } cases[] = {
-      {"BK", "      Book", "1.00"},    {"AC", "  Adjusted", "2.00"},  {"A1", "Adj Hist 1", "10.00"},
-      {"A6", "Adj Hist 6", "60.00"},   {"RC", "    Report", "3.00"},  {"R1", "  Rpt Hist", "5.00"},
-      {"TC", "       Tax", "4.00"},    {"T1", "  Tax Hist", "6.00"},
+      {"BK", "      Book", "1.00"},  {"AC", "  Adjusted", "2.00"}, {"A1", "Adj Hist 1", "10.00"},
+      {"A6", "Adj Hist 6", "60.00"}, {"RC", "    Report", "3.00"}, {"R1", "  Rpt Hist", "5.00"},
+      {"TC", "       Tax", "4.00"},  {"T1", "  Tax Hist", "6.00"},
   };
   for (const Case& c : cases) {
     Viewed v = view_chart(fx, "{ESC}", 1, c.code);
@@ -238,7 +240,8 @@ TEST(Popfile, TheFiveKindsOfCodeFile) {
 TEST(Popfile, PagesLikeTheChartAndAnswersMissingAndEmptyFiles) {
   FixtureClient fx;
   for (int i = 1; i <= 20; ++i)
-    fx.add_code(FixtureClient::kSubcodes, "S" + std::to_string(1000 + i), "Sub " + std::to_string(i));
+    fx.add_code(FixtureClient::kSubcodes, "S" + std::to_string(1000 + i),
+                "Sub " + std::to_string(i));
   fx.write();
   Viewed v = view_codes(fx, "SUB", "LDSHTSUB", 20, "{PGDN}{ESC}");
   EXPECT_EQ(cells(v.keys->screen(0), 6, 27, 5), "S1001");
