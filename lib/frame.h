@@ -92,9 +92,14 @@ bool date_check(std::string_view mmddyy);
 // its trailing blanks are removed; 0 becomes 1.
 int page_title_column(std::string_view title);
 
-// Half of n rounded to the nearest whole number, halves to the even number:
-// the rule of every centred column of the frame.
-int half_even(int n);
+// The start column of a text of `length` centred by (width - length) / 2,
+// rounded, at least 1: width 79 for the frame's centred messages, 80 for
+// its highlighted ones.
+int centred_column(int width, std::size_t length);
+
+// The title lines through SCRTOP from the block's client and fiscal year
+// end in the normal and title colours, and `title` centred on line 4.
+void show_title(const ChainBlock& block, const std::string& title);
 
 class Frame {
  public:
@@ -122,6 +127,9 @@ class Frame {
   // sets the printer line width to 254, and returns `HandOver` as it came
   // (which the program acts on), leaving it cleared.
   std::string startup();
+  // The error trap alone, for a program that fills the block itself (the
+  // suite's start-up). Removed again with the frame.
+  void install_trap();
 
   // The client record and chart header read at start-up, kept in memory
   // while the program runs.
@@ -180,6 +188,8 @@ class Frame {
   // The fatal path of the error trap: error flag -1 and the end of the
   // session with the "ERROR  " report of the error and the routine.
   [[noreturn]] void fatal_error(int dos_error);
+  // Whether the session is ending (the trap then skips what it cannot fix).
+  bool ending() const { return ending_; }
 
   // The printer set-up before a report: 0 go on, 1 the user gave up.
   int PRNCODE(const std::string& code);
@@ -192,7 +202,7 @@ class Frame {
   FrameSpec spec_;
   std::unique_ptr<data::ClientRecord> client_;
   std::unique_ptr<data::HeaderCounters> header_;
-  bool started_ = false;
+  bool ending_ = false;
 };
 
 }  // namespace kova::lib

@@ -17,6 +17,9 @@ namespace kova::lib {
 using ProgramCatalogue = std::function<bool(const std::string& name)>;
 void set_program_catalogue(ProgramCatalogue catalogue);
 
+// Whether a program exists: registered, and its file in `ProgramPath`.
+bool program_exists(const ChainBlock& block, std::string_view name);
+
 // The name KCHAIN starts: trailing blanks removed, cut before the first ".",
 // upper-cased.
 std::string chain_program_name(std::string_view program);

@@ -23,6 +23,9 @@ class Registry {
   explicit Registry(std::vector<ProgramEntry> entries) : entries_(std::move(entries)) {}
   // A new object of the named program, or null when no program has the name.
   std::unique_ptr<lib::Program> make(std::string_view name) const;
+  bool has(std::string_view name) const;
+  // The names, in the order of the table.
+  std::vector<std::string> names() const;
 
  private:
   std::vector<ProgramEntry> entries_;

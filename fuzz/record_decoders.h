@@ -1,0 +1,55 @@
+// Every record decoder of the client files fed with the same bytes, and
+// the properties that must hold for any input: nothing crashes, every
+// decoded record can be written back, and what is written back reads the
+// same again. Shared by the fuzz target and the test that replays random
+// inputs in every build.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "data/chart.h"
+#include "data/client.h"
+#include "data/codefile.h"
+#include "data/fields.h"
+#include "data/header.h"
+#include "data/mbf.h"
+
+namespace kova::data::fuzz {
+
+// An empty text when every property holds, else the one that failed.
+inline std::string decode_every_record(std::string_view bytes) {
+  if (bytes.size() >= static_cast<std::size_t>(kMbfSize)) {
+    const double v = mbf_to_double(bytes.data());
+    if (!std::isfinite(v)) return "an amount read as not finite";
+    if (mbf_to_double(mbf_bytes(v).data()) != v) return "an amount did not read back the same";
+  }
+
+  ChartRecord chart;
+  decode_chart(bytes, chart);
+  ChartRecord chart_again;
+  decode_chart(encode_chart(chart), chart_again);
+  if (chart_again != chart) return "a chart record did not read back the same";
+
+  const ClientRecord client = decode_client(bytes);
+  const std::string code3 = padded(bytes.substr(std::min<std::size_t>(bytes.size(), 290)), 3);
+  if (decode_client(encode_client(client, code3)) != client)
+    return "a client record did not read back the same";
+
+  const HeaderCounters header = decode_header(bytes);
+  if (decode_header(encode_header(header)) != header) return "the header did not read back the same";
+
+  const CodeDescriptionRecord code = decode_code(bytes);
+  if (code.Code.size() != kCodeWidth || code.Title.size() != kCodeTitleWidth)
+    return "a code record has the wrong widths";
+  if (decode_code(encode_code(code.Code, code.Title)) != code)
+    return "a code record did not read back the same";
+
+  const LeadSheetRecord lead = decode_lead_sheet(bytes);
+  if (lead.Code.size() != 2 || lead.Title.size() != kCodeTitleWidth)
+    return "a lead sheet record has the wrong widths";
+  return {};
+}
+
+}  // namespace kova::data::fuzz

@@ -1,0 +1,37 @@
+#include "lib/errormsg.h"
+
+#include <cstdlib>
+
+#include "platform/dos.h"
+
+namespace kova::lib {
+
+std::string net_file_name(const ChainBlock& block) {
+  return block.DataPath + "NET" + block.ClientExt;
+}
+
+void delete_net_file(const ChainBlock& block) {
+  const std::string net = net_file_name(block);
+  if (platform::file_exists(net)) platform::delete_file(net);
+}
+
+void ERRORMSG(const ChainBlock& block, const std::string& path, int error, std::string& text) {
+  delete_net_file(block);
+  const std::string name = path + "ERROR.TXT";
+  if (!platform::file_exists(name)) return;
+  platform::TextFile file;
+  if (!file.open(name, platform::TextFile::Mode::Input)) return;
+  while (!file.eof()) {
+    const auto fields = platform::split_fields(file.read_line());
+    // A line whose number does not read as one matches no error.
+    if (fields.size() < 2 || fields[0].empty()) continue;
+    char* end = nullptr;
+    const long number = std::strtol(fields[0].c_str(), &end, 10);
+    if (end == fields[0].c_str() || number != error) continue;
+    text = fields[1];
+    return;
+  }
+  text = kUnprintableError;
+}
+
+}  // namespace kova::lib

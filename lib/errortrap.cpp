@@ -1,0 +1,104 @@
+#include "lib/errortrap.h"
+
+#include <algorithm>
+
+#include "lib/frame.h"
+#include "lib/pointopt.h"
+#include "lib/vidprint.h"
+#include "platform/keyboard.h"
+#include "platform/printer.h"
+#include "platform/video.h"
+
+namespace kova::lib {
+
+namespace {
+
+using platform::TrapAnswer;
+namespace doserr = platform::doserr;
+
+void centred(Frame& frame, int row, const std::string& text) {
+  frame.row = row;
+  frame.CENTREMSG(text);
+}
+
+// Continue: " Press <Esc> to Quit Printing ", a null character to wake the
+// printer, and the failed call again. Quit or Esc: back to the menu.
+TrapAnswer printer_choice(Frame& frame) {
+  ChainBlock& b = frame.block();
+  int choice = 2;
+  POINTOPT("Continue  Quit", 23, b.MenuFg, b.MenuBg, 2, choice);
+  if (choice != 1) throw ReturnToMenu{};
+  frame.SHOWTITLE(frame.title);
+  VIDPRINT(" Press <Esc> to Quit Printing ", 12, 26, frame.message_attr());
+  platform::printer().send(std::string(1, '\0'));
+  return TrapAnswer::Retry;
+}
+
+TrapAnswer printer_screen(Frame& frame, const std::string& text, bool jammed) {
+  frame.SHOWTITLE(frame.title);
+  centred(frame, 6, text);
+  if (jammed) {
+    const std::uint8_t attr = platform::video().colour();
+    VIDPRINT("1.  If paper is jammed", 9, 30, attr);
+    VIDPRINT("- Turn printer OFF", 11, 34, attr);
+    VIDPRINT("- Align paper", 13, 34, attr);
+    VIDPRINT("- Turn printer ON", 15, 34, attr);
+    VIDPRINT("2.  Make sure printer is on-line", 18, 30, attr);
+  }
+  return printer_choice(frame);
+}
+
+TrapAnswer disk_full(Frame& frame) {
+  const bool padded = frame.spec().trap.padded_disk_full;
+  frame.SHOWTITLE(frame.title);
+  frame.row = 12;
+  frame.highlighted_message(padded ? " DISK FULL " : "DISK FULL");
+  frame.row = 14;
+  frame.highlighted_message(padded ? " ALL DATA MAY NOT BE WRITTEN TO DISK "
+                                   : "ALL DATA MAY NOT BE WRITTEN TO DISK");
+  centred(frame, 16, "Press any key");
+  auto& v = platform::video();
+  v.locate(16, 50);
+  v.show_cursor(true);
+  platform::wait_key();
+  v.show_cursor(false);
+  return TrapAnswer::Skip;
+}
+
+// Any other error is fatal. One that arises while the session is already
+// ending is passed over, so that the closing steps run to their end.
+TrapAnswer fatal(Frame& frame, int dos_error) {
+  if (frame.ending()) return TrapAnswer::Skip;
+  frame.fatal_error(dos_error);
+}
+
+}  // namespace
+
+TrapAnswer error_trap(Frame& frame, int dos_error) {
+  const auto& handled = frame.spec().trap.handled;
+  if (std::find(handled.begin(), handled.end(), dos_error) == handled.end())
+    return fatal(frame, dos_error);
+  switch (dos_error) {
+    case doserr::WriteProtected:
+      frame.message_line("REMOVE WRITE-PROTECT TAB FROM DATA DISKETTE");
+      return TrapAnswer::Retry;
+    case doserr::DriveNotReady:
+      frame.message_line("INSERT DISKETTE OR CLOSE DRIVE DOOR");
+      return TrapAnswer::Retry;
+    case doserr::OutOfPaper:
+      return printer_screen(frame, "YOUR PRINTER IS OUT OF PAPER - PLEASE RELOAD", false);
+    case doserr::DeviceUnavailable:
+    case doserr::PrinterFault:
+      return printer_screen(frame, "PAPER IS JAMMED OR PRINTER IS OFF-LINE", true);
+    case doserr::PrinterTimeout:
+      frame.SHOWTITLE(frame.title);
+      centred(frame, 12, "YOUR PRINTER IS NOT ON-LINE");
+      return printer_choice(frame);
+    case doserr::DiskFull:
+      return disk_full(frame);
+    default:
+      return fatal(frame, dos_error);
+  }
+}
+
+}  // namespace kova::lib

@@ -1,0 +1,278 @@
+#include "lib/frame.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "data/client.h"
+#include "data/header.h"
+#include "data/write_hook.h"
+#include "lib/backup_reminder.h"
+#include "lib/colours.h"
+#include "lib/errortrap.h"
+#include "lib/kchain.h"
+#include "lib/kquit.h"
+#include "lib/pointopt.h"
+#include "lib/prncode.h"
+#include "lib/progswitch.h"
+#include "lib/scrtop.h"
+#include "lib/vidprint.h"
+#include "platform/doserror.h"
+#include "platform/keyboard.h"
+#include "platform/printer.h"
+#include "platform/process.h"
+#include "platform/video.h"
+
+namespace kova::lib {
+
+namespace {
+
+constexpr const char* kMonths[12] = {"Jan ", "Feb ", "Mar ", "Apr ", "May ", "Jun ",
+                                     "Jul ", "Aug ", "Sep ", "Oct ", "Nov ", "Dec "};
+
+// BASIC's VAL of a short field: the leading digits, 0 when there are none.
+int field_value(std::string_view text, std::size_t pos, std::size_t len) {
+  int v = 0;
+  for (std::size_t i = pos; i < pos + len && i < text.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) break;
+    v = v * 10 + (text[i] - '0');
+  }
+  return v;
+}
+
+std::string month_name(int month) { return month >= 1 && month <= 12 ? kMonths[month - 1] : ""; }
+
+// A two-digit year above 50 is 19yy, otherwise 20yy.
+float four_digit_year(int yy) { return static_cast<float>(yy > 50 ? 1900 + yy : 2000 + yy); }
+
+const char* kContinueQuit = "Continue  Quit";
+const char* kQuitPrinting = " Press <Esc> to Quit Printing ";
+
+}  // namespace
+
+void frame_dates(std::string_view fye, std::string_view run, ChainBlock& block) {
+  block.FyeMonth = month_name(field_value(fye, 0, 2));
+  block.FyeDay = static_cast<float>(field_value(fye, 2, 2));
+  block.FyeYear = four_digit_year(field_value(fye, 4, 2));
+  block.RunMonth = month_name(field_value(run, 0, 2));
+  block.RunDay = static_cast<float>(field_value(run, 2, 2));
+  block.RunYear = four_digit_year(field_value(run, 4, 2));
+}
+
+bool date_check(std::string_view mmddyy) {
+  const int month = field_value(mmddyy, 0, 2);
+  const int day = field_value(mmddyy, 2, 2);
+  const int yy = field_value(mmddyy, 4, 2);
+  if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+  if ((month == 4 || month == 6 || month == 9 || month == 11) && day > 30) return false;
+  if (month == 2 && day > (yy % 4 == 0 ? 29 : 28)) return false;
+  return true;
+}
+
+int page_title_column(std::string_view title) {
+  const auto end = title.find_last_not_of(' ');
+  const int length = end == std::string_view::npos ? 0 : static_cast<int>(end + 1);
+  return std::max(1, round_even((Frame::kPageWidth - length) / 2.0));
+}
+
+int centred_column(int width, std::size_t length) {
+  return std::max(1, centre_offset(width, static_cast<int>(length)));
+}
+
+void show_title(const ChainBlock& block, const std::string& title) {
+  SCRTOP(block.ClientExt, block.ClientName, block.FyeMonth, block.FyeDay, block.FyeYear, title,
+         block.NormalFg, block.NormalBg, block.TitleFg, block.TitleBg);
+}
+
+Frame::Frame(ChainBlock& block, FrameSpec spec)
+    : block_(block),
+      spec_(std::move(spec)),
+      client_(std::make_unique<data::ClientRecord>()),
+      header_(std::make_unique<data::HeaderCounters>()) {}
+
+Frame::~Frame() {
+  platform::set_error_trap({});
+  data::set_write_hook({});
+}
+
+std::string Frame::startup() {
+  if (block_.StartMarker != handover::Passed) throw platform::EndRequest{0};
+  install_trap();
+  data::set_write_hook(
+      [this] { backup_reminder(block_, [this](const std::string& m) { message_line(m); }); });
+  if (spec_.read_client) read_client();
+  platform::video().show_cursor(false);
+  platform::set_printer_width(254);
+  std::string handover = block_.HandOver;
+  if (spec_.clear_handover) block_.HandOver.clear();
+  return handover;
+}
+
+void Frame::install_trap() {
+  platform::set_error_trap([this](int dos_error) { return error_trap(*this, dos_error); });
+}
+
+void Frame::read_client() {
+  *client_ = data::read_client_record(block_.DataPath + "CLIEN" + block_.ClientExt);
+  *header_ = data::read_header_counters(block_.DataPath + "HEADR" + block_.ClientExt);
+  set_client_name();
+  refresh_dates();
+}
+
+// A name of a single character or of blanks alone leaves the block's name.
+void Frame::set_client_name() {
+  if (client_->Name.size() > 1) block_.ClientName = client_->Name;
+}
+
+data::ClientRecord& Frame::client() { return *client_; }
+data::HeaderCounters& Frame::header() { return *header_; }
+
+void Frame::refresh_dates() { frame_dates(client_->FiscalYearEnd, client_->RunDate, block_); }
+
+std::uint8_t Frame::normal_attr() const {
+  return platform::attribute(block_.NormalFg, block_.NormalBg);
+}
+std::uint8_t Frame::message_attr() const {
+  return platform::attribute(block_.MessageFg, block_.MessageBg);
+}
+std::uint8_t Frame::menu_attr() const { return platform::attribute(block_.MenuFg, block_.MenuBg); }
+std::uint8_t Frame::emphasis_attr() const {
+  return platform::attribute(block_.EmphasisFg, block_.EmphasisBg);
+}
+
+void Frame::CLREOL() {
+  auto& v = platform::video();
+  v.put(v.cursor_row(), v.cursor_col(), std::string(81 - v.cursor_col(), ' '), v.colour());
+}
+
+void Frame::RESTORECURSOR(bool cursor_on) {
+  platform::video().locate(row, col);
+  if (cursor_on) platform::video().show_cursor(true);
+}
+
+void Frame::PRESSANYKEY(const std::string& text) {
+  message = text;
+  std::string line = text + "          Press any key ";
+  const std::string pad(std::max(0, round_even((80 - static_cast<int>(line.size())) / 2.0)), ' ');
+  line = pad + line + pad;
+  auto& v = platform::video();
+  VIDPRINT(line.substr(0, 80), 23, 1, message_attr());
+  v.beep();
+  platform::wait_key();
+  VIDPRINT(std::string(80, ' '), 23, 1, normal_attr());
+}
+
+void Frame::CENTREMSG(const std::string& text) {
+  message = text;
+  VIDPRINT(text, row, centred_column(79, text.size()), platform::video().colour());
+}
+
+void Frame::highlighted_message(const std::string& text) {
+  message = text;
+  VIDPRINT(text.substr(0, 80), row, centred_column(80, text.size()), message_attr());
+  platform::video().set_colour(block_.NormalFg, block_.NormalBg);
+  RESTORECURSOR();
+}
+
+void Frame::SHOWTITLE(const std::string& text) {
+  title = text;
+  show_title(block_, text);
+}
+
+void Frame::message_line(const std::string& text) {
+  const int saved_row = row, saved_col = col;
+  const platform::SavedRect saved = platform::video().save(25, 1, 25, 79);
+  std::string line = "  " + text + "     Press any key";
+  line.resize(std::max<std::size_t>(line.size(), 79), ' ');
+  VIDPRINT(line.substr(0, 79), 25, 1, message_attr());
+  platform::video().beep();
+  platform::wait_key();
+  std::string chars;
+  for (const auto& cell : saved.cells) chars += static_cast<char>(cell.ch);
+  VIDPRINT(chars, 25, 1, normal_attr());
+  row = saved_row;
+  col = saved_col;
+  RESTORECURSOR();
+}
+
+bool Frame::procedure_interrupted() {
+  VIDPRINT(std::string(10, ' ') + "Procedure Interrupted" + std::string(10, ' '), 22, 20,
+           emphasis_attr());
+  int choice = 1;
+  POINTOPT(kContinueQuit, 23, block_.MenuFg, block_.MenuBg, 2, choice);
+  VIDPRINT(std::string(80, ' '), 22, 1, normal_attr());
+  return choice == 1;
+}
+
+void Frame::procedure_interrupted_printing() {
+  const std::uint8_t current = platform::video().colour();
+  VIDPRINT(std::string(10, ' ') + "Procedure Interrupted" + std::string(10, ' '), 22, 20, current);
+  int choice = 1;
+  POINTOPT(kContinueQuit, 23, current & 15, current >> 4, 2, choice);
+  if (choice != 1) throw ReturnToMenu{true};
+  VIDPRINT(std::string(80, ' '), 22, 1, current);
+  VIDPRINT(kQuitPrinting, 22, 26, message_attr());
+}
+
+DateEntry Frame::date_field() {
+  auto& v = platform::video();
+  const std::uint8_t attr = v.colour();
+  std::string cells(8, static_cast<char>(kFill));
+  cells[2] = cells[5] = '/';
+  v.show_cursor(true);
+  VIDPRINT(cells, row, col, attr);
+  auto show_cell = [&](int i) { v.put_char(row, col + i - 1, static_cast<std::uint8_t>(cells[i - 1]), attr); };
+  int i = 1;
+  while (i <= 8) {
+    if (i == 3 || i == 6) {
+      show_cell(i);
+      ++i;
+      continue;
+    }
+    v.locate(row, col + i - 1);
+    const platform::Key key = platform::wait_key();
+    if (key == platform::keys::Backspace) {
+      if (i == 1) continue;
+      i -= (i == 4 || i == 7) ? 2 : 1;
+      cells[i - 1] = static_cast<char>(kFill);
+      show_cell(i);
+      continue;
+    }
+    const char c = key.size() == 1 ? key[0] : '\0';
+    const bool digit = c >= '0' && c <= '9';
+    if (!digit || (i == 1 && c > '1') || (i == 4 && c > '3')) {
+      v.beep();
+      continue;
+    }
+    cells[i - 1] = c;
+    show_cell(i);
+    ++i;
+  }
+  v.show_cursor(false);
+  return {cells.substr(0, 2) + cells.substr(3, 2) + cells.substr(6, 2), cells};
+}
+
+void Frame::PROGSWITCH(const SwitchSpec& spec) { program_switch(*this, spec); }
+
+void Frame::KCHAIN(const std::string& title_text, const std::string& program) {
+  lib::KCHAIN(block_, title_text, program);
+}
+
+void Frame::end_session() {
+  ending_ = true;
+  lib::end_session(block_, title, nullptr);
+}
+
+void Frame::fatal_error(int dos_error) {
+  error_flag = -1;
+  ending_ = true;
+  const FatalReport report{dos_error, Routine::current()};
+  lib::end_session(block_, title, &report);
+}
+
+int Frame::PRNCODE(const std::string& code) {
+  int result = 0;
+  lib::PRNCODE(block_, code, result);
+  return result;
+}
+
+}  // namespace kova::lib
