@@ -21,7 +21,14 @@ constexpr std::size_t kBook = 50, kAdjusted = 58, kReport = 66, kTax = 74, kHist
                       kLeadLink = 130, kJournalLink = 132, kReportHistory = 194,
                       kTaxHistory = 202, kEnd = 238;
 
-void take(std::string& out, const char* record, Text f) { out.assign(record + f.offset, f.width); }
+// Reading a whole chart into one record's variables reuses their storage.
+void take(std::string& out, const char* record, Text f) {
+  if (out.size() == f.width) {
+    std::memcpy(out.data(), record + f.offset, f.width);
+  } else {
+    out.assign(record + f.offset, f.width);
+  }
+}
 
 void place(char* record, Text f, std::string_view text) {
   std::memcpy(record + f.offset, text.data(), std::min(text.size(), f.width));

@@ -15,20 +15,10 @@ std::string_view trimmed(std::string_view text) {
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
-std::int16_t get_int16(std::string_view record, std::size_t offset) {
-  const auto lo = static_cast<unsigned char>(record[offset]);
-  const auto hi = static_cast<unsigned char>(record[offset + 1]);
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
-}
-
 void put_int16(std::string& record, std::size_t offset, std::int16_t value) {
   const auto u = static_cast<std::uint16_t>(value);
   record[offset] = static_cast<char>(u & 0xFF);
   record[offset + 1] = static_cast<char>(u >> 8);
-}
-
-double get_amount(std::string_view record, std::size_t offset) {
-  return mbf_to_double(record.data() + offset);
 }
 
 void put_amount(std::string& record, std::size_t offset, double value) {

@@ -20,10 +20,16 @@ void pad_in_place(std::string& text, std::size_t width);
 std::string_view trimmed(std::string_view text);
 
 // Positions are 0-based byte offsets into a record image.
-std::int16_t get_int16(std::string_view record, std::size_t offset);
+inline std::int16_t get_int16(std::string_view record, std::size_t offset) {
+  const auto lo = static_cast<unsigned char>(record[offset]);
+  const auto hi = static_cast<unsigned char>(record[offset + 1]);
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+}
 void put_int16(std::string& record, std::size_t offset, std::int16_t value);
 
-double get_amount(std::string_view record, std::size_t offset);
+inline double get_amount(std::string_view record, std::size_t offset) {
+  return mbf_to_double(reinterpret_cast<const unsigned char*>(record.data() + offset));
+}
 // Throws AmountOutOfRange (and leaves the record unchanged) for a value the
 // layout cannot hold.
 void put_amount(std::string& record, std::size_t offset, double value);

@@ -5,13 +5,37 @@
 // double holding whole cents.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
 namespace kova::data {
 
 constexpr int kMbfSize = 8;
+
+namespace mbf_layout {
+constexpr int kFractionBits = 55;      // MBF fraction below the implied 1
+constexpr int kIeeeFractionBits = 52;  // the same in an IEEE double
+constexpr int kDropped = kFractionBits - kIeeeFractionBits;
+constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << kFractionBits) - 1;
+constexpr std::uint64_t kIeeeFractionMask = (std::uint64_t{1} << kIeeeFractionBits) - 1;
+// IEEE biased exponent E and MBF exponent e of the same power: E = e + 894.
+constexpr int kExponentShift = 1023 - 129;
+constexpr int kMaxMbfExponent = 255;
+
+// The 8 bytes as a little-endian number.
+inline std::uint64_t load_le64(const unsigned char* bytes) {
+  std::uint64_t raw = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&raw, bytes, sizeof raw);
+  } else {
+    for (int i = 7; i >= 0; --i) raw = (raw << 8) | bytes[i];
+  }
+  return raw;
+}
+}  // namespace mbf_layout
 
 // A value the MBF layout cannot hold (too large, infinite or not a number).
 class AmountOutOfRange : public std::range_error {
@@ -26,8 +50,34 @@ class AmountOutOfRange : public std::range_error {
 // The double nearest the 8 stored bytes. Every byte pattern gives a finite
 // value; a fraction finer than a double's is rounded to the nearest, ties
 // to even (the largest patterns round down so that they can be written
-// back).
-double mbf_to_double(const unsigned char* bytes);
+// back). Inline: a whole chart is decoded through here.
+inline double mbf_to_double(const unsigned char* bytes) {
+  using namespace mbf_layout;
+  const std::uint64_t raw = load_le64(bytes);
+  const int exponent = static_cast<int>(raw >> 56);
+  if (exponent == 0) return 0.0;
+  const bool negative = (raw >> kFractionBits) & 1;
+  std::uint64_t fraction = raw & kFractionMask;
+
+  // Round the 55-bit fraction to 52 bits, to nearest, ties to even.
+  const std::uint64_t rest = fraction & ((1u << kDropped) - 1);
+  fraction >>= kDropped;
+  const std::uint64_t half = 1u << (kDropped - 1);
+  int ieee_exponent = exponent + kExponentShift;
+  if (rest > half || (rest == half && (fraction & 1))) {
+    if (fraction == kIeeeFractionMask && exponent == kMaxMbfExponent) {
+      // Rounding up would give 2^127, which the layout cannot hold again:
+      // keep the largest double below it.
+    } else if (++fraction > kIeeeFractionMask) {
+      fraction = 0;
+      ++ieee_exponent;
+    }
+  }
+  const std::uint64_t bits = (std::uint64_t{negative} << 63) |
+                             (static_cast<std::uint64_t>(ieee_exponent) << kIeeeFractionBits) |
+                             fraction;
+  return std::bit_cast<double>(bits);
+}
 double mbf_to_double(const char* bytes);
 
 // Stores a value in 8 bytes. Exact for every double whose magnitude lies

@@ -25,9 +25,9 @@ Step caution_key(const platform::Key& key, int selected) {
   if (key == platform::keys::Enter) return {selected, true};
   if (key == platform::keys::Esc || key == "Q" || key == "q") return {0, true};
   if (key == "C" || key == "c") return {1, true};
-  bool switches = key == " " || (platform::is_extended(key) &&
-                                 (platform::key_code(key) == scan::Left ||
-                                  platform::key_code(key) == scan::Right));
+  bool switches =
+      key == " " || (platform::is_extended(key) && (platform::key_code(key) == scan::Left ||
+                                                    platform::key_code(key) == scan::Right));
   return {switches ? 1 - selected : selected, false};
 }
 

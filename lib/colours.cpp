@@ -78,10 +78,22 @@ Placement place_window(const std::string& position, int height, int width, Windo
   int row = kind == WindowKind::Caution ? 13 : 12;
   int col = 40;
   switch (leading_number(position)) {
-    case 1: row = upper; col = 20; break;
-    case 2: row = upper; col = 60; break;
-    case 3: row = 18; col = 60; break;
-    case 4: row = 18; col = 20; break;
+    case 1:
+      row = upper;
+      col = 20;
+      break;
+    case 2:
+      row = upper;
+      col = 60;
+      break;
+    case 3:
+      row = 18;
+      col = 60;
+      break;
+    case 4:
+      row = 18;
+      col = 20;
+      break;
     default: break;
   }
   at.top = round_even(row - (height / 2.0 - 0.5));

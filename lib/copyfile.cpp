@@ -45,7 +45,8 @@ bool copy_blocks(int from, int to) {
   while (true) {
     ssize_t got = read_block(from, buf);
     if (got < 0) return false;
-    if (got > 0 && platform::hostfile::write_all(to, std::string_view(buf, static_cast<std::size_t>(got))) != 0)
+    if (got > 0 && platform::hostfile::write_all(
+                       to, std::string_view(buf, static_cast<std::size_t>(got))) != 0)
       return false;
     if (static_cast<std::size_t>(got) < kBlock) return true;
   }

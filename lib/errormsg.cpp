@@ -23,11 +23,11 @@ void ERRORMSG(const ChainBlock& block, const std::string& path, int error, std::
   if (!file.open(name, platform::TextFile::Mode::Input)) return;
   while (!file.eof()) {
     const auto fields = platform::split_fields(file.read_line());
-    // A line whose number does not read as one matches no error.
+    // A line whose first field is not a whole number matches no error.
     if (fields.size() < 2 || fields[0].empty()) continue;
     char* end = nullptr;
     const long number = std::strtol(fields[0].c_str(), &end, 10);
-    if (end == fields[0].c_str() || number != error) continue;
+    if (end == fields[0].c_str() || *end != '\0' || number != error) continue;
     text = fields[1];
     return;
   }

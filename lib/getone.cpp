@@ -29,9 +29,8 @@ bool valid_screen_char(int code) {
   return code >= 1 && code <= 254 && !(code >= 7 && code <= 13) && code != 29;
 }
 
-void GETONE(int row, int column, const std::string& allowed, std::string& answer,
-            int cursor_char, int fg, int bg, int& exit_key, int& status,
-            CursorCharRule cursor_rule) {
+void GETONE(int row, int column, const std::string& allowed, std::string& answer, int cursor_char,
+            int fg, int bg, int& exit_key, int& status, CursorCharRule cursor_rule) {
   if (int error = argument_error(row, column, allowed, cursor_char, cursor_rule)) {
     status = error;
     return;

@@ -17,8 +17,8 @@ enum class CursorCharRule { Refuse, Replace };
 // `exit_key` comes back -1. Argument errors, tested in this order, change
 // nothing: row outside 1-25 gives status 1, column outside 1-80 2, an empty
 // set 3, a cursor character outside 1-254 or 7-13 or 29 gives 4.
-void GETONE(int row, int column, const std::string& allowed, std::string& answer,
-            int cursor_char, int fg, int bg, int& exit_key, int& status,
+void GETONE(int row, int column, const std::string& allowed, std::string& answer, int cursor_char,
+            int fg, int bg, int& exit_key, int& status,
             CursorCharRule cursor_rule = CursorCharRule::Refuse);
 
 // Whether a character code may stand on the screen as an edit or fill

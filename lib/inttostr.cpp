@@ -9,8 +9,8 @@ void INTTOSTR(long number, std::string& text, int width) {
   int length = 0;
   TEXTLENGTH(digits, length);
   if (width < 1) width = length;
-  text = length < width ? std::string(static_cast<std::size_t>(width - length), ' ') + digits
-                        : digits;
+  text =
+      length < width ? std::string(static_cast<std::size_t>(width - length), ' ') + digits : digits;
 }
 
 }  // namespace kova::lib

@@ -48,7 +48,8 @@ int argument_error(const Field& f, const std::string& type, const std::string& l
 class Editor {
  public:
   Editor(const Field& field, const std::string& text)
-      : f_(field), text_(counts_empty(text) ? "" : text.substr(0, static_cast<std::size_t>(f_.width))) {}
+      : f_(field),
+        text_(counts_empty(text) ? "" : text.substr(0, static_cast<std::size_t>(f_.width))) {}
 
   const std::string& text() const { return text_; }
   int position() const { return pos_; }
@@ -56,7 +57,8 @@ class Editor {
   // Shows the text with the fill character (or `pad`) behind it; an empty
   // text shows as fill characters when `fill_when_empty`.
   void show(const std::string& text, char pad, bool fill_when_empty = true) const {
-    std::string shown = counts_empty(text) ? "" : text.substr(0, static_cast<std::size_t>(f_.width));
+    std::string shown =
+        counts_empty(text) ? "" : text.substr(0, static_cast<std::size_t>(f_.width));
     char behind = shown.empty() && fill_when_empty ? f_.fill : pad;
     shown.resize(static_cast<std::size_t>(f_.width), behind);
     VIDPRINT(shown, f_.row, f_.column, f_.attr);
@@ -148,13 +150,19 @@ bool is_page_key(const platform::Key& key) {
 }  // namespace
 
 void KEYIN(int row, int column, int width, std::string& text, const std::string& type,
-           const std::string& letter_case, int blank_flag, int fill, int stay_flag, int fg,
-           int bg, int& exit_key, int& status, const KeyinOptions& options) {
+           const std::string& letter_case, int blank_flag, int fill, int stay_flag, int fg, int bg,
+           int& exit_key, int& status, const KeyinOptions& options) {
   std::string kind = upper(type), case_rule = upper(letter_case);
   column = std::max(column, 1);
   if (column + width > 80) column = 79 - width;
-  Field f{std::clamp(row, 1, 25), column, width, kind == "N", case_rule == "U",
-          blank_flag == 1 && kind != "N", stay_flag == 1, static_cast<char>(fill),
+  Field f{std::clamp(row, 1, 25),
+          column,
+          width,
+          kind == "N",
+          case_rule == "U",
+          blank_flag == 1 && kind != "N",
+          stay_flag == 1,
+          static_cast<char>(fill),
           platform::attribute(fg, bg)};
   if (int error = argument_error(f, kind, case_rule, text, fill, options.printable_fill)) {
     status = error;

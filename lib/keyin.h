@@ -30,7 +30,7 @@ struct KeyinOptions {
 // width does not fit (79 or more, or below 1), 2 bad type, 3 bad case, 4
 // column + length of the text passes 80, 5 bad fill character.
 void KEYIN(int row, int column, int width, std::string& text, const std::string& type,
-           const std::string& letter_case, int blank_flag, int fill, int stay_flag, int fg,
-           int bg, int& exit_key, int& status, const KeyinOptions& options = {});
+           const std::string& letter_case, int blank_flag, int fill, int stay_flag, int fg, int bg,
+           int& exit_key, int& status, const KeyinOptions& options = {});
 
 }  // namespace kova::lib

@@ -76,8 +76,8 @@ void POINTOPT(const std::string& text, int row, int fg, int bg, int n, int& choi
   VIDPRINT(bar, row, column, colours.normal());
   auto show = [&](int word, bool lit) {
     const BarWord& w = words[static_cast<std::size_t>(word - 1)];
-    VIDPRINT(bar.substr(static_cast<std::size_t>(w.start), static_cast<std::size_t>(w.length)),
-             row, column + w.start, lit ? colours.highlight() : colours.normal());
+    VIDPRINT(bar.substr(static_cast<std::size_t>(w.start), static_cast<std::size_t>(w.length)), row,
+             column + w.start, lit ? colours.highlight() : colours.normal());
   };
   choice = choose_on_bar(std::clamp(choice, 1, n), n, show, [&](char key) {
     for (int i = 0; i < n; ++i)

@@ -80,7 +80,8 @@ void POPLIST(const std::string& title, int visible, int count,
       int entry = view.first + r;
       std::string text = entries[static_cast<std::size_t>(entry - 1)];
       text.resize(static_cast<std::size_t>(width), ' ');
-      VIDPRINT(text, top + 2 + r, left, entry == view.current ? colours.highlight() : colours.normal());
+      VIDPRINT(text, top + 2 + r, left,
+               entry == view.current ? colours.highlight() : colours.normal());
     }
     if (view.first > 1) VIDPRINT(std::string(1, kMarkAbove), top + 1, right, colours.normal());
     if (view.first + rows - 1 < count)

@@ -36,9 +36,9 @@ std::string basic_str(double value) {
   return value < 0 ? s : " " + s;
 }
 
-void SCRTOP(const std::string& client_ext, const std::string& client_name,
-            const std::string& month, double day, double year, const std::string& title,
-            int fg, int bg, int title_fg, int title_bg) {
+void SCRTOP(const std::string& client_ext, const std::string& client_name, const std::string& month,
+            double day, double year, const std::string& title, int fg, int bg, int title_fg,
+            int title_bg) {
   auto& v = platform::video();
   v.set_colour(fg, bg);
   v.clear_screen(platform::attribute(fg, bg));

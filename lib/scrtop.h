@@ -11,9 +11,9 @@ namespace kova::lib {
 // the fiscal year end (month name, day, ",", year) ending at column 79;
 // line 3: a double rule. The lines stand in the title colours, the rest of
 // the screen is cleared in fg/bg.
-void SCRTOP(const std::string& client_ext, const std::string& client_name,
-            const std::string& month, double day, double year, const std::string& title,
-            int fg, int bg, int title_fg, int title_bg);
+void SCRTOP(const std::string& client_ext, const std::string& client_name, const std::string& month,
+            double day, double year, const std::string& title, int fg, int bg, int title_fg,
+            int title_bg);
 
 // A number as BASIC's STR$ writes it: a leading blank for a number that is
 // not negative.

@@ -68,9 +68,11 @@ TEST(SharedFunctions, TextLength) {
   } cases[] = {
       {"", 0},
       {std::string("\0ABC", 4), 0},
-      {"AB  ", 4},  // trailing blanks count
+      {"AB  ", 4},    // trailing blanks count
       {"AB\r\n", 2},  // trailing control characters do not
-      {"A\x01" "B", 3},
+      {"A\x01"
+       "B",
+       3},
       {"\xB0\xB0", 2},
   };
   for (const Case& c : cases) {
@@ -137,7 +139,8 @@ TEST(Copyfile, CopiesEveryBlockAndKeepsTheDateAndTime) {
   TempDrives drives;
   const kova::platform::DosFileTime stamp{static_cast<std::uint16_t>((21 << 9) | (2 << 5) | 3),
                                           static_cast<std::uint16_t>((4 << 11) | (5 << 5) | 3)};
-  for (std::size_t size : {std::size_t{0}, std::size_t{4096}, std::size_t{8192}, std::size_t{10001}}) {
+  for (std::size_t size :
+       {std::size_t{0}, std::size_t{4096}, std::size_t{8192}, std::size_t{10001}}) {
     std::string bytes;
     for (std::size_t i = 0; i < size; ++i) bytes += static_cast<char>(i * 31 % 251);
     write_host_file(drives.host('C', "SRC.DAT"), bytes);

@@ -1,8 +1,9 @@
+#include "lib/keyin.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "lib/keyin.h"
 #include "platform/process.h"
 #include "testkit/screen.h"
 
@@ -124,15 +125,15 @@ TEST(Keyin, ArgumentErrorsShowAndReadNothing) {
       {"case", "", with([](Entry& e) { e.letter_case = "Q"; }), "", 3, 0},
       // Column 75, width 5: the text of 10 passes 80.
       {"text passes 80", "",
-       with([](Entry& e) { e.column = 75, e.width = 5, e.text = "0123456789"; }), "0123456789",
-       4, 0},
+       with([](Entry& e) { e.column = 75, e.width = 5, e.text = "0123456789"; }), "0123456789", 4,
+       0},
       {"fill 0", "", fill_char(0), "", 5, 0},
       {"fill 9", "", fill_char(9), "", 5, 0},
       {"fill 13", "", fill_char(13), "", 5, 0},
       {"fill 29", "", fill_char(29), "", 5, 0},
       {"fill 255", "", fill_char(255), "", 5, 0},
-      {"fill below 32", "",
-       with([](Entry& e) { e.fill = 20, e.options.printable_fill = true; }), "", 5, 0},
+      {"fill below 32", "", with([](Entry& e) { e.fill = 20, e.options.printable_fill = true; }),
+       "", 5, 0},
       // Tested in the order of the statuses.
       {"first error counts", "", with([](Entry& e) { e.width = 79, e.type = "X"; }), "", 1, 0},
   };

@@ -17,7 +17,8 @@ namespace {
 
 std::vector<std::string> numbered(int n) {
   std::vector<std::string> entries;
-  for (int i = 1; i <= n; ++i) entries.push_back("ENTRY " + std::string(i < 10 ? "0" : "") + std::to_string(i));
+  for (int i = 1; i <= n; ++i)
+    entries.push_back("ENTRY " + std::string(i < 10 ? "0" : "") + std::to_string(i));
   return entries;
 }
 
@@ -48,10 +49,10 @@ TEST(Poplist, KeysAndTheEntryTheyReturn) {
   } cases[] = {
       {"{ENTER}", 1, 1},
       {"{ESC}", 5, 0},
-      {"{UP}{ENTER}", 1, 1},                  // stops at the first
+      {"{UP}{ENTER}", 1, 1},  // stops at the first
       {"{DOWN}{DOWN}{ENTER}", 1, 3},
       {"{PGDN}{ENTER}", 1, 11},
-      {"{PGDN}{PGDN}{PGDN}{ENTER}", 1, 30},   // stops at the last
+      {"{PGDN}{PGDN}{PGDN}{ENTER}", 1, 30},  // stops at the last
       {"{END}{DOWN}{ENTER}", 1, 30},
       {"{END}{PGUP}{ENTER}", 1, 20},
       {"{END}{HOME}{ENTER}", 1, 1},
@@ -65,7 +66,10 @@ TEST(Poplist, KeysAndTheEntryTheyReturn) {
 
 TEST(Poplist, ScrollMarksShowEntriesOutsideTheVisibleRows) {
   std::unique_ptr<KeyScript> keys;
-  EXPECT_EQ(run_list("{PGDN}{END}{HOME}" "{DOWN}{DOWN}{DOWN}{DOWN}{DOWN}{DOWN}{DOWN}{DOWN}{DOWN}{DOWN}{ENTER}", keys), 11);
+  EXPECT_EQ(run_list("{PGDN}{END}{HOME}"
+                     "{DOWN}{DOWN}{DOWN}{DOWN}{DOWN}{DOWN}{DOWN}{DOWN}{DOWN}{DOWN}{ENTER}",
+                     keys),
+            11);
   const auto& first = keys->screen(0);
   EXPECT_EQ(cells(first, 6, 36, 8), "  PICK  ");
   EXPECT_EQ(attr_of(first, 6, 36, 8), 0x1F);

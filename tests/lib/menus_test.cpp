@@ -52,9 +52,9 @@ TEST(WindowPlacement, PositionTextsAndCentres) {
     WindowKind kind;
     int lines, height, width, top, left;
   } cases[] = {
-      {"0", WindowKind::Menu, 0, 6, 9, 10, 36},     // 12 - 2.5 = 9.5 -> 10; 40 - 4 = 36
-      {"9", WindowKind::Menu, 0, 6, 9, 10, 36},     // above 4: centred
-      {"1", WindowKind::Menu, 0, 5, 10, 5, 16},     // 7 - 2 = 5; 20 - 4.5 = 15.5 -> 16
+      {"0", WindowKind::Menu, 0, 6, 9, 10, 36},  // 12 - 2.5 = 9.5 -> 10; 40 - 4 = 36
+      {"9", WindowKind::Menu, 0, 6, 9, 10, 36},  // above 4: centred
+      {"1", WindowKind::Menu, 0, 5, 10, 5, 16},  // 7 - 2 = 5; 20 - 4.5 = 15.5 -> 16
       {"2", WindowKind::Menu, 0, 5, 10, 5, 56},
       {"3", WindowKind::Menu, 0, 5, 10, 16, 56},
       {"4", WindowKind::Menu, 0, 5, 10, 16, 16},
@@ -96,17 +96,17 @@ TEST(Popmenu, KeysAndTheChoiceTheyReturn) {
     int choice_in, want;
   } cases[] = {
       {"{ENTER}", 2, 2},
-      {"{ENTER}", 0, 1},             // below 1 starts on item 1
-      {"{ENTER}", 7, 1},             // above n too
+      {"{ENTER}", 0, 1},  // below 1 starts on item 1
+      {"{ENTER}", 7, 1},  // above n too
       {"{ESC}", 3, 0},
       {"{DOWN}{DOWN}{ENTER}", 1, 3},
-      {"{DOWN}{ENTER}", 4, 1},       // after the last the first
-      {"{UP}{ENTER}", 1, 4},         // before the first the last
+      {"{DOWN}{ENTER}", 4, 1},  // after the last the first
+      {"{UP}{ENTER}", 1, 4},    // before the first the last
       {"{LEFT}{ENTER}", 1, 4},
       {"{RIGHT} {ENTER}", 1, 3},
       {"{END}{HOME}{ENTER}", 3, 1},
       {"{END}{ENTER}", 1, 4},
-      {"3", 1, 3},                   // hot key returns at once
+      {"3", 1, 3},  // hot key returns at once
       {"0", 1, 4},
       {"2", 2, 2},                   // hot key of the current item
       {"x{F1}{PGDN}{ENTER}", 2, 2},  // other keys are ignored
@@ -120,7 +120,7 @@ TEST(Popmenu, DrawsTheWindowAndGivesBackWhatItCovered) {
   const auto& first = keys->screen(0);
   EXPECT_EQ(cells(first, 9, 35, 11), "\xC9" + std::string(9, '\xCD') + "\xBB");
   EXPECT_EQ(cells(first, 10, 36, 9), "  MENU   ");  // (9 - 4) / 2 = 2.5 -> 2
-  EXPECT_EQ(attr_of(first, 10, 36, 9), 0x1E);        // title colours 14 on 1
+  EXPECT_EQ(attr_of(first, 10, 36, 9), 0x1E);       // title colours 14 on 1
   EXPECT_EQ(cells(first, 11, 36, 9), std::string(9, '\xCD'));
   EXPECT_EQ(cells(first, 12, 36, 9), "1. Add   ");
   EXPECT_EQ(attr_of(first, 12, 36, 9), 0x73);  // highlighted
@@ -177,8 +177,8 @@ TEST(Pointopt, KeysAndTheWordTheyReturn) {
     int n, choice_in, want;
   } cases[] = {
       {"{ENTER}", 7, 1, 1},
-      {"{ENTER}", 7, 0, 1},         // below 1 becomes 1
-      {"{ENTER}", 7, 9, 7},         // above n becomes n
+      {"{ENTER}", 7, 0, 1},  // below 1 becomes 1
+      {"{ENTER}", 7, 9, 7},  // above n becomes n
       {"{ESC}", 7, 3, 0},
       {"{RIGHT}{DOWN} {ENTER}", 7, 1, 4},
       {"{RIGHT}{ENTER}", 7, 7, 1},  // after n the first
@@ -186,10 +186,10 @@ TEST(Pointopt, KeysAndTheWordTheyReturn) {
       {"{UP}{ENTER}", 7, 2, 1},
       {"{END}{ENTER}", 7, 2, 7},
       {"{HOME}{ENTER}", 7, 5, 1},
-      {"t", 7, 1, 5},               // a letter in either case takes the word
+      {"t", 7, 1, 5},  // a letter in either case takes the word
       {"D", 7, 1, 6},
       {"xz{F1}{ENTER}", 7, 2, 2},
-      {"q", 2, 1, 7},               // more words than n: all words are offered
+      {"q", 2, 1, 7},  // more words than n: all words are offered
   };
   std::unique_ptr<KeyScript> keys;
   for (const Case& c : cases) {
@@ -265,7 +265,7 @@ TEST(Getone, KeysOfAYesNoChoice) {
       {"{ESC}", "Y", 0, "Y", 27, -1},
       {"{ENTER}{ENTER}Y", " ", 0, "Y", 0, -1},  // a blank default is not allowed
       {"{F1}", "N", 59, "N", 59, -1},
-      {"{F1}y", "N", 0, "Y", 0, -1},           // no exit key
+      {"{F1}y", "N", 0, "Y", 0, -1},  // no exit key
       {"N", "\x01", 0, "N", 0, -1},
   };
   for (const Case& c : cases) {
@@ -295,10 +295,9 @@ TEST(Getone, ArgumentErrorsShowNothing) {
     const char* allowed;
     int cursor, want;
   } cases[] = {
-      {0, 20, "YN", 176, 1}, {26, 20, "YN", 176, 1}, {10, 0, "YN", 176, 2},
-      {10, 81, "YN", 176, 2}, {10, 20, "", 176, 3},  {10, 20, "YN", 9, 4},
-      {10, 20, "YN", 0, 4},  {10, 20, "YN", 255, 4}, {10, 20, "YN", 29, 4},
-      {0, 0, "", 9, 1},
+      {0, 20, "YN", 176, 1}, {26, 20, "YN", 176, 1}, {10, 0, "YN", 176, 2}, {10, 81, "YN", 176, 2},
+      {10, 20, "", 176, 3},  {10, 20, "YN", 9, 4},   {10, 20, "YN", 0, 4},  {10, 20, "YN", 255, 4},
+      {10, 20, "YN", 29, 4}, {0, 0, "", 9, 1},
   };
   for (const Case& c : cases) {
     KeyScript keys("Y");
@@ -345,10 +344,17 @@ TEST(Caution, KeysDefaultToQuit) {
     const char* script;
     int want;
   } cases[] = {
-      {"{ENTER}", 0},        {"c", 1},           {"C", 1},
-      {"q", 0},              {"Q", 0},           {"{ESC}", 0},
-      {"{RIGHT}{ENTER}", 1}, {"{LEFT}{ENTER}", 1}, {" {ENTER}", 1},
-      {"{RIGHT}{LEFT}{ENTER}", 0}, {"x{UP}{ENTER}", 0},
+      {"{ENTER}", 0},
+      {"c", 1},
+      {"C", 1},
+      {"q", 0},
+      {"Q", 0},
+      {"{ESC}", 0},
+      {"{RIGHT}{ENTER}", 1},
+      {"{LEFT}{ENTER}", 1},
+      {" {ENTER}", 1},
+      {"{RIGHT}{LEFT}{ENTER}", 0},
+      {"x{UP}{ENTER}", 0},
   };
   std::unique_ptr<KeyScript> keys;
   for (const Case& c : cases) EXPECT_EQ(run_caution(c.script, lines, keys), c.want) << c.script;

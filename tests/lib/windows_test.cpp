@@ -12,7 +12,9 @@ using kova::testkit::cells;
 using kova::testkit::KeyScript;
 
 namespace {
-std::string ch(unsigned char c, int n = 1) { return std::string(static_cast<std::size_t>(n), static_cast<char>(c)); }
+std::string ch(unsigned char c, int n = 1) {
+  return std::string(static_cast<std::size_t>(n), static_cast<char>(c));
+}
 }  // namespace
 
 TEST(Scrtop, TitleLinesWithAFortyCharacterNameAndTheFiscalYearEnd) {
@@ -86,7 +88,8 @@ TEST(Makewind, TitleLongerThanTheTopLineLessFiveIsLeftOut) {
   MAKEWIND(5, 10, 8, 29, 2, 7, 0, opening, clear, std::string(18, 'T'));
   EXPECT_EQ(cells(video(), 4, 9, 22), ch(201) + ch(205, 20) + ch(187));
   MAKEWIND(5, 10, 8, 29, 2, 7, 0, opening, clear, std::string(17, 'T'));
-  EXPECT_EQ(cells(video(), 4, 9, 22), ch(201) + ch(181) + std::string(17, 'T') + ch(198) + ch(205) + ch(187));
+  EXPECT_EQ(cells(video(), 4, 9, 22),
+            ch(201) + ch(181) + std::string(17, 'T') + ch(198) + ch(205) + ch(187));
 }
 
 TEST(Makewind, StyleZeroIsBlankAndTheBackgroundTakesItsLowColours) {

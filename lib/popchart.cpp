@@ -1,0 +1,90 @@
+#include "lib/popchart.h"
+
+#include <cmath>
+
+#include "data/chart.h"
+#include "lib/viewer.h"
+#include "platform/dos.h"
+
+namespace kova::lib {
+
+namespace {
+
+struct Balance {
+  const char* code;
+  const char* heading;
+  double (*of)(const data::ChartRecord&);
+};
+
+const Balance kBalances[] = {
+    {"BK", "      Book", [](const data::ChartRecord& r) { return r.Book; }},
+    {"AC", "  Adjusted", [](const data::ChartRecord& r) { return r.Adjusted; }},
+    {"A1", "Adj Hist 1", [](const data::ChartRecord& r) { return r.History[0]; }},
+    {"A2", "Adj Hist 2", [](const data::ChartRecord& r) { return r.History[1]; }},
+    {"A3", "Adj Hist 3", [](const data::ChartRecord& r) { return r.History[2]; }},
+    {"A4", "Adj Hist 4", [](const data::ChartRecord& r) { return r.History[3]; }},
+    {"A5", "Adj Hist 5", [](const data::ChartRecord& r) { return r.History[4]; }},
+    {"A6", "Adj Hist 6", [](const data::ChartRecord& r) { return r.History[5]; }},
+    {"RC", "    Report", [](const data::ChartRecord& r) { return r.Report; }},
+    {"R1", "  Rpt Hist", [](const data::ChartRecord& r) { return r.ReportHistory; }},
+    {"TC", "       Tax", [](const data::ChartRecord& r) { return r.Tax; }},
+    {"T1", "  Tax Hist", [](const data::ChartRecord& r) { return r.TaxHistory; }},
+};
+
+const Balance& balance_of(const std::string& code) {
+  for (const Balance& b : kBalances)
+    if (code == b.code) return b;
+  return kBalances[1];
+}
+
+std::string field(const std::string& text, std::size_t width) {
+  std::string s = text.substr(0, width);
+  s.resize(width, ' ');
+  return s;
+}
+
+std::string account_line(const data::ChartRecord& r, const Balance& balance) {
+  return field(r.AccountNumber, 8) + " " + field(r.Title, 12) + " " + field(r.AccountType, 2) +
+         " " + field(r.LeadSheetCode, 2) + " " + field(r.Subcode, 5) + " " +
+         field(r.ReviewCode, 2) + " " + field(r.OptionCode1, 5) + " " + field(r.OptionCode2, 5) +
+         " " + field(r.TaxCode, 5) + " " + chart_amount(balance.of(r));
+}
+
+}  // namespace
+
+std::string chart_amount(double cents) {
+  long long whole = std::fabs(cents) < 1 ? 0 : std::llround(cents);
+  long long units = std::llabs(whole) / 100, hundredths = std::llabs(whole) % 100;
+  std::string text = whole < 0 ? "-" : "";
+  if (units) text += std::to_string(units);
+  text += '.';
+  text += static_cast<char>('0' + hundredths / 10);
+  text += static_cast<char>('0' + hundredths % 10);
+  return text.size() < 12 ? std::string(12 - text.size(), ' ') + text : text;
+}
+
+void POPCHART(const std::string& chart_file, const std::string& title,
+              const std::string& balance_code, int fg, int bg, int account_count, int& status,
+              const ChainBlock& block) {
+  if (!platform::file_exists(chart_file)) {
+    status = 1;
+    return;
+  }
+  const Balance& balance = balance_of(balance_code);
+  const ViewerLayout layout{
+      6,
+      74,
+      std::string("Acct     Title        Ty LS Sub   AR OP1   OP2   Tax     ") + balance.heading,
+      "                        No Accounts Found...Press any key                       ",
+      58,
+      69};
+  platform::RecordFile chart;
+  if (account_count > 0) chart.open(chart_file, data::kChartRecordLength);
+  view_records(layout, title, fg, bg, account_count, block, [&](int n) {
+    data::ChartRecord rec;
+    data::READCHART(chart, n, rec);
+    return account_line(rec, balance);
+  });
+}
+
+}  // namespace kova::lib

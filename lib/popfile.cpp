@@ -1,0 +1,66 @@
+#include "lib/popfile.h"
+
+#include <algorithm>
+
+#include "data/codefile.h"
+#include "lib/viewer.h"
+#include "platform/dos.h"
+
+namespace kova::lib {
+
+namespace {
+
+struct CodeKindFile {
+  const char* kind;
+  const char* stem;
+  std::size_t code_width, gap;
+};
+
+const CodeKindFile kKinds[] = {
+    {"LEAD", "LDSHT", 2, 5},  {"SUB", "LDSHTSUB", 5, 2}, {"OP1", "OPTION1", 5, 2},
+    {"OP2", "OPTION2", 5, 2}, {"TAX", "TAXCODE", 5, 2},
+};
+
+const CodeKindFile* kind_file(const std::string& kind) {
+  for (const CodeKindFile& k : kKinds)
+    if (kind == k.kind) return &k;
+  return nullptr;
+}
+
+// Record n as stored; the part past the end of the file reads as blanks.
+std::string stored_record(const platform::RecordFile& file, int n) {
+  std::int64_t start = std::int64_t{n - 1} * data::kCodeRecordLength;
+  std::int64_t stored =
+      std::clamp<std::int64_t>(file.size_bytes() - start, 0, data::kCodeRecordLength);
+  std::string bytes = stored > 0 ? file.get(n).substr(0, static_cast<std::size_t>(stored)) : "";
+  bytes.resize(data::kCodeRecordLength, ' ');
+  return bytes;
+}
+
+}  // namespace
+
+void POPFILE(const std::string& file_to_test, const std::string& title, const std::string& kind,
+             int fg, int bg, int record_count, int& status, const ChainBlock& block) {
+  const CodeKindFile* k = kind_file(kind);
+  if (!k || !platform::file_exists(file_to_test)) {
+    status = 1;
+    return;
+  }
+  const ViewerLayout layout{
+      26,
+      55,
+      "Code   Description         ",
+      "                          No Codes Found...Press any key                        ",
+      57,
+      27};
+  platform::RecordFile file;
+  if (record_count > 0)
+    file.open(block.DataPath + k->stem + block.ClientExt, data::kCodeRecordLength);
+  view_records(layout, title, fg, bg, record_count, block, [&](int n) {
+    std::string bytes = stored_record(file, n);
+    return bytes.substr(0, k->code_width) + std::string(k->gap, ' ') +
+           bytes.substr(k->code_width, data::kCodeTitleWidth);
+  });
+}
+
+}  // namespace kova::lib
