@@ -11,10 +11,7 @@ namespace kova::data {
 namespace {
 
 // 0-based offsets and widths of the fields.
-struct Text {
-  std::size_t offset, width;
-};
-constexpr Text kNumber{0, 8}, kTitle{8, 18}, kType{28, 2}, kLeadSheet{30, 2}, kReview{32, 2},
+constexpr TextField kNumber{0, 8}, kTitle{8, 18}, kType{28, 2}, kLeadSheet{30, 2}, kReview{32, 2},
     kOption1{34, 5}, kOption2{39, 5}, kWorkPaper{44, 6}, kRemarks{134, 60}, kSubcode{210, 5},
     kTaxCode{215, 5};
 constexpr std::size_t kBook = 50, kAdjusted = 58, kReport = 66, kTax = 74, kHistory = 82,
@@ -22,16 +19,12 @@ constexpr std::size_t kBook = 50, kAdjusted = 58, kReport = 66, kTax = 74, kHist
                       kTaxHistory = 202, kEnd = 238;
 
 // Reading a whole chart into one record's variables reuses their storage.
-void take(std::string& out, const char* record, Text f) {
+void take(std::string& out, const char* record, TextField f) {
   if (out.size() == f.width) {
     std::memcpy(out.data(), record + f.offset, f.width);
   } else {
     out.assign(record + f.offset, f.width);
   }
-}
-
-void place(char* record, Text f, std::string_view text) {
-  std::memcpy(record + f.offset, text.data(), std::min(text.size(), f.width));
 }
 
 // Unpacks a full 240-byte record.
@@ -84,15 +77,14 @@ void decode_chart(std::string_view stored, ChartRecord& rec) {
 
 std::string encode_chart(const ChartRecord& rec) {
   std::string out(kChartRecordLength, ' ');
-  char* p = out.data();
-  place(p, kNumber, rec.AccountNumber);
-  place(p, kTitle, rec.Title);
-  place(p, kType, rec.AccountType);
-  place(p, kLeadSheet, rec.LeadSheetCode);
-  place(p, kReview, rec.ReviewCode);
-  place(p, kOption1, rec.OptionCode1);
-  place(p, kOption2, rec.OptionCode2);
-  place(p, kWorkPaper, rec.WorkPaperRef);
+  put_text(out, kNumber, rec.AccountNumber);
+  put_text(out, kTitle, rec.Title);
+  put_text(out, kType, rec.AccountType);
+  put_text(out, kLeadSheet, rec.LeadSheetCode);
+  put_text(out, kReview, rec.ReviewCode);
+  put_text(out, kOption1, rec.OptionCode1);
+  put_text(out, kOption2, rec.OptionCode2);
+  put_text(out, kWorkPaper, rec.WorkPaperRef);
   put_amount(out, kBook, rec.Book);
   put_amount(out, kAdjusted, rec.Adjusted);
   put_amount(out, kReport, rec.Report);
@@ -101,11 +93,11 @@ std::string encode_chart(const ChartRecord& rec) {
     put_amount(out, kHistory + kMbfSize * k, rec.History[k]);
   put_int16(out, kLeadLink, rec.LeadSheetLink);
   put_int16(out, kJournalLink, rec.JournalLink);
-  place(p, kRemarks, rec.Remarks);
+  put_text(out, kRemarks, rec.Remarks);
   put_amount(out, kReportHistory, rec.ReportHistory);
   put_amount(out, kTaxHistory, rec.TaxHistory);
-  place(p, kSubcode, rec.Subcode);
-  place(p, kTaxCode, rec.TaxCode);
+  put_text(out, kSubcode, rec.Subcode);
+  put_text(out, kTaxCode, rec.TaxCode);
   out[kEnd] = 10;
   out[kEnd + 1] = 13;
   return out;

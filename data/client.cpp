@@ -10,21 +10,14 @@ namespace kova::data {
 
 namespace {
 
-struct Text {
-  std::size_t offset, width;
-};
-constexpr Text kName{0, 40}, kAddress1{40, 30}, kAddress2{70, 30}, kAddress3{100, 30},
+constexpr TextField kName{0, 40}, kAddress1{40, 30}, kAddress2{70, 30}, kAddress3{100, 30},
     kNumber{130, 14}, kReserved{144, 10}, kFye{154, 6}, kRun{160, 6}, kCode3{290, 3},
     kService{293, 8}, kTail{301, 34};
 constexpr std::size_t kHistoryDates = 166, kBook = 202, kAdjusted = 210, kReport = 218,
                       kTax = 226, kHistoryTotals = 234, kNetIncome = 282, kDateWidth = 6;
 
-std::string text_at(std::string_view r, Text f) { return std::string(r.substr(f.offset, f.width)); }
-std::string trimmed_at(std::string_view r, Text f) {
+std::string trimmed_at(std::string_view r, TextField f) {
   return std::string(trimmed(r.substr(f.offset, f.width)));
-}
-void place(std::string& r, Text f, std::string_view text) {
-  r.replace(f.offset, f.width, padded(text, f.width));
 }
 
 const std::string& empty_client_record() {
@@ -84,16 +77,16 @@ ClientRecord decode_client(std::string_view stored) {
 
 std::string encode_client(const ClientRecord& rec, std::string_view client_code3) {
   std::string r(kClientRecordLength, ' ');
-  place(r, kName, rec.Name);
-  place(r, kAddress1, rec.Address1);
-  place(r, kAddress2, rec.Address2);
-  place(r, kAddress3, rec.Address3);
-  place(r, kNumber, rec.ClientNumber);
-  place(r, kReserved, rec.ReservedField);
-  place(r, kFye, rec.FiscalYearEnd);
-  place(r, kRun, rec.RunDate);
+  put_text(r, kName, rec.Name);
+  put_text(r, kAddress1, rec.Address1);
+  put_text(r, kAddress2, rec.Address2);
+  put_text(r, kAddress3, rec.Address3);
+  put_text(r, kNumber, rec.ClientNumber);
+  put_text(r, kReserved, rec.ReservedField);
+  put_text(r, kFye, rec.FiscalYearEnd);
+  put_text(r, kRun, rec.RunDate);
   for (std::size_t k = 0; k < rec.HistoryYearEnd.size(); ++k)
-    place(r, {kHistoryDates + kDateWidth * k, kDateWidth}, rec.HistoryYearEnd[k]);
+    put_text(r, {kHistoryDates + kDateWidth * k, kDateWidth}, rec.HistoryYearEnd[k]);
   put_amount(r, kBook, rec.BookTotal);
   put_amount(r, kAdjusted, rec.AdjustedTotal);
   put_amount(r, kReport, rec.ReportTotal);
@@ -101,9 +94,9 @@ std::string encode_client(const ClientRecord& rec, std::string_view client_code3
   for (std::size_t k = 0; k < rec.HistoryTotal.size(); ++k)
     put_amount(r, kHistoryTotals + kMbfSize * k, rec.HistoryTotal[k]);
   put_amount(r, kNetIncome, rec.NetIncome);
-  place(r, kCode3, client_code3);
-  place(r, kService, rec.TaxService);
-  place(r, kTail, rec.ReservedTail);
+  put_text(r, kCode3, client_code3);
+  put_text(r, kService, rec.TaxService);
+  put_text(r, kTail, rec.ReservedTail);
   return r;
 }
 

@@ -1,5 +1,7 @@
 #include "data/fields.h"
 
+#include <algorithm>
+
 namespace kova::data {
 
 std::string padded(std::string_view text, std::size_t width) {
@@ -9,6 +11,12 @@ std::string padded(std::string_view text, std::size_t width) {
 }
 
 void pad_in_place(std::string& text, std::size_t width) { text.resize(width, ' '); }
+
+void put_text(std::string& record, TextField f, std::string_view text) {
+  const std::size_t n = std::min(text.size(), f.width);
+  record.replace(f.offset, n, text.substr(0, n));
+  record.replace(f.offset + n, f.width - n, f.width - n, ' ');
+}
 
 std::string_view trimmed(std::string_view text) {
   const auto end = text.find_last_not_of(' ');

@@ -19,6 +19,17 @@ void pad_in_place(std::string& text, std::size_t width);
 // The text without its trailing blanks.
 std::string_view trimmed(std::string_view text);
 
+// A text field of a record: its 0-based byte offset and its width.
+struct TextField {
+  std::size_t offset, width;
+};
+// The field's bytes as stored, padding included.
+inline std::string text_at(std::string_view record, TextField f) {
+  return std::string(record.substr(f.offset, f.width));
+}
+// Writes a text into its field: blank-padded, cut to the width.
+void put_text(std::string& record, TextField f, std::string_view text);
+
 // Positions are 0-based byte offsets into a record image.
 inline std::int16_t get_int16(std::string_view record, std::size_t offset) {
   const auto lo = static_cast<unsigned char>(record[offset]);

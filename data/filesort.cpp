@@ -24,7 +24,11 @@ bool FILESORT(platform::RecordFile& file, int key_start, int key_length, int& st
     status = 3;
     return false;
   }
-  const std::string image = file.read_all();
+  // A file that cannot be read is left alone rather than rewritten from
+  // what was not read.
+  const std::string name = file.dos_name();
+  std::string image;
+  if (!platform::read_file(name, image)) return false;
   const std::size_t record_length = static_cast<std::size_t>(length);
   const std::size_t n = image.size() / record_length;
   if (n < 2) return true;
@@ -43,7 +47,6 @@ bool FILESORT(platform::RecordFile& file, int key_start, int key_length, int& st
 
   std::string sorted = reordered(all, record_length, order);
   sorted.append(all.substr(sorted.size()));
-  const std::string name = file.dos_name();
   if (!platform::replace_file(name, sorted)) return false;
   return file.open(name, length);
 }

@@ -12,9 +12,9 @@ namespace kova::data {
 // 3: the key length lies outside 1 to the record length; on success the
 // status is left as it was. The records are sorted in memory and the file
 // is replaced as a whole, then opened again in `file`, so that it is
-// either the old file or the sorted one. Returns false when the sorted file
-// could not be written (the error trap answered Skip); the file is then
-// unchanged.
+// either the old file or the sorted one. Returns false when the file could
+// not be read or the sorted file not written (the error trap answered
+// Skip); the file is then unchanged.
 bool FILESORT(platform::RecordFile& file, int key_start, int key_length, int& status);
 
 }  // namespace kova::data

@@ -112,12 +112,12 @@ bool SORTCH(std::string_view chart_name, int& count) {
   if (chart_name.empty() || count <= 1) return true;
   SortDisplay display(count);
 
+  // A chart that cannot be opened or read is left alone: sorting what was
+  // not read would write blanks over it. Opening creates a missing chart.
   std::string file;
-  {
-    platform::RecordFile chart;
-    if (!chart.open(chart_name, kChartRecordLength)) return false;
-    file = chart.read_all();
-  }
+  if (!platform::RecordFile().open(chart_name, kChartRecordLength) ||
+      !platform::read_file(chart_name, file))
+    return false;
   const std::string records = counted_records(file, count);
   std::vector<Entry> entries(static_cast<std::size_t>(count));
   for (std::uint32_t i = 0; i < entries.size(); ++i)

@@ -15,8 +15,9 @@ namespace kova::data {
 // written in the screen's current colour; the routine ends with a wait for
 // a key.
 //
-// Returns false, with the count and the file unchanged, when the sorted
-// chart could not be written (the error trap answered Skip).
+// Returns false, with the count and the file unchanged, when the chart
+// could not be read or the sorted chart not written (the error trap
+// answered Skip).
 bool SORTCH(std::string_view chart_name, int& count);
 
 }  // namespace kova::data

@@ -76,3 +76,16 @@ TEST(FileSort, ADiskFullWhileWritingLeavesTheOldFile) {
   EXPECT_EQ(read_host_file(drives.host('C', "WORK.DAT")), kRecords);
   EXPECT_EQ(file.get(1), "1CCCxx");
 }
+
+// A file that cannot be read is not rewritten.
+TEST(FileSort, AFileThatCannotBeReadIsLeftAlone) {
+  kova::testkit::TempDrives drives;
+  write_host_file(drives.host('C', "WORK.DAT"), kRecords);
+  RecordFile file("WORK.DAT", 6);
+  kova::testkit::RecordingTrap trap({kova::platform::TrapAnswer::Skip});
+  kova::platform::inject_dos_error(kova::platform::doserr::DeviceIO);
+  int status = 0;
+  EXPECT_FALSE(FILESORT(file, 2, 3, status));
+  EXPECT_EQ(trap.codes(), std::vector<int>{kova::platform::doserr::DeviceIO});
+  EXPECT_EQ(read_host_file(drives.host('C', "WORK.DAT")), kRecords);
+}

@@ -122,6 +122,19 @@ TEST_F(SortChart, OneAccountIsNotOpened) {
   EXPECT_EQ(keys.keys_left(), 1u);
 }
 
+// A chart that cannot be opened is not touched.
+TEST_F(SortChart, AChartThatCannotBeOpenedIsLeftAlone) {
+  make({"2000", "1000"});
+  const std::string before = chart();
+  kova::testkit::RecordingTrap trap({kova::platform::TrapAnswer::Skip});
+  kova::platform::inject_dos_error(kova::platform::doserr::DriveNotReady);
+  int count = 2;
+  EXPECT_FALSE(SORTCH("CHART.ABC", count));
+  EXPECT_EQ(trap.codes(), std::vector<int>{kova::platform::doserr::DriveNotReady});
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(chart(), before);
+}
+
 // The disk fills while the sorted chart is written: the old chart stays
 // whole, the count is unchanged and no completion is claimed. A retry
 // after room is made sorts it.
