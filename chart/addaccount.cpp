@@ -178,7 +178,7 @@ bool AddScreen::enter_number() {
     if (status == block_.KeyinExitKey && status > 0) {
       int popup = 0;
       lib::POPCHART(files_.chart.dos_name(), " CHART OF ACCOUNTS ", "AC", block_.ListFg,
-                    block_.ListBg, header_[data::headr::Accounts], popup);
+                    block_.ListBg, header_[data::headr::Accounts], popup, block_);
       continue;
     }
     if (data::trimmed(number).empty()) continue;

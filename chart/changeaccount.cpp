@@ -164,7 +164,7 @@ Browse::Next Browse::number_entry() {
     if (status == block_.KeyinExitKey && status > 0) {
       int popup = 0;
       lib::POPCHART(files_.chart.dos_name(), " CHART OF ACCOUNTS ", "AC", block_.ListFg,
-                    block_.ListBg, count(), popup);
+                    block_.ListBg, count(), popup, block_);
       continue;
     }
     if (data::trimmed(entry).empty()) continue;

@@ -232,7 +232,7 @@ void DefaultsScreen::edit_code(const CodeField& field, std::string& code) {
       const platform::RecordFile& file = code_file(files_, field.kind);
       int popup_status = 0;
       lib::POPFILE(file.dos_name(), field.popup_title, field.popup_kind, block_.ListFg,
-                   block_.ListBg, code_count(frame_.header(), field.kind), popup_status);
+                   block_.ListBg, code_count(frame_.header(), field.kind), popup_status, block_);
       continue;
     }
     code = std::string(data::trimmed(text));

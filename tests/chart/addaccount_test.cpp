@@ -12,14 +12,9 @@ using namespace kova;
 using testkit::account_keys;
 using testkit::ChartSession;
 using testkit::FixtureClient;
+using testkit::numbers;
 
 namespace {
-
-std::vector<std::string> numbers(const FixtureClient& fx, int count) {
-  std::vector<std::string> out;
-  for (const auto& rec : fx.read_chart(count)) out.emplace_back(data::trimmed(rec.AccountNumber));
-  return out;
-}
 
 bool screen_shows(std::string_view text) {
   return platform::video().screen_text().find(text) != std::string::npos;
@@ -92,14 +87,20 @@ TEST_F(AddAccounts, BatchAddWithoutAnAccountDoesNotSort) {
   EXPECT_EQ(fx.read_header()[data::headr::PostingNeeded], 0);
 }
 
-TEST_F(AddAccounts, BatchAddRefusesANumberTypedTwiceInTheBatch) {
+TEST(BatchAdd, RefusesANumberTypedTwiceInTheBatch) {
+  // The second "0500" is not found by a binary search over the whole count:
+  // the first one stands unsorted behind the chart.
+  FixtureClient fx;
+  for (const char* n : {"1000", "2000", "3000", "4000", "5000", "6000"}) fx.add_account(n, "A", "AC");
+  fx.write();
   ChartSession s(fx);
-  EXPECT_FALSE(s.run(account_keys("2500", "B") + "N" + "2500{ENTER}",
+  EXPECT_FALSE(s.run(account_keys("0500", "B") + "N" + "0500{ENTER}",
                      [&] { chart::add_accounts(*s.frame, s.files, true); }));
   EXPECT_TRUE(screen_shows("ACCOUNT ALREADY EXISTS"));
   // The run was unwound: the one account was sorted in and counted.
-  EXPECT_EQ(numbers(fx, 4), (std::vector<std::string>{"1000", "2000", "2500", "3000"}));
-  EXPECT_EQ(fx.read_header()[data::headr::Accounts], 4);
+  EXPECT_EQ(numbers(fx, 7),
+            (std::vector<std::string>{"0500", "1000", "2000", "3000", "4000", "5000", "6000"}));
+  EXPECT_EQ(fx.read_header()[data::headr::Accounts], 7);
 }
 
 TEST_F(AddAccounts, BatchAddUnwoundSortsTheChartAndWritesTheHeader) {

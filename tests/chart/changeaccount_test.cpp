@@ -10,14 +10,9 @@
 using namespace kova;
 using testkit::ChartSession;
 using testkit::FixtureClient;
+using testkit::numbers;
 
 namespace {
-
-std::vector<std::string> numbers(const FixtureClient& fx, int count) {
-  std::vector<std::string> out;
-  for (const auto& rec : fx.read_chart(count)) out.emplace_back(data::trimmed(rec.AccountNumber));
-  return out;
-}
 
 // The account number the screen shows.
 std::string shown_number() { return testkit::screen_at(9, 38, 8); }
@@ -61,18 +56,26 @@ TEST_F(ChangeAccounts, NextPreviousAndFindMoveThroughTheChart) {
     client.write();
     ChartSession s(client);
     s.run(c.keys, [&] { chart::change_delete_accounts(*s.frame, s.files, false); });
-    if (!c.number.empty()) EXPECT_EQ(shown_number(), c.number) << c.keys;
-    if (!c.message.empty())
+    if (!c.number.empty()) {
+      EXPECT_EQ(shown_number(), c.number) << c.keys;
+    }
+    if (!c.message.empty()) {
       EXPECT_NE(testkit::screen_row(23).find(c.message), std::string::npos) << c.keys;
+    }
   }
 }
 
 TEST_F(ChangeAccounts, TitleSearchIsBlindToCase) {
   // A title must begin with the text: "Petty cash" does not, "CASH IN BANK"
   // does.
-  browse("Tcash{ENTER}");
+  browse("Tcash{ENTER}Q");
   EXPECT_EQ(shown_number(), "3000    ");
-  EXPECT_NE(testkit::screen_row(23).find("Continue_find"), std::string::npos);
+}
+
+TEST_F(ChangeAccounts, ContinueFindGoesOnToTheNextMatch) {
+  // "p" matches "Petty cash", then "Payables", where Quit stops.
+  browse("Tp{ENTER}CQ");
+  EXPECT_EQ(shown_number(), "2000    ");
 }
 
 TEST_F(ChangeAccounts, TitleSearchWithoutAMatchShowsTheStartAgain) {

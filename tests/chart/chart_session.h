@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart/accountscreen.h"
+#include "data/fields.h"
 #include "lib/frame.h"
 #include "platform/process.h"
 #include "testkit/fixture_client.h"
@@ -47,6 +49,13 @@ inline std::string account_keys(const std::string& number, const std::string& ti
                                 const std::string& type = "AC") {
   return number + "{ENTER}" + title + "{ENTER}{ENTER}" + type +
          "{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}";
+}
+
+// The account numbers of chart records 1..count on disk.
+inline std::vector<std::string> numbers(const FixtureClient& fx, int count) {
+  std::vector<std::string> out;
+  for (const auto& rec : fx.read_chart(count)) out.emplace_back(data::trimmed(rec.AccountNumber));
+  return out;
 }
 
 }  // namespace kova::testkit

@@ -67,7 +67,7 @@ TEST_F(DefaultCodes, TheFirstRecordShowsWithItsNamesAndTitles) {
 }
 
 TEST_F(DefaultCodes, FindShowsTheRecordOfACode) {
-  run("F04{ENTER}");
+  run("F04");
   EXPECT_EQ(testkit::screen_at(8, 45, 2), "04");
   EXPECT_EQ(testkit::screen_at(8, 53, 19), "Quick Assets (Cash)");
 }

@@ -50,10 +50,7 @@ TEST_F(ZeroDelete, ThreeAllZeroAccountsAreDeletedListedAndSortedAway) {
   ChartSession s(fx);
   // Continue; a key after the note on reclaiming the space; a key after the sort.
   EXPECT_TRUE(run(s, "C{ENTER}{ENTER}"));
-  const auto chart = fx.read_chart(10);
-  std::vector<std::string> numbers;
-  for (const auto& a : chart) numbers.emplace_back(data::trimmed(a.AccountNumber));
-  EXPECT_EQ(numbers, (std::vector<std::string>{"1000", "1200", "1300", "1500", "1600", "1700",
+  EXPECT_EQ(testkit::numbers(fx, 10), (std::vector<std::string>{"1000", "1200", "1300", "1500", "1600", "1700",
                                                "1900", "~DELETED", "~DELETED", "~DELETED"}));
   const data::HeaderCounters h = fx.read_header();
   EXPECT_EQ(h[data::headr::Accounts], 7);
