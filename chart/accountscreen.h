@@ -68,8 +68,34 @@ class AccountScreen {
   std::string find_code_title(CodeTitle kind);
 
  private:
+  // What edit_field gives for the help key.
+  static constexpr int kHelpKey = -2;
+
+  void show_value(int row, const std::string& value, std::size_t width);
+  void show_code(int row, CodeTitle kind, const std::string& code);
+  void show_codes();  // rows 11 to 17
+  void redraw();      // the title lines and the whole screen again
+  // KEYIN at the value column; a field with help shows "<F1> Help" while
+  // it is edited and gives kHelpKey for the extra exit key.
+  int edit_field(int row, int width, std::string& text, const char* type,
+                 const char* letter_case, int blank_flag, bool help);
+  void posting_needed();
+  void pick_list(CodeTitle kind);
+  // The account's codes from its review code's DEFAULT.SYS record.
+  void apply_defaults();
+  void edit_review_code();
+  void edit_account_type();
+  // A code field with its pick list; returns whether the code changed.
+  bool edit_code(int row, CodeTitle kind, std::string& code, const char* letter_case,
+                 bool drop_leading_blanks);
+  void edit_lead_sheet();
+  void check_subcode();
+  void edit_option_code(int row, CodeTitle kind, std::string& code);
+  void edit_book_balance();
+
   lib::Frame& frame_;
   AccountFiles& files_;
+  AccountMode mode_ = AccountMode::Change;
 };
 
 }  // namespace kova::chart

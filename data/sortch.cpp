@@ -106,6 +106,24 @@ std::string counted_records(std::string_view file, int count) {
   return out;
 }
 
+std::string_view number_of(std::string_view records, std::uint32_t index) {
+  return records.substr(static_cast<std::size_t>(index) * kChartRecordLength, 8);
+}
+
+// The records' numbers sorted, the display following the sort.
+std::vector<Entry> sorted_entries(std::string_view records, SortDisplay& display) {
+  std::vector<Entry> entries(records.size() / kChartRecordLength);
+  for (std::uint32_t i = 0; i < entries.size(); ++i) entries[i] = {key_of(number_of(records, i)), i};
+  diminishing_increment_sort(
+      entries,
+      [](const Entry& a, const Entry& b) { return a.key < b.key ? -1 : a.key > b.key ? 1 : 0; },
+      [&](std::size_t gap) { display.halved(gap); },
+      [&](const Entry& e) {
+        if (e.key != kDeletedKey) display.duplicate(number_of(records, e.index));
+      });
+  return entries;
+}
+
 }  // namespace
 
 bool SORTCH(std::string_view chart_name, int& count) {
@@ -119,18 +137,7 @@ bool SORTCH(std::string_view chart_name, int& count) {
       !platform::read_file(chart_name, file))
     return false;
   const std::string records = counted_records(file, count);
-  std::vector<Entry> entries(static_cast<std::size_t>(count));
-  for (std::uint32_t i = 0; i < entries.size(); ++i)
-    entries[i] = {key_of(std::string_view(records).substr(i * kChartRecordLength, 8)), i};
-
-  diminishing_increment_sort(
-      entries,
-      [](const Entry& a, const Entry& b) { return a.key < b.key ? -1 : a.key > b.key ? 1 : 0; },
-      [&](std::size_t gap) { display.halved(gap); },
-      [&](const Entry& e) {
-        if (e.key != kDeletedKey)
-          display.duplicate(std::string_view(records).substr(e.index * kChartRecordLength, 8));
-      });
+  const std::vector<Entry> entries = sorted_entries(records, display);
 
   int kept = count;
   while (kept > 0 && entries[static_cast<std::size_t>(kept) - 1].key == kDeletedKey) --kept;

@@ -18,6 +18,7 @@ enum MenuSlotIndex {
   kSlotComparisons = 5,
   kSlotAddChange = 6,
   kSlotConsolidation = 7,
+  kSlotReports = 8,  // the reports menu of the suite
   kMenuSlots = 20,
 };
 

@@ -99,7 +99,7 @@ std::string Frame::startup() {
   install_trap();
   data::set_write_hook(
       [this] { backup_reminder(block_, [this](const std::string& m) { message_line(m); }); });
-  if (spec_.read_client) read_client();
+  if (spec_.read_client) open_client();
   platform::video().show_cursor(false);
   platform::set_printer_width(254);
   std::string handover = block_.HandOver;
@@ -111,7 +111,7 @@ void Frame::install_trap() {
   platform::set_error_trap([this](int dos_error) { return error_trap(*this, dos_error); });
 }
 
-void Frame::read_client() {
+void Frame::open_client() {
   *client_ = data::read_client_record(block_.DataPath + "CLIEN" + block_.ClientExt);
   *header_ = data::read_header_counters(block_.DataPath + "HEADR" + block_.ClientExt);
   set_client_name();

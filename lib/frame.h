@@ -131,6 +131,9 @@ class Frame {
   // suite's start-up). Removed again with the frame.
   void install_trap();
 
+  // Reads the client record and the chart header of the block's client,
+  // sets `ClientName` and the date fields (done by startup()).
+  void open_client();
   // The client record and chart header read at start-up, kept in memory
   // while the program runs.
   data::ClientRecord& client();
@@ -195,7 +198,6 @@ class Frame {
   int PRNCODE(const std::string& code);
 
  private:
-  void read_client();
   void set_client_name();
 
   ChainBlock& block_;

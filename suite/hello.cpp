@@ -104,7 +104,7 @@ class StandIn : public lib::Program {
 
 }  // namespace
 
-std::unique_ptr<lib::Program> make_hello() { return std::make_unique<StandIn>("HELLO", "KOVA4"); }
-std::unique_ptr<lib::Program> make_kova4() { return std::make_unique<StandIn>("KOVA4", "HELLO"); }
+std::unique_ptr<lib::Program> make_hello() { return std::make_unique<StandIn>("HELLO", "WORLD"); }
+std::unique_ptr<lib::Program> make_world() { return std::make_unique<StandIn>("WORLD", "HELLO"); }
 
 }  // namespace kova::suite

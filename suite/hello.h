@@ -1,5 +1,5 @@
-// Two small stand-in programs, HELLO and KOVA4, until the suite's main menu
-// program exists: each shows a titled screen with its command line, chains
+// Two small stand-in programs, HELLO and WORLD, for trying the dispatcher and
+// the consoles: each shows a titled screen with its command line, chains
 // to the other on Enter, opens the DOS shell on S and ends on Esc.
 #pragma once
 
@@ -10,6 +10,6 @@
 namespace kova::suite {
 
 std::unique_ptr<lib::Program> make_hello();
-std::unique_ptr<lib::Program> make_kova4();
+std::unique_ptr<lib::Program> make_world();
 
 }  // namespace kova::suite

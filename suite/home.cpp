@@ -48,8 +48,15 @@ std::map<char, fs::path> drive_folders(const fs::path& home, const Config& confi
   return folders;
 }
 
+namespace {
+fs::path g_home;
+}  // namespace
+
+const fs::path& suite_home() { return g_home; }
+
 void set_up_home(const fs::path& home) {
   make_folder(home);
+  g_home = home;
   for (const auto& [drive, folder] : drive_folders(home, Config::read(home / "KOVA.CFG"))) {
     if (folder == home / std::string(1, drive)) make_folder(folder);
     platform::set_drive_folder(drive, folder);

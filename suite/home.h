@@ -24,5 +24,7 @@ std::map<char, std::filesystem::path> drive_folders(const std::filesystem::path&
 // names is not created: while it is missing its drive is not ready.
 // Throws std::runtime_error when the home cannot be made.
 void set_up_home(const std::filesystem::path& home);
+// The home that set_up_home set up last.
+const std::filesystem::path& suite_home();
 
 }  // namespace kova::suite

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "chart/programfiles.h"
 #include "platform/dos.h"
 #include "platform/hostfile.h"
 
@@ -14,6 +15,7 @@ namespace {
 const Producer kProducers[] = {
     error_texts,
     program_markers,
+    chart_files,
 };
 
 struct ErrorText {
@@ -54,6 +56,12 @@ std::vector<ShippedFile> error_texts(const Registry&) {
             (t.find(',') == std::string::npos ? t : platform::quoted(t)) + "\r\n";
   }
   return {{"ERROR.TXT", text}};
+}
+
+std::vector<ShippedFile> chart_files(const Registry&) {
+  std::vector<ShippedFile> files;
+  for (const auto& f : chart::chart_program_files()) files.push_back({f.name, f.bytes});
+  return files;
 }
 
 std::vector<ShippedFile> program_markers(const Registry& registry) {

@@ -25,6 +25,9 @@ std::vector<ShippedFile> error_texts(const Registry& registry);
 // NAME.EXE for every program of the registry.
 std::vector<ShippedFile> program_markers(const Registry& registry);
 
+// The chart programs' files: the tax services' master files and DEFAULT.SYS.
+std::vector<ShippedFile> chart_files(const Registry& registry);
+
 // Creates the DOS folder (as "C:\KOVA\") on its drive's host folder.
 // Returns false when its drive is not mapped or a part is no DOS name.
 bool make_dos_folder(const std::string& dos_folder);

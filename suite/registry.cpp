@@ -1,6 +1,10 @@
 #include "suite/registry.h"
 
+#include "chart/acctmain.h"
 #include "suite/hello.h"
+#include "suite/kova4.h"
+#include "suite/outsideprograms.h"
+#include "suite/reports.h"
 
 namespace kova::suite {
 
@@ -24,8 +28,13 @@ std::vector<std::string> Registry::names() const {
 
 const Registry& suite_registry() {
   static const Registry registry({
-      {"HELLO", make_hello},
       {"KOVA4", make_kova4},
+      {"ACCTMAIN", chart::make_acctmain},
+      {"REPORTS", make_reports},
+      {"QUICK", make_quick},
+      {"RENUMBER", make_renumber},
+      {"HELLO", make_hello},
+      {"WORLD", make_world},
   });
   return registry;
 }

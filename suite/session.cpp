@@ -7,7 +7,9 @@
 #include "platform/console.h"
 #include "platform/video.h"
 #include "suite/dispatcher.h"
+#include "lib/kchain.h"
 #include "suite/home.h"
+#include "suite/kova4.h"
 #include "suite/registry.h"
 
 namespace kova::suite {
@@ -53,6 +55,8 @@ class SessionConsole {
 int run_session(const Options& options) {
   ScreenDump dump(options.dump_screen_file);
   set_up_home(home_folder(options.home));
+  set_start_client(options.client);
+  lib::set_program_catalogue([](const std::string& name) { return suite_registry().has(name); });
   SessionConsole console(options);
   Dispatcher dispatcher(suite_registry(), std::cerr);
   return dispatcher.run(options.program, options.words);

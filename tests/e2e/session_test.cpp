@@ -39,10 +39,10 @@ TEST_F(Session, KeysChainBetweenProgramsWithACommandLineAndEnd) {
                        "HELLO", "one", "two"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  // The last screen is KOVA4's, chained to from HELLO without words.
+  // The last screen is WORLD's, chained to from HELLO without words.
   auto last = rows(read_host_file(file("screen.txt")));
   ASSERT_EQ(last.size(), 26u);
-  EXPECT_TRUE(contains(last[7], "K O V A 4"));
+  EXPECT_TRUE(contains(last[7], "W O R L D"));
   EXPECT_TRUE(contains(last[9], "Command line: (none)"));
   EXPECT_TRUE(contains(last[11], "Last key: 0+59"));
   EXPECT_TRUE(contains(last[5], "╔══")) << last[5];
@@ -60,10 +60,10 @@ TEST_F(Session, KeysChainBetweenProgramsWithACommandLineAndEnd) {
 }
 
 TEST_F(Session, WithoutAProgramTheMainMenuProgramStarts) {
-  auto run = run_kova({"--headless", "--keys", "{ESC}", "--dump-screen", file("screen.txt")},
+  auto run = run_kova({"--headless", "--keys", "0", "--dump-screen", file("screen.txt")},
                       {{"KOVA_HOME", home()}});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(contains(read_host_file(file("screen.txt")), "K O V A 4"));
+  EXPECT_TRUE(contains(read_host_file(file("screen.txt")), "KOVA/LDG Session ended"));
   EXPECT_TRUE(fs::is_directory(fs::path(home()) / "C"));
 }
 

@@ -1,0 +1,26 @@
+// Number masks: the printed and shown form of amounts and ratios. A mask is
+// a field of "#" digit positions with an optional "," (thousands
+// separators; the comma itself takes one position), "." (decimal point)
+// and a trailing "-" (the sign after the number: "-" for a negative value,
+// a blank otherwise), with literal text before and after it, as in
+// "##########,.##-" or "(" + "############," + ")".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kova::lib {
+
+// The value rounded to the mask's decimals (halves away from zero) and
+// right-aligned in the field; without a trailing "-" a negative value's
+// minus takes a digit position in front. A value too wide for the field is
+// given whole with "%" in front.
+std::string format_number(std::string_view mask, double value);
+
+// The mask of amounts on screens and reports: cents / 100 with thousands
+// commas, two decimals and a trailing minus.
+inline constexpr std::string_view kAmountMask = "##########,.##-";
+// Whole cents shown through kAmountMask.
+std::string format_cents(double cents);
+
+}  // namespace kova::lib

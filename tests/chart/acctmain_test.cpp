@@ -1,0 +1,132 @@
+#include "chart/acctmain.h"
+
+#include <gtest/gtest.h>
+
+#include "program_session.h"
+#include "data/header.h"
+#include "platform/video.h"
+#include "testkit/headless_screen.h"
+#include "testkit/screen_log.h"
+
+using namespace kova;
+using testing_chart::Installed;
+using testing_chart::run_program;
+
+namespace {
+
+constexpr const char* kChartMenu = "CLIENT CHART OF ACCOUNTS PROCESSING";
+constexpr const char* kAddChangeMenu = "ADD/CHANGE CLIENT CHART OF ACCOUNTS";
+
+class Acctmain : public ::testing::Test {
+ protected:
+  Acctmain() {
+    fx.add_account("1000", "Cash", "AC", "A", "04", 12345);
+    fx.add_account("2000", "Payables", "LC", "AA", "24", -500);
+  }
+  testing_chart::Outcome run(lib::ChainBlock& block) {
+    auto program = chart::make_acctmain();
+    return run_program(*program, block);
+  }
+  testkit::FixtureClient fx;
+};
+
+}  // namespace
+
+TEST_F(Acctmain, MainMenuChoiceOneOpensTheChartMenu) {
+  fx.write();
+  lib::ChainBlock block = fx.block();
+  block.HandOver = "HP";
+  testkit::ScreenLog log("1");
+  EXPECT_TRUE(run(block).script_ended);
+  ASSERT_EQ(log.waits(), 2u);
+  EXPECT_TRUE(log.shows(0, "1. Client Chart of Accounts Processing"));
+  EXPECT_FALSE(log.shows(0, kChartMenu));
+  EXPECT_TRUE(log.shows(1, kChartMenu));
+  EXPECT_TRUE(log.shows(1, " 7. Change Default Grouping Codes "));
+  EXPECT_EQ(block.HandOver, "");
+}
+
+TEST_F(Acctmain, ChoicesChainWithTheirHandOversAndLoadingTitles) {
+  fx.write();
+  Installed installed(fx, {"ACCTLIST", "CLASSLS", "QUICK", "RENUMBER"});
+  struct Case {
+    const char* keys;
+    const char* program;
+    const char* handover;
+    const char* loading;
+  } cases[] = {
+      {"3", "ACCTLIST", "", "LOADING ... PRINT CHART OF ACCOUNTS PROGRAM"},
+      {"4", "CLASSLS", "", "LOADING ... GROUPING REPORTS PROGRAM"},
+      {"5", "QUICK", "QUICK", "LOADING ... QUICK UPDATE PROGRAM"},
+      {"6", "QUICK", "REPLACE", "LOADING ... GLOBAL REPLACE PROGRAM"},
+      {"25", "RENUMBER", "RENUMBER", "LOADING ... RENUMBER CHART OF ACCOUNTS PROGRAM"},
+  };
+  for (const auto& c : cases) {
+    lib::ChainBlock block = fx.block();
+    block.HandOver = "SOMETHING";
+    testkit::HeadlessKeys keys(c.keys);
+    EXPECT_EQ(run(block).chained_to, c.program) << c.keys;
+    EXPECT_EQ(block.HandOver, c.handover) << c.keys;
+    EXPECT_NE(testkit::screen_row(12).find(c.loading), std::string::npos)
+        << c.keys << ": " << testkit::screen_row(12);
+  }
+}
+
+TEST_F(Acctmain, AMissingProgramLeavesTheUserOnTheMenu) {
+  fx.write();
+  lib::ChainBlock block = fx.block();
+  testkit::ScreenLog log("3q");
+  EXPECT_TRUE(run(block).script_ended);
+  ASSERT_EQ(log.waits(), 3u);
+  EXPECT_TRUE(log.shows(1, "Program file 'ACCTLIST.EXE' not found."));
+  EXPECT_TRUE(log.shows(2, kChartMenu));
+}
+
+TEST_F(Acctmain, AnEmptyChartRefusesTheChoicesThatNeedAccounts) {
+  fx.accounts.clear();
+  fx.write();
+  lib::ChainBlock block = fx.block();
+  // Chart menu 3 to 6, then the ADD/CHANGE menu's 3 to 6.
+  testkit::ScreenLog log("3x4x5x6x23x4x5x6x");
+  EXPECT_TRUE(run(block).script_ended);
+  ASSERT_EQ(log.waits(), 18u);
+  for (std::size_t w : {1u, 3u, 5u, 7u}) EXPECT_TRUE(log.shows(w, "NO ACCOUNTS IN FILE")) << w;
+  EXPECT_TRUE(log.shows(9, kAddChangeMenu));
+  for (std::size_t w : {10u, 12u, 14u, 16u}) EXPECT_TRUE(log.shows(w, "No Accounts Found")) << w;
+  EXPECT_TRUE(log.shows(17, kAddChangeMenu));
+}
+
+TEST_F(Acctmain, RenumberComesBackToTheAddChangeMenu) {
+  fx.write();
+  lib::ChainBlock block = fx.block();
+  block.HandOver = "RENUMBER";
+  {
+    testkit::ScreenLog log("{ESC}");
+    EXPECT_TRUE(run(block).script_ended);
+    ASSERT_EQ(log.waits(), 2u);
+    EXPECT_TRUE(log.shows(0, kAddChangeMenu));
+    EXPECT_TRUE(log.shows(1, kChartMenu));
+    EXPECT_EQ(block.HandOver, "");
+  }
+  // Leaving the ADD/CHANGE menu wrote the chart header back.
+  EXPECT_EQ(fx.read_header()[data::headr::Accounts], 2);
+  testkit::ScreenLog log("");
+  EXPECT_TRUE(run(block).script_ended);
+  EXPECT_TRUE(log.shows(0, kChartMenu));
+}
+
+TEST_F(Acctmain, MenusReopenOnTheItemLastChosen) {
+  fx.write();
+  Installed installed(fx, {"RENUMBER"});
+  lib::ChainBlock block = fx.block();
+  {
+    testkit::HeadlessKeys keys("25");
+    EXPECT_EQ(run(block).chained_to, "RENUMBER");
+  }
+  EXPECT_EQ(block.MenuSlot[lib::kSlotChart], 2);
+  EXPECT_EQ(block.MenuSlot[lib::kSlotAddChange], 5);
+  // Back from RENUMBER: Enter takes the highlighted item 5 again.
+  block.HandOver = "RENUMBER";
+  testkit::HeadlessKeys keys("{ENTER}");
+  EXPECT_EQ(run(block).chained_to, "RENUMBER");
+}
