@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/accountscreen.h"
+#include "chart/datafiles.h"
 #include "data/fields.h"
 #include "data/find_account.h"
 #include "data/shellsort.h"
@@ -103,9 +104,7 @@ class AddScreen {
   bool exists(const std::string& number) const;
   void save();
   void warn_if_disk_full();
-  bool write_header() {
-    return data::write_header_counters(header_file_name(block_), header_);
-  }
+  bool write_header() { return chart::write_header(frame_); }
   void note(const std::string& text, int row, int col) {
     lib::VIDPRINT(text, row, col, frame_.normal_attr());
   }
@@ -249,10 +248,6 @@ void AddScreen::finish_unwinding() {
 }
 
 }  // namespace
-
-std::string header_file_name(const lib::ChainBlock& block) {
-  return block.DataPath + "HEADR" + block.ClientExt;
-}
 
 int edit_field(const lib::ChainBlock& block, int row, int col, int width, std::string& text,
                const std::string& type, const std::string& letter_case, int blank_flag,

@@ -35,10 +35,6 @@ std::int64_t find_account_number(const platform::RecordFile& chart, std::string_
 bool insert_chart_record(platform::RecordFile& chart, data::HeaderCounters& header,
                          data::ChartRecord& account);
 
-// DataPath + "HEADR" + ClientExt: the chart header the account screens
-// write back.
-std::string header_file_name(const lib::ChainBlock& block);
-
 // The field editor with the chain block's fill character, stay flag and
 // normal colours; `exit_key` in is the extra exit key (0 for none). Returns
 // the status (0 Enter, 27 Esc, the exit key's code).

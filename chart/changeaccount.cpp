@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chart/accountscreen.h"
+#include "chart/datafiles.h"
 #include "chart/addaccount.h"
 #include "data/fields.h"
 #include "data/journal.h"
@@ -36,8 +37,7 @@ bool delete_chart_record(platform::RecordFile& chart, data::HeaderCounters& head
 
 void renumber_journal(const lib::ChainBlock& block, const data::HeaderCounters& header,
                       std::string_view old_number, std::string_view new_number) {
-  platform::RecordFile journal(data::journal_lines_file_name(block.DataPath, block.ClientExt),
-                               data::kEntryLineLength);
+  platform::RecordFile journal(data_file(block, "JRNAL"), data::kEntryLineLength);
   const std::int64_t lines = header[data::headr::Lines];
   if (!journal.is_open() || lines < 1) return;
   const std::string stored = journal.get_range(1, lines);
@@ -300,12 +300,12 @@ void Browse::apply_changes() {
       header_[data::headr::PostingNeeded] = 1;
     data::WRITECHART(files_.chart, current_, a);
     as_read_ = a;
-    data::write_header_counters(header_file_name(block_), header_);
+    write_header(frame_);
   } else if (state_ == kNewNumber) {
     const std::string old_number(data::trimmed(as_read_.AccountNumber));
     renumber_journal(block_, header_, old_number, new_number_);
     renumber_account(files_.chart, header_, current_, a, new_number_);
-    data::write_header_counters(header_file_name(block_), header_);
+    write_header(frame_);
     new_number_.clear();
   }
   state_ = kShown;

@@ -1,6 +1,7 @@
 #include "chart/zerodelete.h"
 
 #include "chart/accountscreen.h"
+#include "chart/datafiles.h"
 #include "chart/addaccount.h"
 #include "chart/changeaccount.h"
 #include "data/client.h"
@@ -96,7 +97,7 @@ void ZeroPass::run() {
     if (data::SORTCH(name, count)) header_[data::headr::Accounts] = static_cast<std::int16_t>(count);
     files_.chart.open(name, data::kChartRecordLength);
   }
-  data::write_header_counters(header_file_name(block_), header_);
+  write_header(frame_);
 }
 
 bool ZeroPass::ask() {
