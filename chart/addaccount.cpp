@@ -1,7 +1,21 @@
 #include "chart/addaccount.h"
 
+#include <algorithm>
+#include <numeric>
+#include <set>
+#include <vector>
+
+#include "chart/accountscreen.h"
+#include "chart/datafiles.h"
 #include "data/fields.h"
 #include "data/find_account.h"
+#include "data/shellsort.h"
+#include "data/sortch.h"
+#include "lib/keyin.h"
+#include "lib/popchart.h"
+#include "lib/pointopt.h"
+#include "lib/vidprint.h"
+#include "platform/video.h"
 
 namespace kova::chart {
 
@@ -31,7 +45,230 @@ std::int64_t insert_position(const platform::RecordFile& chart, const std::strin
   return low;
 }
 
+constexpr const char* kAddTitle = "A D D   T O   C H A R T   O F   A C C O U N T S";
+constexpr const char* kBatchTitle =
+    "B A T C H   A D D   T O   C H A R T   O F   A C C O U N T S";
+constexpr int kAccountsWarned = 1200;
+
+// Sorts chart records 1..count by account number in memory and replaces
+// the file as a whole, without a display and without waiting for a key:
+// the closing sort of a Batch Add that an error or a request unwinds.
+void sort_chart_quietly(platform::RecordFile& chart, std::int64_t count) {
+  constexpr auto kLength = static_cast<std::size_t>(data::kChartRecordLength);
+  const std::string name = chart.dos_name();
+  const std::string image = chart.read_all();
+  const std::size_t n = std::min(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)),
+                                 image.size() / kLength);
+  std::vector<std::uint32_t> order(n);
+  std::iota(order.begin(), order.end(), 0U);
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return image.compare(a * kLength, kNumberWidth, image, b * kLength, kNumberWidth) < 0;
+  });
+  std::string sorted = data::reordered(image, kLength, order);
+  sorted.append(image, n * kLength);
+  chart.close();
+  platform::replace_file(name, sorted);
+  chart.open(name, data::kChartRecordLength);
+}
+
+// The Add and Batch Add screen. In a Batch Add the chart's records
+// 1..sorted_ stay in account order and the run's own accounts follow them
+// unsorted, so a number is looked up in both.
+class AddScreen {
+ public:
+  AddScreen(lib::Frame& frame, AccountFiles& files, bool batch)
+      : frame_(frame),
+        block_(frame.block()),
+        header_(frame.header()),
+        files_(files),
+        screen_(frame, files),
+        batch_(batch),
+        sorted_(frame.header()[data::headr::Accounts]) {}
+
+  // Steps 1 to 9: returns when the user leaves, true when the leaving goes
+  // through the end of the screen (step 10).
+  bool run();
+  // Step 10: the header counters written, and after a Batch Add that added
+  // accounts the chart sort.
+  void finish();
+  // The same when the screen is unwound: the chart sorted without a
+  // display and the header counters written.
+  void finish_unwinding();
+
+ private:
+  enum class Outcome { Leave, End, Deleted, Saved };
+
+  Outcome enter_account(int& word);
+  // The account number field until a new number is typed; false for Esc.
+  bool enter_number();
+  bool exists(const std::string& number) const;
+  void save();
+  void warn_if_disk_full();
+  bool write_header() { return chart::write_header(frame_); }
+  void note(const std::string& text, int row, int col) {
+    lib::VIDPRINT(text, row, col, frame_.normal_attr());
+  }
+
+  lib::Frame& frame_;
+  lib::ChainBlock& block_;
+  data::HeaderCounters& header_;
+  AccountFiles& files_;
+  AccountScreen screen_;
+  const bool batch_;
+  const std::int64_t sorted_;
+  std::set<std::string> batch_numbers_;  // blank-padded to 8
+  int added_ = 0;
+  bool warned_ = false;
+  int bar_ = 2;
+};
+
+bool AddScreen::run() {
+  for (;;) {
+    frame_.SHOWTITLE(batch_ ? kBatchTitle : kAddTitle);
+    bar_ = 2;  // Next_account
+    warned_ = false;
+    warn_if_disk_full();
+    for (;;) {
+      screen_.clear();
+      screen_.show_account_labels(batch_ ? AccountMode::BatchAdd : AccountMode::Add);
+      screen_.show_account();
+      int word = 0;
+      const Outcome outcome = enter_account(word);
+      if (outcome == Outcome::Leave) return false;
+      if (outcome == Outcome::End) return true;
+      if (outcome == Outcome::Deleted) break;
+      save();
+      if (word != 2) return true;
+      write_header();
+      note("Last added: " + data::padded(screen_.account.AccountNumber, kNumberWidth), 8, 57);
+    }
+  }
+}
+
+AddScreen::Outcome AddScreen::enter_account(int& word) {
+  for (;;) {
+    note("<Esc> to exit", 23, 28);
+    screen_.state = AccountScreen::kNew;
+    if (!enter_number()) return batch_ ? Outcome::End : Outcome::Leave;
+    for (;;) {
+      note(std::string(80, ' '), 23, 1);
+      screen_.edit_account_fields();
+      word = bar_;
+      lib::POINTOPT("Revise  Next_account  Delete  Quit", 23, block_.MenuFg, block_.MenuBg, 4,
+                    word);
+      if (word != 0) bar_ = word;
+      if (word == 3) {
+        frame_.PRESSANYKEY("ACCOUNT NUMBER DELETED");
+        return Outcome::Deleted;
+      }
+      if (word != 1) return Outcome::Saved;
+      screen_.state = AccountScreen::kRevised;
+      if (!enter_number()) return batch_ ? Outcome::End : Outcome::Leave;
+    }
+  }
+}
+
+bool AddScreen::enter_number() {
+  for (;;) {
+    note("<F1> Help", 9, 70);
+    std::string number(data::trimmed(screen_.account.AccountNumber));
+    const int status = edit_field(block_, 9, 38, 8, number, "A", "L", 0, block_.KeyinExitKey);
+    if (status == 27) return false;
+    if (status == block_.KeyinExitKey && status > 0) {
+      int popup = 0;
+      lib::POPCHART(files_.chart.dos_name(), " CHART OF ACCOUNTS ", "AC", block_.ListFg,
+                    block_.ListBg, header_[data::headr::Accounts], popup, block_);
+      continue;
+    }
+    if (data::trimmed(number).empty()) continue;
+    note(std::string(9, ' '), 9, 70);
+    note(std::string(13, ' '), 23, 28);
+    if (!exists(number)) {
+      screen_.account.AccountNumber = number;
+      return true;
+    }
+    frame_.PRESSANYKEY("ACCOUNT ALREADY EXISTS");
+    note("<Esc> to exit", 23, 28);
+    screen_.state = AccountScreen::kNew;
+  }
+}
+
+bool AddScreen::exists(const std::string& number) const {
+  const std::int64_t searched = batch_ ? sorted_ : header_[data::headr::Accounts];
+  return find_account_number(files_.chart, number, searched) > 0 ||
+         batch_numbers_.count(data::padded(number, kNumberWidth)) > 0;
+}
+
+void AddScreen::save() {
+  data::ChartRecord& account = screen_.account;
+  if (!batch_) {
+    if (insert_chart_record(files_.chart, header_, account)) ++header_[data::headr::Accounts];
+  } else {
+    const auto place = static_cast<std::int16_t>(header_[data::headr::Accounts] + 1);
+    header_[data::headr::PostingNeeded] = 1;
+    if (data::WRITECHART(files_.chart, place, account)) {
+      header_[data::headr::Accounts] = place;
+      batch_numbers_.insert(data::padded(account.AccountNumber, kNumberWidth));
+      ++added_;
+    }
+  }
+  warn_if_disk_full();
+}
+
+void AddScreen::warn_if_disk_full() {
+  if (block_.DataDiskFlag != 0 || header_[data::headr::Accounts] <= kAccountsWarned || warned_)
+    return;
+  platform::video().beep();
+  lib::VIDPRINT(std::string(8, ' ') +
+                    "OVER 1200 ACCOUNTS HAVE BEEN ADDED - DATA DISK MAY BE GETTING FULL" +
+                    std::string(5, ' '),
+                24, 1, frame_.message_attr());
+  warned_ = true;
+}
+
+void AddScreen::finish() {
+  write_header();
+  if (!batch_ || added_ == 0) return;
+  frame_.SHOWTITLE("");
+  const std::string name = files_.chart.dos_name();
+  files_.chart.close();
+  int count = header_[data::headr::Accounts];
+  const bool sorted = data::SORTCH(name, count);
+  files_.chart.open(name, data::kChartRecordLength);
+  if (sorted) header_[data::headr::Accounts] = static_cast<std::int16_t>(count);
+  added_ = 0;
+}
+
+void AddScreen::finish_unwinding() {
+  if (batch_ && added_ > 0) {
+    added_ = 0;
+    sort_chart_quietly(files_.chart, header_[data::headr::Accounts]);
+  }
+  write_header();
+}
+
 }  // namespace
+
+int edit_field(const lib::ChainBlock& block, int row, int col, int width, std::string& text,
+               const std::string& type, const std::string& letter_case, int blank_flag,
+               int exit_key) {
+  int status = 0;
+  lib::KEYIN(row, col, width, text, type, letter_case, blank_flag, block.KeyinFill,
+             block.KeyinStayFlag, block.NormalFg, block.NormalBg, exit_key, status);
+  return status;
+}
+
+void add_accounts(lib::Frame& frame, AccountFiles& files, bool batch) {
+  AddScreen screen(frame, files, batch);
+  bool ended = false;
+  try {
+    ended = screen.run();
+  } catch (...) {
+    screen.finish_unwinding();
+    throw;
+  }
+  if (ended) screen.finish();
+}
 
 std::int64_t find_account_number(const platform::RecordFile& chart, std::string_view number,
                                  std::int64_t count) {

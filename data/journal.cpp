@@ -14,10 +14,6 @@ const std::string& empty_entry_line() {
 }
 }  // namespace
 
-std::string journal_lines_file_name(std::string_view data_path, std::string_view client_ext) {
-  return std::string(data_path) + "JRNAL" + std::string(client_ext);
-}
-
 EntryLine decode_entry_line(std::string_view stored) {
   const std::string record = completed(stored, empty_entry_line());
   return {std::string(line_account(record)), get_amount(record, kAmount)};

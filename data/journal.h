@@ -27,9 +27,6 @@ struct EntryLine {
   bool operator==(const EntryLine&) const = default;
 };
 
-// DataPath + "JRNAL" + ClientExt.
-std::string journal_lines_file_name(std::string_view data_path, std::string_view client_ext);
-
 // Bytes beyond what is stored read as blanks and a zero amount.
 EntryLine decode_entry_line(std::string_view stored);
 // The 20 bytes of a line: the number blank-padded and cut to 8, the amount,

@@ -158,8 +158,7 @@ TEST_F(ChartOrder, RenumberJournalRenamesOnlyTheLinesOfTheAccount) {
   lib::ChainBlock block;
   block.DataPath = "C:\\";
   block.ClientExt = ".ABC";
-  platform::RecordFile journal(data::journal_lines_file_name("C:\\", ".ABC"),
-                               data::kEntryLineLength);
+  platform::RecordFile journal("C:\\JRNAL.ABC", data::kEntryLineLength);
   const std::vector<data::EntryLine> lines = {
       {"1000", 500}, {"10000", -500}, {"2000", 100}, {"1000", -100}, {"", 0}, {"1000", 7}};
   for (std::size_t i = 0; i < lines.size(); ++i)

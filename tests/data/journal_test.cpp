@@ -35,7 +35,7 @@ TEST(EntryLine, FileRoundTripCountsWrites) {
   int writes = 0;
   set_write_hook([&] { ++writes; });
   {
-    kova::platform::RecordFile file(journal_lines_file_name("C:\\", ".ABC"), kEntryLineLength);
+    kova::platform::RecordFile file("C:\\JRNAL.ABC", kEntryLineLength);
     ASSERT_TRUE(write_entry_line(file, 2, {"2000", 500}));
     EXPECT_EQ(read_entry_line(file, 2), (EntryLine{"2000    ", 500}));
     EXPECT_EQ(file.size_bytes(), 2 * kEntryLineLength);

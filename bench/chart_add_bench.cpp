@@ -1,0 +1,88 @@
+// Adding accounts to a chart of 20,000: one account inserted in order (one
+// pass over the file's tail), and a Batch Add of 1,000 accounts typed on the
+// screen and sorted on leaving, beside a plain read and write of the chart.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "chart/accountscreen.h"
+#include "chart/addaccount.h"
+#include "data/chart.h"
+#include "lib/frame.h"
+#include "platform/dos.h"
+#include "platform/process.h"
+#include "testkit/fixture_client.h"
+#include "testkit/headless_screen.h"
+
+using namespace kova;
+
+namespace {
+
+constexpr int kChartAccounts = 20000;
+constexpr int kBatchAccounts = 1000;
+
+// A client whose chart holds accounts 100000, 100002, ... (even numbers),
+// so that odd numbers fall between them.
+void fill_chart(testkit::FixtureClient& fx) {
+  fx.accounts.clear();
+  for (int n = 0; n < kChartAccounts; ++n)
+    fx.add_account(std::to_string(100000 + 2 * n), "Account", "AC");
+  fx.write();
+}
+
+void BM_ReadAndWriteChart(benchmark::State& state) {
+  testkit::FixtureClient fx;
+  fill_chart(fx);
+  const std::string name = fx.dos_name("CHART");
+  for (auto _ : state) {
+    platform::RecordFile chart(name, data::kChartRecordLength);
+    const std::string bytes = chart.read_all();
+    chart.close();
+    platform::replace_file(name, bytes);
+  }
+}
+BENCHMARK(BM_ReadAndWriteChart)->Unit(benchmark::kMillisecond);
+
+// Each account goes in front of every stored one: the whole chart moves.
+void BM_InsertAtTheFront(benchmark::State& state) {
+  testkit::FixtureClient fx;
+  fill_chart(fx);
+  platform::RecordFile chart(fx.dos_name("CHART"), data::kChartRecordLength);
+  data::HeaderCounters header = fx.header;
+  int next = 99999;
+  for (auto _ : state) {
+    data::ChartRecord account;
+    account.AccountNumber = std::to_string(next--);
+    chart::insert_chart_record(chart, header, account);
+    ++header[data::headr::Accounts];
+  }
+}
+BENCHMARK(BM_InsertAtTheFront)->Unit(benchmark::kMillisecond);
+
+// A Batch Add of 1,000 accounts between the stored ones, typed on the
+// account screen, then the sort on leaving.
+void BM_BatchAddAndSort(benchmark::State& state) {
+  testkit::FixtureClient fx;
+  std::string keys;
+  for (int n = 0; n < kBatchAccounts; ++n)
+    keys += std::to_string(100001 + 2 * n * (kChartAccounts / kBatchAccounts)) +
+            "{ENTER}New{ENTER}{ENTER}AC{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}N";
+  keys += "{ESC}{ENTER}";
+  for (auto _ : state) {
+    state.PauseTiming();
+    fill_chart(fx);
+    lib::ChainBlock block = fx.block();
+    testkit::HeadlessKeys typed(keys);
+    lib::Frame frame(block);
+    frame.startup();
+    chart::AccountFiles files;
+    files.open(block);
+    state.ResumeTiming();
+    chart::add_accounts(frame, files, true);
+    if (frame.header()[data::headr::Accounts] != kChartAccounts + kBatchAccounts)
+      state.SkipWithError("the batch did not add every account");
+  }
+}
+BENCHMARK(BM_BatchAddAndSort)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

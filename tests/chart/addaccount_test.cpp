@@ -1,0 +1,182 @@
+// Add and Batch Add on the account screen, run headless on small clients.
+#include <gtest/gtest.h>
+
+#include "chart/addaccount.h"
+#include "chart_session.h"
+#include "data/fields.h"
+#include "platform/doserror.h"
+#include "platform/keyscript.h"
+#include "platform/video.h"
+
+using namespace kova;
+using testkit::account_keys;
+using testkit::ChartSession;
+using testkit::FixtureClient;
+using testkit::numbers;
+
+namespace {
+
+bool screen_shows(std::string_view text) {
+  return platform::video().screen_text().find(text) != std::string::npos;
+}
+
+class AddAccounts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fx.add_account("1000", "Cash", "AC");
+    fx.add_account("2000", "Payables", "LC");
+    fx.add_account("3000", "Sales", "IN");
+    fx.write();
+  }
+  FixtureClient fx;
+};
+
+TEST_F(AddAccounts, AddWritesTheRecordInAccountOrder) {
+  ChartSession s(fx);
+  EXPECT_TRUE(s.run(account_keys("1500", "Petty cash") + "Q",
+                    [&] { chart::add_accounts(*s.frame, s.files, false); }));
+  EXPECT_EQ(numbers(fx, 4), (std::vector<std::string>{"1000", "1500", "2000", "3000"}));
+  const data::HeaderCounters h = fx.read_header();
+  EXPECT_EQ(h[data::headr::Accounts], 4);
+  EXPECT_EQ(h[data::headr::PostingNeeded], 1);
+  // The new record, byte for byte, at record 2.
+  data::ChartRecord expected;
+  expected.AccountNumber = "1500";
+  expected.Title = "Petty cash";
+  expected.AccountType = "AC";
+  expected.ReviewCode = "00";
+  const std::string chart = testkit::read_host_file(fx.host("CHART"));
+  EXPECT_EQ(chart.substr(data::kChartRecordLength, data::kChartRecordLength),
+            data::encode_chart(expected));
+}
+
+TEST_F(AddAccounts, AnExistingNumberIsRefused) {
+  ChartSession s(fx);
+  EXPECT_FALSE(s.run("2000{ENTER}", [&] { chart::add_accounts(*s.frame, s.files, false); }));
+  EXPECT_TRUE(screen_shows("ACCOUNT ALREADY EXISTS"));
+  EXPECT_EQ(fx.read_header()[data::headr::Accounts], 3);
+}
+
+TEST_F(AddAccounts, DeleteOnTheBarDiscardsTheAccount) {
+  ChartSession s(fx);
+  const std::string before = testkit::read_host_file(fx.host("CHART"));
+  EXPECT_TRUE(s.run(account_keys("1500", "Petty cash") + "D{ENTER}{ESC}",
+                    [&] { chart::add_accounts(*s.frame, s.files, false); }));
+  EXPECT_EQ(testkit::read_host_file(fx.host("CHART")), before);
+  EXPECT_EQ(fx.read_header()[data::headr::Accounts], 3);
+}
+
+TEST_F(AddAccounts, BatchAddAppendsAndSortsOnceOnLeaving) {
+  ChartSession s(fx);
+  // Quit after three accounts; the sort waits for a key at its end.
+  EXPECT_TRUE(s.run(account_keys("2500", "B") + "N" + account_keys("0500", "A") + "N" +
+                        account_keys("9000", "C") + "Q" + "{ENTER}",
+                    [&] { chart::add_accounts(*s.frame, s.files, true); }));
+  EXPECT_TRUE(screen_shows("Sort Complete...Press any key"));
+  EXPECT_EQ(numbers(fx, 6),
+            (std::vector<std::string>{"0500", "1000", "2000", "2500", "3000", "9000"}));
+  const data::HeaderCounters h = fx.read_header();
+  EXPECT_EQ(h[data::headr::Accounts], 6);
+  EXPECT_EQ(h[data::headr::PostingNeeded], 1) << "the sort moved posted records";
+}
+
+TEST_F(AddAccounts, BatchAddWithoutAnAccountDoesNotSort) {
+  ChartSession s(fx);
+  EXPECT_TRUE(s.run("{ESC}", [&] { chart::add_accounts(*s.frame, s.files, true); }));
+  EXPECT_FALSE(screen_shows("Sorting...Please Wait"));
+  EXPECT_EQ(fx.read_header()[data::headr::PostingNeeded], 0);
+}
+
+TEST(BatchAdd, RefusesANumberTypedTwiceInTheBatch) {
+  // The second "0500" is not found by a binary search over the whole count:
+  // the first one stands unsorted behind the chart.
+  FixtureClient fx;
+  for (const char* n : {"1000", "2000", "3000", "4000", "5000", "6000"}) fx.add_account(n, "A", "AC");
+  fx.write();
+  ChartSession s(fx);
+  EXPECT_FALSE(s.run(account_keys("0500", "B") + "N" + "0500{ENTER}",
+                     [&] { chart::add_accounts(*s.frame, s.files, true); }));
+  EXPECT_TRUE(screen_shows("ACCOUNT ALREADY EXISTS"));
+  // The run was unwound: the one account was sorted in and counted.
+  EXPECT_EQ(numbers(fx, 7),
+            (std::vector<std::string>{"0500", "1000", "2000", "3000", "4000", "5000", "6000"}));
+  EXPECT_EQ(fx.read_header()[data::headr::Accounts], 7);
+}
+
+TEST_F(AddAccounts, BatchAddUnwoundSortsTheChartAndWritesTheHeader) {
+  ChartSession s(fx);
+  // The keys run out on the number field of the third account.
+  EXPECT_FALSE(s.run(account_keys("2500", "B") + "N" + account_keys("0500", "A") + "N",
+                     [&] { chart::add_accounts(*s.frame, s.files, true); }));
+  EXPECT_EQ(numbers(fx, 5), (std::vector<std::string>{"0500", "1000", "2000", "2500", "3000"}));
+  EXPECT_EQ(fx.read_header()[data::headr::Accounts], 5);
+}
+
+// Delivers a script and runs `at_key` just before key number `k` (from 0).
+class TriggeredKeys : public platform::Console {
+ public:
+  TriggeredKeys(std::string_view script, std::size_t k, std::function<void()> at_key)
+      : keys_(platform::parse_key_script(script)), k_(k), at_key_(std::move(at_key)) {
+    previous_ = platform::console();
+    platform::set_console(this);
+  }
+  ~TriggeredKeys() override { platform::set_console(previous_); }
+  platform::Key wait_key() override {
+    if (next_ == k_) at_key_();
+    if (next_ >= keys_.size()) throw platform::ScriptEnded{};
+    return keys_[next_++];
+  }
+  platform::Key poll_key() override { return {}; }
+
+ private:
+  std::vector<platform::Key> keys_;
+  std::size_t next_ = 0, k_;
+  std::function<void()> at_key_;
+  platform::Console* previous_;
+};
+
+TEST_F(AddAccounts, BatchAddLeftByAFatalErrorSortsTheChart) {
+  lib::ChainBlock block = fx.block();
+  lib::Frame frame(block);
+  chart::AccountFiles files;
+  const std::string first = account_keys("2500", "B") + "N";
+  const std::string second = account_keys("0500", "A") + "N";
+  const std::string third = account_keys("0100", "Z");
+  // A device error on the write of the third account is fatal.
+  TriggeredKeys keys(first + second + third + "N",
+                     platform::parse_key_script(first + second + third).size(),
+                     [] { platform::inject_dos_error(platform::doserr::DeviceIO); });
+  frame.startup();
+  files.open(block);
+  bool ended = false;
+  try {
+    chart::add_accounts(frame, files, true);
+  } catch (const platform::EndRequest&) {
+    ended = true;
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(numbers(fx, 5), (std::vector<std::string>{"0500", "1000", "2000", "2500", "3000"}));
+  EXPECT_EQ(fx.read_header()[data::headr::Accounts], 5);
+}
+
+TEST_F(AddAccounts, TheDisketteWarningNeedsDisketteDataAndOver1200Accounts) {
+  struct Case {
+    short data_disk_flag;
+    int accounts;
+    bool warned;
+  };
+  for (const Case c : {Case{0, 1201, true}, Case{1, 1201, false}, Case{0, 1200, false}}) {
+    FixtureClient big;
+    for (int n = 0; n < c.accounts; ++n) big.add_account(std::to_string(10000 + n), "A", "AC");
+    big.write();
+    ChartSession s(big);
+    s.block.DataDiskFlag = c.data_disk_flag;
+    s.run("", [&] { chart::add_accounts(*s.frame, s.files, false); });
+    EXPECT_EQ(screen_shows("OVER 1200 ACCOUNTS HAVE BEEN ADDED - DATA DISK MAY BE GETTING FULL"),
+              c.warned)
+        << c.data_disk_flag << " " << c.accounts;
+    EXPECT_EQ(testkit::screen_at(24, 1, 8), std::string(8, ' '));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The default grouping codes screen on DEFAULT.SYS: Revise, Find and the
+// printer listing.
+#include <gtest/gtest.h>
+
+#include "chart/defaultcodes.h"
+#include "chart/reviewcodes.h"
+#include "chart_session.h"
+#include "data/fields.h"
+#include "platform/printer.h"
+
+using namespace kova;
+using testkit::ChartSession;
+using testkit::FixtureClient;
+
+namespace {
+
+const std::string kReserved = "RESERVED-X";
+
+// DEFAULT.SYS of the review code table; record 1 has every code set and
+// each record keeps something in its reserved bytes.
+std::string default_sys() {
+  std::string bytes;
+  for (const auto& rc : chart::review_codes()) {
+    data::DefaultGroupingRecord r;
+    r.ReviewCode = std::string(rc.code);
+    r.Name = std::string(rc.name);
+    r.AccountType = std::string(rc.group);
+    if (rc.code == "02") {
+      r.LeadSheetCode = "B";
+      r.Subcode = "B1";
+      r.OptionCode1 = "op1";
+      r.TaxCodes = {"101", "102", "103", "104", "105", "106"};
+    }
+    bytes += data::encode_default(r).substr(0, 73) + kReserved;
+  }
+  return bytes;
+}
+
+class DefaultCodes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fx.add_account("1000", "Cash", "AC");
+    fx.add_code(FixtureClient::kLeadSheets, "B", "Receivables");
+    fx.write();
+    fx.write_program_file("DEFAULT.SYS", default_sys());
+  }
+  bool run(const std::string& keys) {
+    return session.run(keys, [&] { chart::change_default_grouping(*session.frame); });
+  }
+  std::string record(int n) {
+    return testkit::read_host_file(fx.program_host("DEFAULT.SYS"))
+        .substr(static_cast<std::size_t>(n - 1) * data::kDefaultRecordLength,
+                data::kDefaultRecordLength);
+  }
+  FixtureClient fx;
+  ChartSession session{fx};
+};
+
+TEST_F(DefaultCodes, TheFirstRecordShowsWithItsNamesAndTitles) {
+  run("");
+  EXPECT_EQ(testkit::screen_at(8, 25, 8), "AR Code:");
+  EXPECT_EQ(testkit::screen_at(8, 45, 2), "02");
+  EXPECT_EQ(testkit::screen_at(8, 53, 19), "Accounts Receivable");
+  EXPECT_EQ(testkit::screen_at(10, 53, 16), "Assets - Current");
+  EXPECT_EQ(testkit::screen_at(11, 53, 11), "Receivables");
+  EXPECT_EQ(testkit::screen_at(14, 45, 5), std::string(5, char(176)));
+}
+
+TEST_F(DefaultCodes, FindShowsTheRecordOfACode) {
+  run("F04");
+  EXPECT_EQ(testkit::screen_at(8, 45, 2), "04");
+  EXPECT_EQ(testkit::screen_at(8, 53, 19), "Quick Assets (Cash)");
+}
+
+TEST_F(DefaultCodes, FindRefusesACodeNotInTheTable) {
+  run("F57");
+  EXPECT_NE(testkit::screen_row(23).find("INVLAID CODE"), std::string::npos);
+}
+
+TEST_F(DefaultCodes, ReviseWritesTheCodesAndKeepsTheRest) {
+  // Type AN; the lead sheet code blanked (its subcode goes with it); option
+  // code 1 left; option code 2 "x"; the tax codes left; then Quit.
+  EXPECT_TRUE(run("RAN  {ENTER}x{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}Q"));
+  const std::string r = record(1);
+  EXPECT_EQ(r.substr(0, 24), "02Accounts Receivable   ");
+  EXPECT_EQ(r.substr(24, 2), "AN");
+  EXPECT_EQ(r.substr(26, 7), std::string(7, ' '));
+  EXPECT_EQ(r.substr(33, 10), "op1  x    ");
+  EXPECT_EQ(r.substr(43, 30), "101  102  103  104  105  106  ");
+  EXPECT_EQ(r.substr(73), kReserved);
+  EXPECT_EQ(record(2).substr(24, 2), "AC");
+}
+
+TEST_F(DefaultCodes, AnInvalidTypeIsAskedAgain) {
+  run("RXY");
+  EXPECT_NE(testkit::screen_row(23).find("Valid types: AC AN LC LN RN IN EN MN"),
+            std::string::npos);
+}
+
+TEST_F(DefaultCodes, ThePrinterListingHasALinePerCode) {
+  auto printer = std::make_unique<platform::FakePrinter>();
+  platform::FakePrinter* fake = printer.get();
+  platform::set_printer(std::move(printer));
+  EXPECT_TRUE(run("LQ"));
+  const std::string out = fake->output();
+  platform::set_printer(nullptr);
+  EXPECT_NE(out.find(std::string(49, ' ') + "GROUPING CODE DEFAULTS\r\n"), std::string::npos);
+  const std::size_t rule = out.find(std::string(130, '-') + "\r\n\r\n");
+  ASSERT_NE(rule, std::string::npos);
+  std::size_t lines = 0;
+  for (std::size_t p = rule + 134; (p = out.find("\r\n", p)) != std::string::npos; p += 2) ++lines;
+  EXPECT_EQ(lines, 37u);
+  EXPECT_NE(out.find("   02  Accounts Receivable       AC    B     B1     op1           "
+                     "     101       102       103       104       105       106  \r\n"),
+            std::string::npos);
+  EXPECT_EQ(out.back(), '\f');
+}
+
+}  // namespace
