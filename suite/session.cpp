@@ -10,6 +10,7 @@
 #include "lib/kchain.h"
 #include "suite/home.h"
 #include "suite/kova4.h"
+#include "suite/settings.h"
 #include "suite/registry.h"
 
 namespace kova::suite {
@@ -54,7 +55,9 @@ class SessionConsole {
 
 int run_session(const Options& options) {
   ScreenDump dump(options.dump_screen_file);
-  set_up_home(home_folder(options.home));
+  const auto home = home_folder(options.home);
+  set_up_home(home);
+  set_up_printer(home, Config::read(home / "KOVA.CFG"));
   set_start_client(options.client);
   lib::set_program_catalogue([](const std::string& name) { return suite_registry().has(name); });
   SessionConsole console(options);

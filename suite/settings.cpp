@@ -6,6 +6,7 @@
 
 #include "platform/dos.h"
 #include "platform/hostfile.h"
+#include "platform/printer.h"
 
 namespace kova::suite {
 
@@ -130,6 +131,8 @@ std::string default_config_text() {
        "\n"
        "# Printer set-up codes sent before each report (\\27 is the character of code 27).\n"
        "printer.code=" + s.PrinterCode + "\n"
+       "# Where printed reports go: a file (relative: in this folder), or a command.\n"
+       "printer.file=LPT1.PRN\n"
        "# Backup reminder (on or off) and the record writes allowed before it.\n"
        "reminder.mode=off\nreminder.limit=" + std::to_string(s.WriteLimit) + "\n"
        "# Program diskettes (1 hard disk, 3 five diskettes, 5 nine diskettes),\n"
@@ -145,6 +148,14 @@ bool write_default_config(const std::filesystem::path& home) {
   std::ofstream out(file, std::ios::binary);
   out << default_config_text();
   return static_cast<bool>(out);
+}
+
+void set_up_printer(const std::filesystem::path& home, const Config& config) {
+  const auto command = config.get("printer.command");
+  if (command && !command->empty()) return platform::set_printer(platform::make_command_printer(*command));
+  const auto file = config.get("printer.file");
+  const std::filesystem::path path = home / (file && !file->empty() ? *file : "LPT1.PRN");
+  platform::set_printer(platform::make_file_printer(path.string()));
 }
 
 void fill_block(const Settings& s, lib::ChainBlock& b) {

@@ -44,6 +44,11 @@ std::string default_config_text();
 // when it cannot be written.
 bool write_default_config(const std::filesystem::path& home);
 
+// LPT1 of the session: the command "printer.command" names (a print
+// spooler), else the file "printer.file" names (relative: in the home),
+// else LPT1.PRN in the home; each report is appended to the file.
+void set_up_printer(const std::filesystem::path& home, const Config& config);
+
 // Fills the block of a new session: the folders, colours, field input,
 // printer code, reminder and disk flags from the settings; the reminder
 // counters, choices and hand-over start empty.

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "e2e/run_kova.h"
+#include "testkit/tempdir.h"
+
+using kova::e2e::run_kova;
+using kova::testkit::read_host_file;
+using kova::testkit::write_host_file;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The screens a run showed at its waits for a key, each 25 lines.
+std::vector<std::string> screens_of(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t pos = 0;
+  while ((pos = text.find("--- screen ", pos)) != std::string::npos) {
+    pos = text.find('\n', pos) + 1;
+    std::size_t end = text.find("--- screen ", pos);
+    out.push_back(text.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+  }
+  return out;
+}
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The first screen from `from` on that shows `text`, or -1.
+int find_screen(const std::vector<std::string>& screens, const std::string& text,
+                std::size_t from = 0) {
+  for (std::size_t i = from; i < screens.size(); ++i)
+    if (contains(screens[i], text)) return static_cast<int>(i);
+  return -1;
+}
+
+class Kova4Session : public ::testing::Test {
+ protected:
+  std::string home() const { return (dir.path() / "home").string(); }
+  fs::path data(const std::string& name) const { return dir.path() / "home/C/KOVA/DATA" / name; }
+  fs::path programs(const std::string& name) const { return dir.path() / "home/C/KOVA" / name; }
+  std::string file(const char* name) const { return (dir.path() / name).string(); }
+
+  // Runs a headless session and keeps its screens.
+  kova::e2e::Run session(const std::string& keys, std::vector<std::string> more = {},
+                         const std::map<std::string, std::string>& env = {}) {
+    fs::remove(file("screens.txt"));
+    std::vector<std::string> args{"--home", home(), "--headless", "--keys", keys, "--screens",
+                                  file("screens.txt"), "--dump-screen", file("screen.txt")};
+    args.insert(args.end(), more.begin(), more.end());
+    auto run = run_kova(args, env);
+    screens = screens_of(read_host_file(file("screens.txt")));
+    last = read_host_file(file("screen.txt"));
+    return run;
+  }
+
+  // Creates the client .ABC on a fresh home and ends the session.
+  void create_acme() {
+    auto run = session("2ABCACME CORPORATION{ENTER}123199c0");
+    ASSERT_EQ(run.status, 0) << run.err;
+  }
+
+  kova::testkit::TempDir dir;
+  std::vector<std::string> screens;
+  std::string last;
+};
+
+const char* kNewClient = "2ABCACME CORPORATION{ENTER}123199c";
+
+}  // namespace
+
+TEST_F(Kova4Session, ANewUserCreatesAClientVisitsProgramsAndEndsTheSession) {
+  // New client .ABC, then Reports and back, the chart program and back, end.
+  auto run = session(std::string(kNewClient) + "30" + "10" + "0");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  ASSERT_GE(find_screen(screens, "S E L E C T   C L I E N T"), 0);
+  const int created = find_screen(screens, "M A I N   M E N U");
+  ASSERT_GE(created, 0);
+  EXPECT_TRUE(contains(screens[created], "ACME CORPORATION"));
+  EXPECT_TRUE(contains(screens[created], "Ext: ABC"));
+  EXPECT_TRUE(contains(screens[created], "Dec  31, 1999"));
+  const int reports = find_screen(screens, "R E P O R T S   M E N U", created);
+  ASSERT_GT(reports, created);
+  const int back = find_screen(screens, "M A I N   M E N U", reports);
+  ASSERT_GT(back, reports);
+  ASSERT_GT(find_screen(screens, "CLIENT CHART OF ACCOUNTS PROCESSING", back), back);
+  // The closing texts.
+  EXPECT_TRUE(contains(last, "KOVA/LDG Session ended"));
+  EXPECT_TRUE(contains(last, "DON'T FORGET TO BACK UP YOUR DATA FILES"));
+  EXPECT_TRUE(contains(last, "KOVA/LDG active for 0 hours 1 minutes"));
+  // The client's files, in the data folder of the default configuration.
+  for (const char* f : {"CHART", "CLIEN", "HEADR", "LDSHT", "LDSHTSUB", "OPTION1", "OPTION2",
+                        "TAXCODE"})
+    EXPECT_TRUE(fs::exists(data(std::string(f) + ".ABC"))) << f;
+  EXPECT_EQ(read_host_file(data("CLIEN.ABC")).substr(0, 16), "ACME CORPORATION");
+  EXPECT_EQ(read_host_file(data("CLIEN.ABC")).substr(154, 6), "123199");
+  EXPECT_EQ(read_host_file(data("HEADR.ABC")), std::string(26, '\0'));
+  EXPECT_TRUE(fs::exists(data("START.ABC")));
+  // What the first start installed.
+  EXPECT_TRUE(fs::exists(fs::path(home()) / "KOVA.CFG"));
+  EXPECT_TRUE(contains(read_host_file(programs("ERROR.TXT")), "61,The disk is full"));
+  for (const char* p : {"KOVA4.EXE", "ACCTMAIN.EXE", "REPORTS.EXE"})
+    EXPECT_TRUE(fs::exists(programs(p))) << p;
+}
+
+TEST_F(Kova4Session, TheClientOptionOpensTheMainMenuAtOnce) {
+  create_acme();
+  auto run = session("0", {"--client", ".abc"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  ASSERT_FALSE(screens.empty());
+  EXPECT_TRUE(contains(screens[0], "M A I N   M E N U"));
+  EXPECT_TRUE(contains(screens[0], "ACME CORPORATION"));
+}
+
+TEST_F(Kova4Session, AnUnknownClientIsToldAndTheChoiceOfClientsFollows) {
+  create_acme();
+  auto run = session("x1{ENTER}0", {"--client", ".XYZ"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(screens.size(), 3u);
+  EXPECT_TRUE(contains(screens[0], "CLIENT .XYZ NOT FOUND"));
+  EXPECT_TRUE(contains(screens[2], " .ABC  ACME CORPORATION"));
+  EXPECT_TRUE(contains(screens[3], "ACME CORPORATION"));
+}
+
+TEST_F(Kova4Session, ProgramsNotYetInstalledAnswerWithTheMissingProgramText) {
+  create_acme();
+  auto run = session("4q5q0", {"--client", ".ABC"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_GE(find_screen(screens, "Program file 'PASTYEAR.EXE' not found."), 0);
+  EXPECT_GE(find_screen(screens, "Program file 'ROLLOVER.EXE' not found."), 0);
+  EXPECT_GE(find_screen(screens, "Copy this file to the KOVA/LDG directory of your hard drive."), 0);
+}
+
+TEST_F(Kova4Session, ARemovedProgramFileIsMissingUntilTheNextStartPutsItBack) {
+  create_acme();
+  fs::remove(programs("REPORTS.EXE"));
+  // The program switch of the next session writes the marker back first.
+  auto run = session("30", {"--client", ".ABC"});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_GE(find_screen(screens, "R E P O R T S   M E N U"), 0);
+}
+
+TEST_F(Kova4Session, ClientChoiceIgnoresStrayFiles) {
+  create_acme();
+  write_host_file(data("CLIEN"), "no extension");
+  write_host_file(data("CHART.XYZ"), "a chart without a client record");
+  write_host_file(data("FOO.TXT"), "notes");
+  write_host_file(data("CLIEN.TXT"), "");
+  auto run = session("1{DOWN}{ENTER}0");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const int list = find_screen(screens, " Clients ");
+  ASSERT_GE(list, 0);
+  EXPECT_TRUE(contains(screens[list], " .ABC  ACME CORPORATION"));
+  EXPECT_FALSE(contains(screens[list], ".XYZ"));
+  EXPECT_FALSE(contains(screens[list], ".TXT"));
+  EXPECT_GE(find_screen(screens, "M A I N   M E N U", list), 0);
+}
+
+TEST_F(Kova4Session, ATypedExtensionCanNameNoFileOutsideTheDataFolder) {
+  auto run = session("2../x..{ESC}0");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_GE(find_screen(screens, "THE EXTENSION IS THREE LETTERS OR DIGITS"), 0);
+  EXPECT_TRUE(fs::is_empty(data("")));
+  // Nothing was written beside the data folder but the suite's own files.
+  for (const auto& e : fs::directory_iterator(dir.path() / "home/C/KOVA")) {
+    const std::string n = e.path().filename().string();
+    const auto x = e.path().extension();
+    EXPECT_TRUE(n == "DATA" || x == ".EXE" || x == ".SYS" || x == ".TXT") << n;
+  }
+  for (const auto& e : fs::directory_iterator(dir.path() / "home/C"))
+    EXPECT_EQ(e.path().filename(), "KOVA");
+}
+
+TEST_F(Kova4Session, AnExistingExtensionAndABadDateAreRefused) {
+  create_acme();
+  auto run = session("2ABCxDEFBETA{ENTER}133199x123199q0");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_GE(find_screen(screens, "CLIENT .ABC ALREADY EXISTS"), 0);
+  EXPECT_GE(find_screen(screens, "INVALID DATE"), 0);
+  EXPECT_FALSE(fs::exists(data("CLIEN.DEF")));  // Quit creates nothing
+}
+
+TEST_F(Kova4Session, ADamagedConfigurationUsesTheDefaultsAndSaysWhich) {
+  fs::create_directories(home());
+  write_host_file(fs::path(home()) / "KOVA.CFG",
+                  "colour.menu=99,3\nprogram.path=..\\..\\ETC\\\nno equals sign here\n"
+                  "reminder.limit=-5\n\x01\x02garbage=\n");
+  auto run = session("x0");
+  EXPECT_EQ(run.status, 0) << run.err;
+  ASSERT_FALSE(screens.empty());
+  EXPECT_TRUE(contains(screens[0], "KOVA.CFG: DEFAULT USED FOR program.path, colour.menu, reminder.limit"))
+      << screens[0];
+  EXPECT_TRUE(fs::exists(programs("ERROR.TXT")));
+  EXPECT_TRUE(contains(last, "KOVA/LDG Session ended"));
+}
+
+TEST_F(Kova4Session, WithTheReminderOnTheSessionFilesAreMadeAndTheBatchFilesSwapped) {
+  fs::create_directories(home());
+  write_host_file(fs::path(home()) / "KOVA.CFG", "reminder.mode=on\nreminder.limit=0\n");
+  auto run = session(std::string(kNewClient) + "0");
+  EXPECT_EQ(run.status, 0) << run.err;
+  // Counter 0 is even: TOVELX3.BAT took the place of TOVELX1.BAT.
+  EXPECT_EQ(read_host_file(data("TOVEL.DSK")), std::string("KOV\0\0", 5));
+  EXPECT_TRUE(fs::exists(data("TOVELX1.BAT")));
+  EXPECT_TRUE(fs::exists(data("TOVELX2.BAT")));
+  EXPECT_FALSE(fs::exists(data("TOVELX3.BAT")));
+}
+
+TEST_F(Kova4Session, TheDosShellChoiceRunsTheShellAndComesBackToTheMainMenu) {
+  create_acme();
+  std::string shell = file("shell.sh");
+  write_host_file(shell, "#!/bin/sh\necho ran > " + file("ran") + "\n");
+  fs::permissions(shell, fs::perms::owner_all);
+  auto run = session("90", {"--client", ".ABC"}, {{"SHELL", shell}});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(read_host_file(file("ran")), "ran\n");
+  EXPECT_EQ(screens.size(), 2u);
+  EXPECT_TRUE(contains(screens[1], "M A I N   M E N U"));
+}
