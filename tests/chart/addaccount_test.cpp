@@ -179,4 +179,12 @@ TEST_F(AddAccounts, TheDisketteWarningNeedsDisketteDataAndOver1200Accounts) {
   }
 }
 
+TEST_F(AddAccounts, NextAccountShowsTheNumberLastAdded) {
+  ChartSession s(fx);
+  s.run(account_keys("1500", "Petty cash") + "N",
+        [&] { chart::add_accounts(*s.frame, s.files, false); });
+  EXPECT_EQ(testkit::screen_at(8, 57, 20), "Last added: 1500    ");
+  EXPECT_EQ(testkit::screen_at(9, 38, 8), std::string(8, char(176)));
+}
+
 }  // namespace
