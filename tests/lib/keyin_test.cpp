@@ -1,17 +1,11 @@
 #include "lib/keyin.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 
 #include "platform/process.h"
-#include "testkit/screen.h"
+#include "testkit/screen_fixture.h"
 
 using namespace kova::lib;
-using kova::platform::video;
-using kova::testkit::attr_of;
-using kova::testkit::cells;
-using kova::testkit::KeyScript;
 
 namespace {
 

@@ -1,17 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 
 #include "lib/popdir.h"
 #include "lib/poplist.h"
-#include "testkit/screen.h"
+#include "testkit/screen_fixture.h"
 #include "testkit/tempdir.h"
 
 using namespace kova::lib;
-using kova::platform::video;
-using kova::testkit::attr_of;
-using kova::testkit::cells;
-using kova::testkit::KeyScript;
 
 namespace {
 
@@ -31,9 +25,7 @@ int run_list(const std::string& script, std::unique_ptr<KeyScript>& keys, int ch
   video().locate(3, 4);
   int opening = 0, choice = choice_in;
   POPLIST("PICK", 10, count, numbered(count), 0, 7, 15, 1, "0", opening, choice);
-  EXPECT_TRUE(kova::testkit::shows_pattern()) << script;
-  EXPECT_EQ(video().cursor_row(), 3);
-  EXPECT_EQ(video().cursor_col(), 4);
+  EXPECT_TRUE(kova::testkit::gave_back(3, 4)) << script;
   return choice;
 }
 
@@ -142,9 +134,7 @@ TEST(Popdir, PicksANameOrReportsNoneOrEsc) {
     EXPECT_EQ(count, c.want_count) << c.pattern << c.script;
     EXPECT_EQ(chosen, c.want_name) << c.pattern << c.script;
     EXPECT_EQ(keys.waits(), c.want_waits) << c.pattern << c.script;
-    EXPECT_TRUE(kova::testkit::shows_pattern());
-    EXPECT_EQ(video().cursor_row(), 5);
-    EXPECT_EQ(video().cursor_col(), 6);
+    EXPECT_TRUE(kova::testkit::gave_back(5, 6)) << c.pattern << c.script;
     if (c.want_waits > 0) {
       // The pattern is the title: width 12, height 4, rows 10-13 from
       // column 34.

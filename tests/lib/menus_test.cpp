@@ -1,18 +1,12 @@
-#include <gtest/gtest.h>
-
 #include "lib/caution.h"
 #include "lib/colours.h"
 #include "lib/getone.h"
 #include "lib/pointopt.h"
 #include "lib/popmenu.h"
 #include "platform/process.h"
-#include "testkit/screen.h"
+#include "testkit/screen_fixture.h"
 
 using namespace kova::lib;
-using kova::platform::video;
-using kova::testkit::attr_of;
-using kova::testkit::cells;
-using kova::testkit::KeyScript;
 
 TEST(ColourRule, EqualPairsInvertedHighlightAndRanges) {
   struct Case {
@@ -131,10 +125,7 @@ TEST(Popmenu, DrawsTheWindowAndGivesBackWhatItCovered) {
   const auto& second = keys->screen(1);
   EXPECT_EQ(attr_of(second, 12, 36, 9), 0x3F);
   EXPECT_EQ(attr_of(second, 13, 36, 9), 0x73);
-  EXPECT_TRUE(kova::testkit::shows_pattern());
-  EXPECT_EQ(video().cursor_row(), 20);
-  EXPECT_EQ(video().cursor_col(), 5);
-  EXPECT_TRUE(video().cursor_on());
+  EXPECT_TRUE(kova::testkit::gave_back(20, 5));
 }
 
 TEST(Popmenu, ClearFlagCoversTheShadowRoomAndIsRestored) {
@@ -330,10 +321,7 @@ int run_caution(const std::string& script, const std::vector<std::string>& lines
   video().locate(24, 2);
   int answer = -1;
   CAUTION(static_cast<int>(lines.size()), lines, position, 15, 4, answer);
-  EXPECT_TRUE(kova::testkit::shows_pattern()) << script;
-  EXPECT_EQ(video().cursor_row(), 24);
-  EXPECT_EQ(video().cursor_col(), 2);
-  EXPECT_TRUE(video().cursor_on());
+  EXPECT_TRUE(kova::testkit::gave_back(24, 2)) << script;
   return answer;
 }
 }  // namespace

@@ -1,18 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 
 #include "lib/popchart.h"
 #include "lib/popfile.h"
 #include "testkit/fixture_client.h"
-#include "testkit/screen.h"
+#include "testkit/screen_fixture.h"
 
 using namespace kova::lib;
-using kova::platform::video;
-using kova::testkit::attr_of;
-using kova::testkit::cells;
 using kova::testkit::FixtureClient;
-using kova::testkit::KeyScript;
 
 namespace {
 
@@ -80,10 +74,7 @@ TEST(Popchart, PagingOverFortyAccounts) {
     EXPECT_EQ(shown_accounts(v.keys->screen(i + 1)), accounts_from(steps[i].first, 17))
         << "after " << i + 1 << " keys: " << steps[i].key;
   EXPECT_EQ(v.status, 7);
-  EXPECT_TRUE(kova::testkit::shows_pattern());
-  EXPECT_EQ(video().cursor_row(), 2);
-  EXPECT_EQ(video().cursor_col(), 3);
-  EXPECT_TRUE(video().cursor_on());
+  EXPECT_TRUE(kova::testkit::gave_back(2, 3));
 }
 
 TEST(Popchart, FiveAccountsStayOnOnePage) {

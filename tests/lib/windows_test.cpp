@@ -1,15 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "lib/makewind.h"
 #include "lib/scrtop.h"
 #include "lib/vidprint.h"
-#include "testkit/screen.h"
+#include "testkit/screen_fixture.h"
 
 using namespace kova::lib;
-using kova::platform::video;
-using kova::testkit::attr_of;
-using kova::testkit::cells;
-using kova::testkit::KeyScript;
 
 namespace {
 std::string ch(unsigned char c, int n = 1) {
