@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "lib/errormsg.h"
+#include "suite/clients.h"
+#include "suite/install.h"
+#include "testkit/tempdir.h"
+
+using namespace kova::suite;
+using kova::testkit::read_host_file;
+using kova::testkit::write_host_file;
+
+TEST(Install, ErrorTextsReadBackThroughErrormsgAndMarkersForEveryProgram) {
+  kova::testkit::TempDrives drives;
+  ASSERT_TRUE(install_program_folder("C:\\KOVA\\", suite_registry()));
+  kova::lib::ChainBlock block;
+  block.DataPath = "C:\\KOVA\\DATA\\";
+  for (int e : {24, 25, 27, 53, 61, 64, 70, 71, 76}) {
+    std::string text;
+    kova::lib::ERRORMSG(block, "C:\\KOVA\\", e, text);
+    EXPECT_FALSE(text.empty()) << e;
+    EXPECT_NE(text, kova::lib::kUnprintableError) << e;
+  }
+  for (const std::string& name : suite_registry().names())
+    EXPECT_TRUE(std::filesystem::exists(drives.host('C', "KOVA/" + name + ".EXE"))) << name;
+}
+
+TEST(Install, AFileThatIsThereIsLeftAsItIs) {
+  kova::testkit::TempDrives drives;
+  write_host_file(drives.host('C', "KOVA/ERROR.TXT"), "53,our own text\r\n");
+  ASSERT_TRUE(install_program_folder("C:\\KOVA\\", suite_registry()));
+  EXPECT_EQ(read_host_file(drives.host('C', "KOVA/ERROR.TXT")), "53,our own text\r\n");
+}
+
+TEST(Install, AFolderOnADriveThatIsNotMappedCannotBeMade) {
+  kova::testkit::TempDrives drives;
+  EXPECT_FALSE(make_dos_folder("Q:\\KOVA\\"));
+  EXPECT_FALSE(make_dos_folder("C:\\BAD NAME\\"));
+  EXPECT_TRUE(make_dos_folder("c:\\kova\\data\\"));
+  EXPECT_TRUE(std::filesystem::is_directory(drives.host('C', "KOVA/DATA")));
+}
+
+TEST(NewClientExtension, LettersAndDigitsOnly) {
+  struct Case {
+    const char* ext;
+    bool ok;
+  } cases[] = {{"ABC", true}, {"A1B", true}, {"123", true}, {"AB", false}, {"ABCD", false},
+               {"..\\", false}, {"A/B", false}, {"A B", false}, {"EXE", false}, {"WK1", false},
+               {"A*C", false}};
+  for (const Case& c : cases) EXPECT_EQ(valid_new_extension(c.ext), c.ok) << c.ext;
+}
