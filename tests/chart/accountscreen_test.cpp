@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "chart/programfiles.h"
@@ -197,5 +198,16 @@ TEST_F(AccountScreenTest, NoTaxServiceGivesBlankDefaultTaxCodes) {
   EXPECT_TRUE(edit("{ENTER}2{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}"));
   EXPECT_EQ(account().AccountType, "AC");
   EXPECT_EQ(account().LeadSheetCode, "B");
+  EXPECT_EQ(account().TaxCode, "");
+}
+
+TEST_F(AccountScreenTest, AMissingDefaultsFileGivesBlankDefaults) {
+  std::filesystem::remove(fx.program_host("DEFAULT.SYS"));
+  // "4" is taken; its defaults read as blanks, so the type must be typed.
+  EXPECT_TRUE(edit("{ENTER}4{ENTER}{ENTER}AC{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}"));
+  EXPECT_GE(first_showing("Valid account types:"), 0);
+  EXPECT_EQ(account().ReviewCode, "04");
+  EXPECT_EQ(account().AccountType, "AC");
+  EXPECT_EQ(account().LeadSheetCode, "");
   EXPECT_EQ(account().TaxCode, "");
 }

@@ -202,3 +202,21 @@ TEST_F(ClientInfoTest, FiscalDatesLeftEarlyChangeNothing) {
     EXPECT_EQ(block.FyeYear, 1999) << c.keys;
   }
 }
+
+TEST_F(ClientInfoTest, AShortClientRecordReadsAsBlanksAndIsWrittenWhole) {
+  fx.write();
+  testkit::write_host_file(fx.host("CLIEN"), read_host_file(fx.host("CLIEN")).substr(0, 45));
+  block = fx.block();
+  frame.emplace(block);
+  frame->startup();
+  log.emplace("{ESC}");
+  chart::ClientInfo info(*frame);
+  info.client_info();
+  EXPECT_TRUE(log->shows(0, "Client Name         FIXTURE CLIENT"));
+  EXPECT_TRUE(log->shows(0, "Fiscal Year End       /  /"));
+  EXPECT_TRUE(log->shows(0, "Tax Service         FORM 1120 Tax codes"));
+  const std::string after = read_host_file(fx.host("CLIEN"));
+  ASSERT_EQ(after.size(), 335u);
+  EXPECT_EQ(fx.read_client().Address1, "1 Old");
+  EXPECT_EQ(after.substr(290, 11), "FXCFORM1120");
+}
