@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "chart/addaccount.h"
 #include "chart/reviewcodes.h"
 #include "data/client.h"
 #include "data/codefile.h"
 #include "data/defaultsys.h"
 #include "data/fields.h"
 #include "data/header.h"
-#include "lib/keyin.h"
 #include "lib/numbermask.h"
 #include "lib/popfile.h"
 #include "lib/scrtop.h"
@@ -59,8 +59,10 @@ struct CodeKindInfo {
 
 const CodeKindInfo& info(CodeTitle kind) {
   static const CodeKindInfo kinds[] = {
-      {&AccountFiles::lead_sheets, "LDSHT", " Lead Sheet Codes ", "LEAD", 2, data::headr::LeadSheets},
-      {&AccountFiles::subcodes, "LDSHTSUB", " Lead Sheet Subcodes ", "SUB", 5, data::headr::Subcodes},
+      {&AccountFiles::lead_sheets, "LDSHT", " Lead Sheet Codes ", "LEAD", 2,
+       data::headr::LeadSheets},
+      {&AccountFiles::subcodes, "LDSHTSUB", " Lead Sheet Subcodes ", "SUB", 5,
+       data::headr::Subcodes},
       {&AccountFiles::option1, "OPTION1", " Option Code 1 ", "OP1", 5, data::headr::Option1Codes},
       {&AccountFiles::option2, "OPTION2", " Option Code 2 ", "OP2", 5, data::headr::Option2Codes},
       {&AccountFiles::tax_codes, "TAXCODE", " Tax Codes ", "TAX", 5, data::headr::TaxCodes},
@@ -89,10 +91,10 @@ void AccountScreen::clear() { account = data::ChartRecord{}; }
 
 void AccountScreen::load(const data::ChartRecord& stored) {
   account = stored;
-  for (std::string* text : {&account.AccountNumber, &account.Title, &account.AccountType,
-                            &account.LeadSheetCode, &account.ReviewCode, &account.OptionCode1,
-                            &account.OptionCode2, &account.WorkPaperRef, &account.Remarks,
-                            &account.Subcode, &account.TaxCode})
+  for (std::string* text :
+       {&account.AccountNumber, &account.Title, &account.AccountType, &account.LeadSheetCode,
+        &account.ReviewCode, &account.OptionCode1, &account.OptionCode2, &account.WorkPaperRef,
+        &account.Remarks, &account.Subcode, &account.TaxCode})
     *text = trimmed_text(*text);
 }
 
@@ -100,20 +102,19 @@ void AccountScreen::show_account_labels(AccountMode mode) {
   mode_ = mode;
   const auto attr = frame_.normal_attr();
   if (mode == AccountMode::Add)
-    lib::VIDPRINT(" You can save time by adding new accounts in order or using Batch Add option!", 6,
-                  1, attr);
+    lib::VIDPRINT(" You can save time by adding new accounts in order or using Batch Add option!",
+                  6, 1, attr);
   if (mode == AccountMode::BatchAdd)
     lib::VIDPRINT("After adding accounts, the Chart of Accounts will be sorted.", 6, 10, attr);
   lib::VIDPRINT("Account Number ", 9, kLabelCol, attr);
   lib::VIDPRINT("Account Title ", 10, kLabelCol, attr);
-  const char* codes[] = {"Analytical Review Code", "Account Type",  "Lead Sheet Code",
-                         "Lead Sheet Subcode",     "Option Code 1", "Option Code 2",
-                         "Tax Code"};
+  const char* codes[] = {
+      "Analytical Review Code", "Account Type",  "Lead Sheet Code", "Lead Sheet Subcode",
+      "Option Code 1",          "Option Code 2", "Tax Code"};
   for (int i = 0; i < 7; ++i) lib::VIDPRINT(data::padded(codes[i], 60), 11 + i, kLabelCol, attr);
   const char* balances[] = {"Book Balance", "Adjusted Balance", "Report Balance",
                             "Tax Reclass Balance"};
-  for (int i = 0; i < 4; ++i)
-    lib::VIDPRINT(data::padded(balances[i], 23), 18 + i, kLabelCol, attr);
+  for (int i = 0; i < 4; ++i) lib::VIDPRINT(data::padded(balances[i], 23), 18 + i, kLabelCol, attr);
 }
 
 void AccountScreen::show_value(int row, const std::string& value, std::size_t width) {
@@ -185,9 +186,8 @@ int AccountScreen::edit_field(int row, int width, std::string& text, const char*
   const auto& b = frame_.block();
   const auto attr = frame_.normal_attr();
   if (help) lib::VIDPRINT(kHelp, row, kHelpCol, attr);
-  int exit_key = help ? b.KeyinExitKey : 0, status = 0;
-  lib::KEYIN(row, kValueCol, width, text, type, letter_case, blank_flag, b.KeyinFill,
-             b.KeyinStayFlag, b.NormalFg, b.NormalBg, exit_key, status);
+  const int status = chart::edit_field(b, row, kValueCol, width, text, type, letter_case,
+                                       blank_flag, help ? b.KeyinExitKey : 0);
   if (help) lib::VIDPRINT(std::string(kHelp.size(), ' '), row, kHelpCol, attr);
   return help && status == b.KeyinExitKey ? kHelpKey : status;
 }

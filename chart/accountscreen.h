@@ -77,8 +77,8 @@ class AccountScreen {
   void redraw();      // the title lines and the whole screen again
   // KEYIN at the value column; a field with help shows "<F1> Help" while
   // it is edited and gives kHelpKey for the extra exit key.
-  int edit_field(int row, int width, std::string& text, const char* type,
-                 const char* letter_case, int blank_flag, bool help);
+  int edit_field(int row, int width, std::string& text, const char* type, const char* letter_case,
+                 int blank_flag, bool help);
   void posting_needed();
   void pick_list(CodeTitle kind);
   // The account's codes from its review code's DEFAULT.SYS record.

@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "chart/accountscreen.h"
+#include "chart/addaccount.h"
+#include "chart/changeaccount.h"
 #include "chart/clientinfo.h"
 #include "chart/datafiles.h"
+#include "chart/defaultcodes.h"
+#include "chart/zerodelete.h"
 #include "data/header.h"
 #include "lib/menuprogram.h"
 #include "lib/popmenu.h"
@@ -42,6 +47,8 @@ class Acctmain : public lib::MenuProgram {
   void add_change_menu();
 
   std::optional<ClientInfo> client_info_;
+  // "List deleted accounts on the printer?" of the zero-balance pass.
+  std::string print_answer_ = "Y";
 };
 
 void Acctmain::enter(const std::string& handover) {
@@ -50,8 +57,7 @@ void Acctmain::enter(const std::string& handover) {
   if (handover == lib::handover::Renumber) add_change_menu();
 }
 
-int Acctmain::pop_menu(const std::string& title, const std::vector<std::string>& items,
-                       int slot) {
+int Acctmain::pop_menu(const std::string& title, const std::vector<std::string>& items, int slot) {
   auto& b = block();
   frame().SHOWTITLE("");
   int clear = 0;
@@ -69,8 +75,8 @@ void Acctmain::chain(const char* handover, const std::string& title, const std::
 
 void Acctmain::menu() {
   for (;;) {
-    const int choice = pop_menu("CLIENT CHART OF ACCOUNTS PROCESSING", kChartItems,
-                                lib::kSlotChart);
+    const int choice =
+        pop_menu("CLIENT CHART OF ACCOUNTS PROCESSING", kChartItems, lib::kSlotChart);
     if (choice == 0 || choice == 8) return;
     if (choice >= 3 && choice <= 6 && accounts() == 0) {
       frame().PRESSANYKEY("NO ACCOUNTS IN FILE");
@@ -81,12 +87,12 @@ void Acctmain::menu() {
       case 2: add_change_menu(); break;
       case 3: chain(nullptr, "PRINT CHART OF ACCOUNTS PROGRAM", "ACCTLIST"); break;
       case 4:
-        frame().SHOWTITLE(
-            "C H A R T   O F   A C C O U N T S   G R O U P I N G   R E P O R T S");
+        frame().SHOWTITLE("C H A R T   O F   A C C O U N T S   G R O U P I N G   R E P O R T S");
         chain(nullptr, "GROUPING REPORTS PROGRAM", "CLASSLS");
         break;
       case 5: chain(lib::handover::Quick, "QUICK UPDATE PROGRAM", "QUICK"); break;
       case 6: chain(lib::handover::Replace, "GLOBAL REPLACE PROGRAM", "QUICK"); break;
+      case 7: change_default_grouping(frame()); break;
       default: break;
     }
   }
@@ -94,8 +100,12 @@ void Acctmain::menu() {
 
 void Acctmain::add_change_menu() {
   for (;;) {
-    const int choice = pop_menu("  ADD/CHANGE CLIENT CHART OF ACCOUNTS  ", kAddChangeItems,
-                                lib::kSlotAddChange);
+    // The account screens' files, opened afresh each time the menu shows:
+    // a screen that sorts the chart replaces the file.
+    AccountFiles files;
+    files.open(block());
+    const int choice =
+        pop_menu("  ADD/CHANGE CLIENT CHART OF ACCOUNTS  ", kAddChangeItems, lib::kSlotAddChange);
     if (choice == 0 || choice == 7) {
       write_header(frame());
       return;
@@ -104,8 +114,16 @@ void Acctmain::add_change_menu() {
       frame().PRESSANYKEY("No Accounts Found");
       continue;
     }
-    if (choice == 5)
-      chain(lib::handover::Renumber, "RENUMBER CHART OF ACCOUNTS PROGRAM", "RENUMBER");
+    switch (choice) {
+      case 1: add_accounts(frame(), files, false); break;
+      case 2: add_accounts(frame(), files, true); break;
+      case 3: change_delete_accounts(frame(), files, false); break;
+      case 4: change_delete_accounts(frame(), files, true); break;
+      case 5:
+        chain(lib::handover::Renumber, "RENUMBER CHART OF ACCOUNTS PROGRAM", "RENUMBER");
+        break;
+      default: delete_zero_accounts(frame(), files, print_answer_); break;
+    }
   }
 }
 

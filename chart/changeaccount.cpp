@@ -151,8 +151,8 @@ Browse::Next Browse::number_entry() {
     std::string entry(data::trimmed(screen_.account.AccountNumber));
     const std::string shown = entry;
     const int status = edit_field(block_, 9, 38, 8, entry, "A", "L", 0, block_.KeyinExitKey);
+    note(std::string(9, ' '), 9, 70);
     if (status == 27) {
-      note(std::string(9, ' '), 9, 70);
       if (saved_ > 0) current_ = saved_;
       saved_ = 0;
       if (renumber_ && choosing_) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "chart/addaccount.h"
 #include "chart/datafiles.h"
 #include "chart/programfiles.h"
 #include "data/client.h"
@@ -11,7 +12,6 @@
 #include "data/header.h"
 #include "lib/caution.h"
 #include "lib/getone.h"
-#include "lib/keyin.h"
 #include "lib/makewind.h"
 #include "lib/pointopt.h"
 #include "lib/vidprint.h"
@@ -35,8 +35,9 @@ std::string shown_text(const std::string& value, std::size_t width) {
 }
 
 const std::array<std::string, 7> kServiceLines = {
-    "1. FORM 1120 Tax Codes", "2. TLS - Corporate", "3. TLS - Sub S", "4. TLS - Partnership",
-    "5. COMPUTAX",            "6. KOVA-TAX",        "7. No Tax Service"};
+    "1. FORM 1120 Tax Codes", "2. TLS - Corporate", "3. TLS - Sub S",
+    "4. TLS - Partnership",   "5. COMPUTAX",        "6. KOVA-TAX",
+    "7. No Tax Service"};
 
 // The choice digit of a tax service code ("1" FORM1120 ... "7" NONE).
 char service_digit(std::string_view code) {
@@ -109,13 +110,13 @@ void ClientInfo::edit_client_fields() {
     int width;
     std::string* text;
   };
-  const Field fields[] = {{15, 40, &c.Name},     {16, 30, &c.Address1}, {17, 30, &c.Address2},
-                          {18, 30, &c.Address3}, {19, 14, &c.ClientNumber}};
-  for (const Field& f : fields) {
-    int exit_key = b.KeyinExitKey, status = 0;
-    lib::KEYIN(f.row, kValueCol, f.width, *f.text, "A", "L", 1, b.KeyinFill, b.KeyinStayFlag,
-               b.NormalFg, b.NormalBg, exit_key, status);
-  }
+  const Field fields[] = {{15, 40, &c.Name},
+                          {16, 30, &c.Address1},
+                          {17, 30, &c.Address2},
+                          {18, 30, &c.Address3},
+                          {19, 14, &c.ClientNumber}};
+  for (const Field& f : fields)
+    edit_field(b, f.row, kValueCol, f.width, *f.text, "A", "L", 1, b.KeyinExitKey);
   select_tax_service();
 }
 
@@ -184,14 +185,13 @@ void ClientInfo::copy_tax_descriptions(char digit) {
 
 void ClientInfo::change_fiscal_dates() {
   auto& b = frame_.block();
-  const std::vector<std::string> lines = {
-      "The current fiscal year end date and the history dates",
-      "can be edited without affecting any of the account",
-      "balance information.  Use this procedure to correct",
-      "the date label which appears over various columns of",
-      "information throughout the program.   When you execute",
-      "the CLOSING PROCEDURE, all of these dates are rolled",
-      "back to make room for the new fiscal year end date."};
+  const std::vector<std::string> lines = {"The current fiscal year end date and the history dates",
+                                          "can be edited without affecting any of the account",
+                                          "balance information.  Use this procedure to correct",
+                                          "the date label which appears over various columns of",
+                                          "information throughout the program.   When you execute",
+                                          "the CLOSING PROCEDURE, all of these dates are rolled",
+                                          "back to make room for the new fiscal year end date."};
   int go_on = 0;
   lib::CAUTION(static_cast<int>(lines.size()), lines, "0", b.NormalFg, b.NormalBg, go_on);
   if (go_on != 1) return;

@@ -11,8 +11,8 @@ namespace {
 struct Field {
   std::size_t offset, width;
 };
-constexpr Field kCode{0, 2}, kName{2, 22}, kType{24, 2}, kLead{26, 2}, kSub{28, 5},
-    kOption1{33, 5}, kOption2{38, 5};
+constexpr Field kCode{0, 2}, kName{2, 22}, kType{24, 2}, kLead{26, 2}, kSub{28, 5}, kOption1{33, 5},
+    kOption2{38, 5};
 constexpr std::size_t kTaxStart = 43, kTaxWidth = 5;
 
 std::string take(std::string_view rec, Field f) {
@@ -61,7 +61,8 @@ std::string encode_default(const DefaultGroupingRecord& in) {
 
 DefaultGroupingRecord read_default(const platform::RecordFile& file, int n) {
   const std::int64_t start = std::int64_t{n - 1} * kDefaultRecordLength;
-  const std::int64_t held = std::clamp<std::int64_t>(file.size_bytes() - start, 0, kDefaultRecordLength);
+  const std::int64_t held =
+      std::clamp<std::int64_t>(file.size_bytes() - start, 0, kDefaultRecordLength);
   return decode_default(file.get(n).substr(0, static_cast<std::size_t>(held)));
 }
 

@@ -68,7 +68,8 @@ std::string format_number(std::string_view mask, double value) {
   const bool negative = value < 0 && scaled != 0;
   if (negative && !f.trailing_minus) whole = "-" + whole;
   const auto positions = static_cast<std::size_t>(f.int_positions);
-  whole = whole.size() > positions ? "%" + whole : std::string(positions - whole.size(), ' ') + whole;
+  whole =
+      whole.size() > positions ? "%" + whole : std::string(positions - whole.size(), ' ') + whole;
   std::string out(f.prefix);
   out += whole;
   if (f.point) out += "." + fraction;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <stdexcept>
@@ -211,10 +212,28 @@ TerminalConsole::TerminalConsole() : shown_(Video::kRows * Video::kCols) {
   install_signal_restore(STDOUT_FILENO);
 }
 
+// After the suite ends, the terminal gives back the screen it had before;
+// the last screen of the session (the closing texts) is written below it as
+// plain text, so that it stays in view as it would on a DOS screen.
+void leave_last_screen() {
+  const Video& v = video();
+  int last = 0;
+  std::vector<std::string> rows;
+  for (int r = 1; r <= Video::kRows; ++r) {
+    std::string text = v.row_text(r);
+    text.erase(text.find_last_not_of(' ') + 1);
+    if (!text.empty()) last = r;
+    rows.push_back(std::move(text));
+  }
+  for (int r = 0; r < last; ++r) std::printf("%s\n", rows[r].c_str());
+  std::fflush(stdout);
+}
+
 TerminalConsole::~TerminalConsole() {
   remove_signal_restore();
   endwin();
   delscreen(screen_);
+  leave_last_screen();
 }
 
 void TerminalConsole::suspend() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "chart/programfiles.h"
@@ -105,7 +106,8 @@ TEST_F(AccountScreenTest, ANewAccountTakesTheDefaultsOfItsReviewCode) {
   // Title; "4" as the review code; type, lead sheet code and its subcode,
   // the option codes and the tax code as the defaults left them; a book
   // balance of minus 500 cents.
-  EXPECT_TRUE(edit("Petty cash{ENTER}4{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}-500{ENTER}"));
+  EXPECT_TRUE(
+      edit("Petty cash{ENTER}4{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}-500{ENTER}"));
   const auto& a = account();
   EXPECT_EQ(a.Title, "Petty cash");
   EXPECT_EQ(a.ReviewCode, "04");
@@ -153,8 +155,9 @@ TEST_F(AccountScreenTest, StatisticsCodesSkipTheLeadSheetFields) {
 
 TEST_F(AccountScreenTest, HelpKeysOpenTheListsAndTheFieldIsEditedAgain) {
   // F1 in the review code, the account type and the lead sheet code.
-  EXPECT_TRUE(edit("{ENTER}{F1}x4{ENTER}{F1}{ENTER}{F1}{ESC}B{ENTER}{ENTER}{ENTER}{ENTER}"
-                   "{ENTER}{ENTER}"));
+  EXPECT_TRUE(
+      edit("{ENTER}{F1}x4{ENTER}{F1}{ENTER}{F1}{ESC}B{ENTER}{ENTER}{ENTER}{ENTER}"
+           "{ENTER}{ENTER}"));
   ASSERT_EQ(log->row(2, 1).substr(0, 19), "Current Assets (AC)");
   EXPECT_TRUE(log->shows(3, "Analytical Review Code"));  // the screen again
   const int type_help = first_showing("Valid account types:");
@@ -195,5 +198,16 @@ TEST_F(AccountScreenTest, NoTaxServiceGivesBlankDefaultTaxCodes) {
   EXPECT_TRUE(edit("{ENTER}2{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}"));
   EXPECT_EQ(account().AccountType, "AC");
   EXPECT_EQ(account().LeadSheetCode, "B");
+  EXPECT_EQ(account().TaxCode, "");
+}
+
+TEST_F(AccountScreenTest, AMissingDefaultsFileGivesBlankDefaults) {
+  std::filesystem::remove(fx.program_host("DEFAULT.SYS"));
+  // "4" is taken; its defaults read as blanks, so the type must be typed.
+  EXPECT_TRUE(edit("{ENTER}4{ENTER}{ENTER}AC{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}"));
+  EXPECT_GE(first_showing("Valid account types:"), 0);
+  EXPECT_EQ(account().ReviewCode, "04");
+  EXPECT_EQ(account().AccountType, "AC");
+  EXPECT_EQ(account().LeadSheetCode, "");
   EXPECT_EQ(account().TaxCode, "");
 }

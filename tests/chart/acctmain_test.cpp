@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "program_session.h"
+#include "chart/programfiles.h"
 #include "data/header.h"
 #include "platform/video.h"
+#include "program_session.h"
 #include "testkit/headless_screen.h"
 #include "testkit/screen_log.h"
 
@@ -129,4 +130,54 @@ TEST_F(Acctmain, MenusReopenOnTheItemLastChosen) {
   block.HandOver = "RENUMBER";
   testkit::HeadlessKeys keys("{ENTER}");
   EXPECT_EQ(run(block).chained_to, "RENUMBER");
+}
+
+TEST_F(Acctmain, EachScreenChoiceReachesItsScreen) {
+  const auto defaults = chart::default_sys_file();
+  fx.write_program_file(defaults.name, defaults.bytes);
+  fx.write();
+  struct Case {
+    const char* keys;
+    const char* title;
+  } cases[] = {
+      {"1", "B A S I C   C L I E N T   I N F O R M A T I O N"},
+      {"7", "C H A N G E   D E F A U L T   G R O U P I N G   C O D E S"},
+      {"21", "A D D   T O   C H A R T   O F   A C C O U N T S"},
+      {"22", "B A T C H   A D D   T O   C H A R T   O F   A C C O U N T S"},
+      {"23", "C H A N G E / D E L E T E   C H A R T   O F   A C C O U N T S"},
+      {"24", "R E N U M B E R   C H A R T   O F   A C C O U N T S"},
+      {"26", "D E L E T E   A C C O U N T S   W I T H   Z E R O   B A L A N C E S"},
+  };
+  for (const auto& c : cases) {
+    lib::ChainBlock block = fx.block();
+    testkit::ScreenLog log(c.keys);
+    EXPECT_TRUE(run(block).script_ended) << c.keys;
+    EXPECT_TRUE(log.shows(log.waits() - 1, c.title)) << c.keys;
+  }
+}
+
+TEST_F(Acctmain, AnAccountAddedThroughTheMenusTakesItsDefaults) {
+  const auto defaults = chart::default_sys_file();
+  fx.write_program_file(defaults.name, defaults.bytes);
+  fx.write();
+  lib::ChainBlock block = fx.block();
+  // Add: number, title, review code 4 and the defaulted fields, a book
+  // balance of 25.00; Quit saves it; Esc leaves the ADD/CHANGE menu.
+  testkit::HeadlessKeys keys(
+      "211500{ENTER}Petty cash{ENTER}4{ENTER}"
+      "{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}2500{ENTER}Q{ESC}");
+  EXPECT_TRUE(run(block).script_ended);
+  EXPECT_EQ(keys.keys_left(), 0u);
+  const auto header = fx.read_header();
+  EXPECT_EQ(header[data::headr::Accounts], 3);
+  EXPECT_EQ(header[data::headr::PostingNeeded], 1);
+  const auto chart = fx.read_chart(3);
+  EXPECT_EQ(chart[1].AccountNumber, "1500    ");
+  EXPECT_EQ(chart[1].Title, "Petty cash        ");
+  EXPECT_EQ(chart[1].ReviewCode, "04");
+  EXPECT_EQ(chart[1].AccountType, "AC");
+  EXPECT_EQ(chart[1].LeadSheetCode, "A ");
+  EXPECT_EQ(chart[1].TaxCode, "101  ");  // FORM1120's code for cash
+  EXPECT_EQ(chart[1].Book, 2500);
+  EXPECT_EQ(chart[2].AccountNumber, "2000    ");
 }

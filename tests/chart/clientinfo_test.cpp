@@ -28,7 +28,8 @@ class ClientInfoTest : public ::testing::Test {
   ClientInfoTest() {
     fx.client.Address1 = "1 Old Road";
     fx.client.HistoryYearEnd = {"123198", "123197", "", "123195", "", ""};
-    for (int i = 1; i <= 12; ++i) fx.add_code(FixtureClient::kTaxCodes, "T" + std::to_string(10 + i), "Old title");
+    for (int i = 1; i <= 12; ++i)
+      fx.add_code(FixtureClient::kTaxCodes, "T" + std::to_string(10 + i), "Old title");
   }
 
   // Runs the client screen on the fixture; returns whether it returned by
@@ -59,7 +60,8 @@ class ClientInfoTest : public ::testing::Test {
   void write_master(const std::string& name, int records, int blank) {
     std::string bytes;
     for (int r = 1; r <= records; ++r)
-      bytes += data::encode_code(r == blank ? "" : "M" + std::to_string(100 + r), "Master " + std::to_string(r));
+      bytes += data::encode_code(r == blank ? "" : "M" + std::to_string(100 + r),
+                                 "Master " + std::to_string(r));
     fx.write_program_file(name, bytes);
   }
 
@@ -95,7 +97,8 @@ TEST_F(ClientInfoTest, TheScreenShowsDatesAndBlankFields) {
   EXPECT_EQ(log->row(0, 6), std::string(16, ' ') + "Fiscal Year End     12/31/99");
   EXPECT_EQ(log->row(0, 9), std::string(16, ' ') + "History Date 2:     12/31/97");
   EXPECT_EQ(log->row(0, 10), std::string(16, ' ') + "History Date 3:");
-  EXPECT_EQ(log->row(0, 17), std::string(16, ' ') + "Address Line 2      " + std::string(30, '\xB0'));
+  EXPECT_EQ(log->row(0, 17),
+            std::string(16, ' ') + "Address Line 2      " + std::string(30, '\xB0'));
   EXPECT_EQ(log->row(0, 20), std::string(16, ' ') + "Tax Service         FORM 1120 Tax codes");
 }
 
@@ -145,9 +148,9 @@ TEST_F(ClientInfoTest, CopyCountsTheRecordsCopiedAndWritesTaxCodeAfresh) {
 
 TEST_F(ClientInfoTest, DeclinedOrImpossibleCopiesChangeNothing) {
   struct Case {
-    const char* keys;        // after the tax service digit
-    bool master;             // TLSCORP.SYS is there
-    const char* message;     // shown, or null
+    const char* keys;     // after the tax service digit
+    bool master;          // TLSCORP.SYS is there
+    const char* message;  // shown, or null
   } cases[] = {
       {"NQ", true, nullptr},
       {"{ESC}Q", true, nullptr},
@@ -189,8 +192,8 @@ TEST_F(ClientInfoTest, FiscalDatesLeftEarlyChangeNothing) {
   struct Case {
     const char* keys;
   } cases[] = {
-      {"CQQ"},              // Quit in the caution box
-      {"CC063000{ESC}Q"},   // Esc on the Revise / Continue bar
+      {"CQQ"},             // Quit in the caution box
+      {"CC063000{ESC}Q"},  // Esc on the Revise / Continue bar
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(run(c.keys)) << c.keys;
@@ -198,4 +201,22 @@ TEST_F(ClientInfoTest, FiscalDatesLeftEarlyChangeNothing) {
     EXPECT_EQ(block.FyeMonth, "Dec ") << c.keys;
     EXPECT_EQ(block.FyeYear, 1999) << c.keys;
   }
+}
+
+TEST_F(ClientInfoTest, AShortClientRecordReadsAsBlanksAndIsWrittenWhole) {
+  fx.write();
+  testkit::write_host_file(fx.host("CLIEN"), read_host_file(fx.host("CLIEN")).substr(0, 45));
+  block = fx.block();
+  frame.emplace(block);
+  frame->startup();
+  log.emplace("{ESC}");
+  chart::ClientInfo info(*frame);
+  info.client_info();
+  EXPECT_TRUE(log->shows(0, "Client Name         FIXTURE CLIENT"));
+  EXPECT_TRUE(log->shows(0, "Fiscal Year End       /  /"));
+  EXPECT_TRUE(log->shows(0, "Tax Service         FORM 1120 Tax codes"));
+  const std::string after = read_host_file(fx.host("CLIEN"));
+  ASSERT_EQ(after.size(), 335u);
+  EXPECT_EQ(fx.read_client().Address1, "1 Old");
+  EXPECT_EQ(after.substr(290, 11), "FXCFORM1120");
 }

@@ -97,6 +97,24 @@ TEST_F(DefaultCodes, AnInvalidTypeIsAskedAgain) {
             std::string::npos);
 }
 
+TEST_F(DefaultCodes, TheScreenListingPagesThreeRecordsAtATime) {
+  struct Case {
+    std::string keys;
+    std::string first, third;  // codes of the page's first and third blocks
+  };
+  for (const Case& c : {Case{"S", "02", "06"}, Case{"SN", "08", "12"}, Case{"SNNP", "08", "12"},
+                        Case{"SNP", "02", "06"}}) {
+    FixtureClient client;
+    client.write();
+    client.write_program_file("DEFAULT.SYS", default_sys());
+    ChartSession s(client);
+    s.run(c.keys, [&] { chart::change_default_grouping(*s.frame); });
+    EXPECT_EQ(testkit::screen_at(1, 1, 22), "   ARC and Description") << c.keys;
+    EXPECT_EQ(testkit::screen_at(3, 4, 2), c.first) << c.keys;
+    EXPECT_EQ(testkit::screen_at(17, 4, 2), c.third) << c.keys;
+  }
+}
+
 TEST_F(DefaultCodes, ThePrinterListingHasALinePerCode) {
   auto printer = std::make_unique<platform::FakePrinter>();
   platform::FakePrinter* fake = printer.get();

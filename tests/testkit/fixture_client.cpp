@@ -14,8 +14,8 @@ constexpr data::headr::Record kCounts[] = {data::headr::LeadSheets, data::headr:
 
 // A lead sheet record: code (2), title (20), a zero chain head, blanks.
 std::string encode_lead_sheet(const data::CodeDescriptionRecord& rec) {
-  std::string bytes = data::padded(rec.Code, 2) + data::padded(rec.Title, 20) + "  " +
-                      std::string(6, ' ');
+  std::string bytes =
+      data::padded(rec.Code, 2) + data::padded(rec.Title, 20) + "  " + std::string(6, ' ');
   data::put_int16(bytes, 22, 0);
   return bytes;
 }

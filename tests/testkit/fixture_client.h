@@ -43,8 +43,7 @@ class FixtureClient {
 
   // Adds an account in the order given (keep them sorted for a sorted chart).
   data::ChartRecord& add_account(std::string number, std::string title, std::string type = "",
-                                 std::string lead = "", std::string review = "",
-                                 double book = 0);
+                                 std::string lead = "", std::string review = "", double book = 0);
   // Adds a code (keep them in code order).
   void add_code(CodeFileKind kind, std::string code, std::string title);
 
