@@ -56,6 +56,19 @@ TEST_F(FrameStartup, ReadsTheClientSetsTheDatesAndHandsOverTheTaskOnce) {
   EXPECT_EQ(platform::printer_width(), 254);
 }
 
+TEST_F(FrameStartup, AChartHeaderThatCannotBeReadEndsTheSessionUnderTheClientsTitle) {
+  ScreenLog keys("");
+  write_client("ACME CORPORATION");
+  std::filesystem::create_directories(data_file("HEADR.ABC"));  // not a file
+  Frame frame(block);
+  EXPECT_THROW(frame.startup(), platform::EndRequest);
+  EXPECT_EQ(block.ClientName, "ACME CORPORATION");
+  EXPECT_EQ(block.FyeMonth, "Dec ");
+  EXPECT_TRUE(screen_row_trimmed(1).ends_with("ACME CORPORATION"));
+  EXPECT_TRUE(screen_row_trimmed(2).ends_with("Dec  31, 1999"));
+  EXPECT_TRUE(screen_row_trimmed(23).ends_with("ERROR   75  error line  0"));
+}
+
 TEST_F(FrameStartup, ABlankOrOneLetterNameLeavesTheNameOnTheTitleLine) {
   ScreenLog keys("");
   for (const std::string& name : {std::string(40, ' '), std::string("X")}) {
