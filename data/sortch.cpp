@@ -1,5 +1,6 @@
 #include "data/sortch.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -136,6 +137,10 @@ bool SORTCH(std::string_view chart_name, int& count) {
   if (!platform::RecordFile().open(chart_name, kChartRecordLength) ||
       !platform::read_file(chart_name, file))
     return false;
+  // A count beyond the records the file holds would sort blank records in
+  // front of the accounts and grow the chart; only the records held count.
+  const auto held = static_cast<int>((file.size() + kChartRecordLength - 1) / kChartRecordLength);
+  count = std::min(count, held);
   const std::string records = counted_records(file, count);
   const std::vector<Entry> entries = sorted_entries(records, display);
 

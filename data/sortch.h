@@ -10,7 +10,8 @@ namespace kova::data {
 // Sorts records 1..count of the chart file. Nothing happens when the name
 // is empty or the count is 1 or less. The records are sorted in memory and
 // the file is replaced as a whole, so that it is either the old chart or
-// the sorted one; the records after the count stay as they were. A caller
+// the sorted one; the records after the count stay as they were. A count
+// beyond the records the file holds comes back as the number it holds. A caller
 // that holds the chart open must open it again afterwards. The display is
 // written in the screen's current colour; the routine ends with a wait for
 // a key.

@@ -30,12 +30,17 @@ HeadlessConsole::~HeadlessConsole() {
 }
 
 Key HeadlessConsole::wait_key() {
+  bool ended = next_ >= script_.size();
+  std::string text = screens_ || ended ? video().screen_text() : std::string();
   if (screens_) {
     std::fprintf(screens_, "--- screen %d ---\n", ++screens_written_);
-    std::string text = video().screen_text();
     std::fwrite(text.data(), 1, text.size(), screens_);
+    std::fflush(screens_);  // a run that crashes still leaves every screen it showed
   }
-  if (next_ >= script_.size()) throw ScriptEnded{};
+  if (ended) {
+    screen_at_end_ = std::move(text);
+    throw ScriptEnded{};
+  }
   return script_[next_++];
 }
 

@@ -39,13 +39,21 @@ std::string upper(std::string_view text) {
   return out;
 }
 
+// Only a regular file is a DOS file. The open does not wait (a pipe would
+// wait for its writer); the file is then used with ordinary blocking calls.
 int open_dos(std::string_view dos_name, int flags, int& fd) {
   std::filesystem::path host;
   if (int code = resolve_dos_path(dos_name, host)) return code;
-  int opened = ::open(host.c_str(), flags | O_CLOEXEC, 0666);
+  int opened = ::open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (opened < 0) {
     bool writing = (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
     return last_error(writing ? HostAccess::Write : HostAccess::Read);
+  }
+  struct stat st {};
+  if (::fstat(opened, &st) != 0 || !S_ISREG(st.st_mode) ||
+      ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK) != 0) {
+    ::close(opened);
+    return doserr::AccessError;
   }
   fd = opened;
   return 0;

@@ -15,7 +15,8 @@ std::string upper(std::string_view text);
 // Whether a single path part is a valid 8.3 name in which * and ? may stand.
 bool valid_dos_pattern(std::string_view part);
 
-// Resolves a DOS name and opens its host file with open(2) flags.
+// Resolves a DOS name and opens its host file with open(2) flags; an entry
+// that is no regular file (a folder, a pipe) is refused with 75.
 int open_dos(std::string_view dos_name, int flags, int& fd);
 // Size of an open file.
 int size_of(int fd, std::int64_t& size);

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/keydecode.h"
+
 namespace kova::platform {
 
 namespace {
@@ -44,6 +46,16 @@ std::vector<Key> parse_key_script(std::string_view script) {
   std::vector<Key> out;
   for (std::size_t i = 0; i < script.size(); ++i) {
     char c = script[i];
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      // UTF-8, decoded as the terminal decodes what is typed there.
+      DecodedKey d = decode_key(script.substr(i), true);
+      if (d.key.empty())
+        throw KeyScriptError(i + 1, "no code page 437 character at position " +
+                                        std::to_string(i + 1));
+      out.push_back(d.key);
+      i += d.length - 1;
+      continue;
+    }
     if (c != '{') {
       out.push_back(Key(1, c));
       continue;

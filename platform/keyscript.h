@@ -1,5 +1,6 @@
 // Key scripts drive a session without a terminal: plain characters type
-// themselves, {NAME} is a named key and {{ is a brace.
+// themselves, {NAME} is a named key and {{ is a brace. A script is UTF-8
+// text; a character beyond ASCII types its code page 437 character.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,6 @@
 #include "suite/registry.h"
 
 #include "chart/acctmain.h"
-#include "suite/hello.h"
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
 #include "suite/reports.h"
@@ -33,8 +32,6 @@ const Registry& suite_registry() {
       {"REPORTS", make_reports},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
-      {"HELLO", make_hello},
-      {"WORLD", make_world},
   });
   return registry;
 }

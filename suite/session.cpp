@@ -17,38 +17,52 @@ namespace kova::suite {
 
 namespace {
 
-// Writes the screen as it stands to a file when the session ends.
+// Writes the screen to a file when the session ends: as it stands, or as
+// it stood when the key script ran out.
 class ScreenDump {
  public:
   explicit ScreenDump(std::string file) : file_(std::move(file)) {}
   ~ScreenDump() {
     if (file_.empty()) return;
     std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-    out << platform::video().screen_text();
+    out << (screen_.empty() ? platform::video().screen_text() : screen_);
     out.close();
     if (!out) std::cerr << "kova: cannot write the screen to " << file_ << "\n";
   }
   ScreenDump(const ScreenDump&) = delete;
   ScreenDump& operator=(const ScreenDump&) = delete;
+  void keep(std::string screen) { screen_ = std::move(screen); }
 
  private:
   std::string file_;
+  std::string screen_;
 };
 
 // The console of the session, installed for as long as the object lives.
+// A headless console hands the screen at the end of its script to the dump.
 class SessionConsole {
  public:
-  explicit SessionConsole(const Options& o)
-      : console_(o.headless ? std::make_unique<platform::HeadlessConsole>(o.script, o.screens_file)
-                            : platform::make_terminal_console()) {
+  SessionConsole(const Options& o, ScreenDump& dump) : dump_(dump) {
+    if (o.headless) {
+      auto headless = std::make_unique<platform::HeadlessConsole>(o.script, o.screens_file);
+      headless_ = headless.get();
+      console_ = std::move(headless);
+    } else {
+      console_ = platform::make_terminal_console();
+    }
     platform::set_console(console_.get());
   }
-  ~SessionConsole() { platform::set_console(nullptr); }
+  ~SessionConsole() {
+    platform::set_console(nullptr);
+    if (headless_ && !headless_->screen_at_end().empty()) dump_.keep(headless_->screen_at_end());
+  }
   SessionConsole(const SessionConsole&) = delete;
   SessionConsole& operator=(const SessionConsole&) = delete;
 
  private:
+  ScreenDump& dump_;
   std::unique_ptr<platform::Console> console_;
+  platform::HeadlessConsole* headless_ = nullptr;
 };
 
 }  // namespace
@@ -60,7 +74,7 @@ int run_session(const Options& options) {
   set_up_printer(home, Config::read(home / "KOVA.CFG"));
   set_start_client(options.client);
   lib::set_program_catalogue([](const std::string& name) { return suite_registry().has(name); });
-  SessionConsole console(options);
+  SessionConsole console(options, dump);
   Dispatcher dispatcher(suite_registry(), std::cerr);
   return dispatcher.run(options.program, options.words);
 }

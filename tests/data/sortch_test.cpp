@@ -166,3 +166,13 @@ TEST_F(SortChart, ADiskFullWhileWritingLeavesTheOldChartWhole) {
   EXPECT_EQ(count, 20);
   EXPECT_EQ(numbers_of(chart()).front(), "7100    ");
 }
+
+// A header count beyond the records the chart holds sorts only the records
+// held: no blank records are made and put in front of the accounts.
+TEST_F(SortChart, ACountBeyondTheFileSortsOnlyTheRecordsHeld) {
+  make({"C", "A", "B"});
+  int count = 10;
+  ASSERT_TRUE(SORTCH("CHART.ABC", count));
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(numbers_of(chart()), (std::vector<std::string>{"A       ", "B       ", "C       "}));
+}

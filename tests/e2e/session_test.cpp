@@ -33,32 +33,6 @@ class Session : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Session, KeysChainBetweenProgramsWithACommandLineAndEnd) {
-  auto run = run_kova({"--home", home(), "--headless", "--keys", "{ENTER}x{F1}{ESC}",
-                       "--dump-screen", file("screen.txt"), "--screens", file("screens.txt"),
-                       "HELLO", "one", "two"});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  // The last screen is WORLD's, chained to from HELLO without words.
-  auto last = rows(read_host_file(file("screen.txt")));
-  ASSERT_EQ(last.size(), 26u);
-  EXPECT_TRUE(contains(last[7], "W O R L D"));
-  EXPECT_TRUE(contains(last[9], "Command line: (none)"));
-  EXPECT_TRUE(contains(last[11], "Last key: 0+59"));
-  EXPECT_TRUE(contains(last[5], "╔══")) << last[5];
-  // One screen for each of the four waits, each after its counting line.
-  std::string screens = read_host_file(file("screens.txt"));
-  auto lines = rows(screens);
-  EXPECT_EQ(lines.size(), 1u + 4 * 26);
-  EXPECT_EQ(lines[1], "--- screen 1 ---");
-  EXPECT_TRUE(contains(lines[1 + 7], "H E L L O"));
-  EXPECT_TRUE(contains(lines[1 + 9], "Command line: one two"));
-  EXPECT_EQ(lines[1 + 3 * 26], "--- screen 4 ---");
-  EXPECT_TRUE(contains(lines[1 + 2 * 26 + 11], "Last key: 120"));  // after x, before F1
-  // The home and its drive folders were made.
-  for (const char* d : {"A", "B", "C"}) EXPECT_TRUE(fs::is_directory(fs::path(home()) / d)) << d;
-}
-
 TEST_F(Session, WithoutAProgramTheMainMenuProgramStarts) {
   auto run = run_kova({"--headless", "--keys", "0", "--dump-screen", file("screen.txt")},
                       {{"KOVA_HOME", home()}});
@@ -67,12 +41,19 @@ TEST_F(Session, WithoutAProgramTheMainMenuProgramStarts) {
   EXPECT_TRUE(fs::is_directory(fs::path(home()) / "C"));
 }
 
-TEST_F(Session, WhenTheScriptRunsOutTheRunStopsWithItsOwnStatusAndTheScreenIsWritten) {
-  auto run = run_kova({"--home", home(), "--headless", "--keys", "a", "--dump-screen",
-                       file("screen.txt"), "HELLO"});
+// The screens file holds each screen after its counting line; the dump is
+// the screen as it stood when the script ran out, the menu still open.
+TEST_F(Session, WhenTheScriptRunsOutTheRunStopsWithItsOwnStatusAndTheLastScreenIsWritten) {
+  auto run = run_kova({"--home", home(), "--headless", "--keys", "", "--screens",
+                       file("screens.txt"), "--dump-screen", file("screen.txt")});
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.err, "kova: key script ended\n");
-  EXPECT_TRUE(contains(read_host_file(file("screen.txt")), "Last key: 97"));
+  std::string screens = read_host_file(file("screens.txt"));
+  ASSERT_EQ(rows(screens).size(), 1u + 26);
+  EXPECT_EQ(rows(screens)[1], "--- screen 1 ---");
+  std::string last = read_host_file(file("screen.txt"));
+  EXPECT_TRUE(contains(rows(last).at(10), "S E L E C T   C L I E N T")) << last;
+  EXPECT_EQ(last, screens.substr(screens.find('\n') + 1));
 }
 
 TEST_F(Session, HelpAndVersionAnswerOnStandardOutput) {
@@ -116,16 +97,4 @@ TEST_F(Session, WithoutATerminalOnlyAHeadlessRunStarts) {
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(contains(run.err, "kova: no terminal")) << run.err;
   EXPECT_TRUE(contains(run.err, "--headless")) << run.err;
-}
-
-TEST_F(Session, TheDosShellRunsTheUsersShellWithoutWordsAndComesBack) {
-  std::string shell = file("shell.sh");
-  kova::testkit::write_host_file(shell, "#!/bin/sh\necho \"$#\" > " + file("ran") + "\nexit 5\n");
-  fs::permissions(shell, fs::perms::owner_all);
-  auto run = run_kova({"--home", home(), "--headless", "--keys", "s{ESC}", "--dump-screen",
-                       file("screen.txt"), "HELLO"},
-                      {{"SHELL", shell}});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(read_host_file(file("ran")), "0\n");
-  EXPECT_TRUE(contains(read_host_file(file("screen.txt")), "Last key: shell ended with 5"));
 }

@@ -44,9 +44,11 @@ class Shell : public ::testing::Test {
 }  // namespace
 
 TEST_F(Shell, TheTerminalIsHandedOverForTheShellAndItsStatusComesBack) {
-  shell("exit 9");
+  fs::path words = dir.path() / "words";
+  shell("echo \"$#\" > " + words.string() + "; exit 9");
   EXPECT_EQ(run_shell(), 9);
   EXPECT_EQ(console.log, "suspend resume ");
+  EXPECT_EQ(kova::testkit::read_host_file(words), "0\n");  // the shell is started without words
 }
 
 TEST_F(Shell, ACtrlCInTheShellIsTheShellsAlone) {

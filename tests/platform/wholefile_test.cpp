@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -110,6 +112,26 @@ TEST(WholeFiles, DateAndTimeWords) {
   RecordingTrap trap;
   EXPECT_FALSE(get_file_time("NONE.DAT", got));
   EXPECT_EQ(trap.codes(), std::vector<int>{doserr::FileNotFound});
+}
+
+// A pipe or any other entry that is no file, planted under a DOS name, is
+// refused as an access error; opening it must not wait for a writer. The
+// calls run in a child that an alarm ends should one of them hang.
+TEST(WholeFilesDeathTest, AnEntryThatIsNoFileIsRefusedWithoutWaiting) {
+  TempDrives drives;
+  ASSERT_EQ(::mkfifo(drives.host('C', "CHART.ABC").c_str(), 0600), 0);
+  EXPECT_EXIT(
+      {
+        ::alarm(5);
+        RecordingTrap trap;
+        std::string bytes;
+        bool read = read_file("CHART.ABC", bytes);
+        TextFile text("CHART.ABC", TextFile::Mode::Input);
+        RecordFile records("CHART.ABC", 10);
+        bool refused = !read && !text.is_open() && !records.is_open();
+        std::_Exit(refused && trap.codes() == std::vector<int>(3, doserr::AccessError) ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/console.h"
+#include "platform/keyscript.h"
 #include "platform/process.h"
+#include "platform/video.h"
 #include "suite/dispatcher.h"
+#include "testkit/tempdir.h"
 
 using namespace kova;
 using namespace kova::suite;
@@ -109,4 +113,42 @@ TEST_F(DispatcherTest, AnUnknownProgramIsNamedAndRefused) {
 TEST_F(DispatcherTest, OtherErrorsLeaveTheDispatcher) {
   g_steps = {[](lib::ChainBlock&) { throw std::runtime_error("broken"); }};
   EXPECT_THROW(run("FIRST"), std::runtime_error);
+}
+
+// Two programs run headless: FIRST shows its words and chains to SECOND on
+// the first key; SECOND shows the key it got and waits again until the
+// script runs out. Every wait adds a screen after its counting line.
+TEST_F(DispatcherTest, AHeadlessChainOfTwoProgramsWritesAScreenAtEachWait) {
+  auto show = [](const std::string& text) {
+    platform::video().clear_screen(0x07);
+    platform::video().put(1, 1, text, 0x07);
+  };
+  g_steps = {
+      [&](lib::ChainBlock&) {
+        show("FIRST " + g_seen.back().words.at(0));
+        if (platform::wait_key() == platform::keys::Enter) throw platform::ChainRequest{"SECOND"};
+      },
+      [&](lib::ChainBlock&) {
+        show("SECOND");
+        for (;;) show("SECOND got " + std::to_string(platform::key_code(platform::wait_key())));
+      },
+  };
+  kova::testkit::TempDir dir;
+  const std::string screens = (dir.path() / "screens.txt").string();
+  platform::HeadlessConsole console(platform::parse_key_script("{ENTER}{F1}"), screens);
+  platform::set_console(&console);
+  int status = run("FIRST", {"one"});
+  platform::set_console(nullptr);
+  EXPECT_EQ(status, kExitScriptEnded);
+  ASSERT_EQ(g_seen.size(), 2u);
+  EXPECT_TRUE(g_seen[1].words.empty());
+  std::string text = kova::testkit::read_host_file(screens);
+  std::string blank_rows;
+  for (int r = 2; r <= 25; ++r) blank_rows += std::string(80, ' ') + "\n";
+  auto screen = [&](int n, const std::string& row1) {
+    return "--- screen " + std::to_string(n) + " ---\n" + row1 + std::string(80 - row1.size(), ' ') +
+           "\n" + blank_rows;
+  };
+  EXPECT_EQ(text, screen(1, "FIRST one") + screen(2, "SECOND") + screen(3, "SECOND got 59"));
+  EXPECT_EQ(console.screen_at_end(), screen(3, "SECOND got 59").substr(17));
 }

@@ -43,7 +43,7 @@ TEST(Options, HelpAndVersionAnswerWhereverTheyStandBeforeTheProgram) {
   EXPECT_EQ(parse({"--help"}).action, Action::Help);
   EXPECT_EQ(parse({"--home", "/h", "--version"}).action, Action::Version);
   EXPECT_EQ(parse({"--version", "--bogus"}).action, Action::Version);
-  EXPECT_EQ(parse({"HELLO", "--help"}).action, Action::Run);  // a word of HELLO
+  EXPECT_EQ(parse({"REPORTS", "--help"}).action, Action::Run);  // a word of REPORTS
   EXPECT_NE(usage_text().find("--keys-file"), std::string::npos);
 }
 
