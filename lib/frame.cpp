@@ -44,6 +44,11 @@ std::string month_name(int month) { return month >= 1 && month <= 12 ? kMonths[m
 // A two-digit year above 50 is 19yy, otherwise 20yy.
 float four_digit_year(int yy) { return static_cast<float>(yy > 50 ? 1900 + yy : 2000 + yy); }
 
+// `ClientExt` is ".   " (or empty) until a client is chosen.
+bool client_chosen(const ChainBlock& block) {
+  return block.ClientExt.find_first_not_of(". ") != std::string::npos;
+}
+
 const char* kContinueQuit = "Continue  Quit";
 const char* kQuitPrinting = " Press <Esc> to Quit Printing ";
 
@@ -81,6 +86,9 @@ int centred_column(int width, std::size_t length) {
 void show_title(const ChainBlock& block, const std::string& title) {
   SCRTOP(block.ClientExt, block.ClientName, block.FyeMonth, block.FyeDay, block.FyeYear, title,
          block.NormalFg, block.NormalBg, block.TitleFg, block.TitleBg);
+  // No fiscal year end stands on line 2 (right of the product line) before
+  // a client is chosen.
+  if (!client_chosen(block)) CLEER(2, 41, 2, 80, block.TitleFg, block.TitleBg);
 }
 
 Frame::Frame(ChainBlock& block, FrameSpec spec)

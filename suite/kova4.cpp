@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "data/client.h"
 #include "lib/frame.h"
 #include "lib/mainmenu.h"
 #include "lib/popmenu.h"
@@ -105,9 +106,12 @@ class Kova4 : public lib::Program {
 
   bool client_chosen() { return client_exists(block().DataPath, block().ClientExt); }
 
+  // The chosen client's own name goes on the title lines, whatever its
+  // length: the name of the client chosen before must not stay there.
   void select(const std::string& ext) {
     block().ClientExt = ext;
     frame_->open_client();
+    block().ClientName = frame_->client().Name;
   }
 
   // The session menu: choose a client, create one, or end the session.

@@ -74,7 +74,11 @@ TEST_F(Kova4Session, ANewUserCreatesAClientVisitsProgramsAndEndsTheSession) {
   auto run = session(std::string(kNewClient) + "30" + "10" + "0");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  ASSERT_GE(find_screen(screens, "S E L E C T   C L I E N T"), 0);
+  const int first = find_screen(screens, "S E L E C T   C L I E N T");
+  ASSERT_GE(first, 0);
+  // No fiscal year end on line 2 before a client is chosen.
+  EXPECT_TRUE(contains(screens[first], "\nKOVA/LDG         Ext: None" + std::string(54, ' ') + "\n"))
+      << screens[first];
   const int created = find_screen(screens, "M A I N   M E N U");
   ASSERT_GE(created, 0);
   EXPECT_TRUE(contains(screens[created], "ACME CORPORATION"));
@@ -217,4 +221,16 @@ TEST_F(Kova4Session, TheDosShellChoiceRunsTheShellAndComesBackToTheMainMenu) {
   EXPECT_EQ(read_host_file(file("ran")), "ran\n");
   EXPECT_EQ(screens.size(), 2u);
   EXPECT_TRUE(contains(screens[1], "M A I N   M E N U"));
+}
+
+TEST_F(Kova4Session, AChosenClientShowsItsOwnNameEvenWhenItIsOneLetter) {
+  create_acme();
+  // Change to ACME, then create .DEF named "X": the title shows X, not ACME.
+  auto run = session("1{ENTER}6DEFX{ENTER}063000c0");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const int created = find_screen(screens, "Ext: DEF");
+  ASSERT_GE(created, 0);
+  std::string line1 = screens[created].substr(0, screens[created].find('\n'));
+  line1.erase(line1.find_last_not_of(' ') + 1);
+  EXPECT_EQ(line1, "PELMO/LDG Software Series" + std::string(53, ' ') + "X");
 }

@@ -184,3 +184,21 @@ TEST(FrameScreen, WhilePrintingQuitGoesToTheProgramSwitch) {
   frame.procedure_interrupted_printing();
   EXPECT_EQ(screen_row_trimmed(22), std::string(25, ' ') + " Press <Esc> to Quit Printing");
 }
+
+TEST(FrameScreen, TheTitleLinesShowNoFiscalYearEndBeforeAClientIsChosen) {
+  ScreenLog keys("");
+  for (const char* ext : {".   ", ""}) {
+    kova::lib::ChainBlock block;
+    block.ClientExt = ext;
+    Frame frame(block);
+    frame.SHOWTITLE("K O V A");
+    EXPECT_EQ(screen_row_trimmed(2), "KOVA/LDG         Ext: None") << "'" << ext << "'";
+    EXPECT_EQ(platform::video().at(2, 79).attr, platform::attribute(block.TitleFg, block.TitleBg));
+  }
+  kova::lib::ChainBlock block;
+  block.ClientExt = ".ABC";
+  kova::lib::frame_dates("123199", "011500", block);
+  Frame frame(block);
+  frame.SHOWTITLE("K O V A");
+  EXPECT_EQ(screen_at(2, 67, 13), "Dec  31, 1999");
+}
