@@ -39,7 +39,7 @@ const ErrorText kErrorTexts[] = {
     {64, "Bad file name"},
     {67, "Too many files, or the folder is full"},
     {68, "The device is not available"},
-    {70, "The disk is write-protected, or access was refused"},
+    {70, "Write-protected disk, or access refused"},
     {71, "The disk drive is not ready"},
     {74, "Files cannot be renamed across disks"},
     {75, "Path or file access error"},

@@ -14,11 +14,14 @@ TEST(Install, ErrorTextsReadBackThroughErrormsgAndMarkersForEveryProgram) {
   ASSERT_TRUE(install_program_folder("C:\\KOVA\\", suite_registry()));
   kova::lib::ChainBlock block;
   block.DataPath = "C:\\KOVA\\DATA\\";
-  for (int e : {24, 25, 27, 53, 61, 64, 70, 71, 76}) {
+  for (int e :
+       {24, 25, 27, 52, 53, 54, 55, 57, 58, 61, 62, 63, 64, 67, 68, 70, 71, 74, 75, 76}) {
     std::string text;
     kova::lib::ERRORMSG(block, "C:\\KOVA\\", e, text);
     EXPECT_FALSE(text.empty()) << e;
     EXPECT_NE(text, kova::lib::kUnprintableError) << e;
+    // The fatal report shows the text on line 24 from column 35.
+    EXPECT_LE(text.size(), 46u) << e << ": " << text;
   }
   for (const std::string& name : suite_registry().names())
     EXPECT_TRUE(std::filesystem::exists(drives.host('C', "KOVA/" + name + ".EXE"))) << name;
