@@ -252,8 +252,9 @@ void AccountScreen::edit_review_code() {
       show_codes();
       return;
     }
+    // The refused entry is dropped; the field is edited again from the
+    // account's own code, so a typing slip never empties a stored code.
     frame_.PRESSANYKEY("INVALID CODE");
-    account.ReviewCode.clear();
     show_value(11, account.ReviewCode, 2);
   }
 }

@@ -267,6 +267,9 @@ Browse::Next Browse::delete_current() {
   new_number_.clear();
   delete_chart_record(files_.chart, header_, current_, screen_.account);
   --header_[data::headr::Accounts];
+  // The records behind the deleted one have moved: the count and the
+  // posting-needed flag go to disk at once, as after every other change.
+  write_header(frame_);
   frame_.PRESSANYKEY("ACCOUNT NUMBER DELETED");
   --current_;
   if (count() > current_) {

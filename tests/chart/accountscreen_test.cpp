@@ -144,6 +144,18 @@ TEST_F(AccountScreenTest, RefusedReviewCodeAndAccountType) {
   EXPECT_EQ(screen_at(23, 1, 80), std::string(80, ' '));
 }
 
+TEST_F(AccountScreenTest, ARefusedCodeWhileRevisingKeepsTheAccountsCode) {
+  // "46" is refused; Enter then leaves the code as it was, and nothing the
+  // code governs is touched.
+  EXPECT_TRUE(edit("{ENTER}46x{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}", true));
+  EXPECT_GE(first_showing("INVALID CODE"), 0);
+  EXPECT_EQ(account().ReviewCode, "04");
+  EXPECT_EQ(account().AccountType, "AC");
+  EXPECT_EQ(account().LeadSheetCode, "A");
+  EXPECT_EQ(posting_needed(), 0);
+  EXPECT_EQ(screen_at(11, 38, 30), "04      Quick Assets (Cash)   ");
+}
+
 TEST_F(AccountScreenTest, StatisticsCodesSkipTheLeadSheetFields) {
   // After the type: option code 1 straight away.
   EXPECT_TRUE(edit("{ENTER}92{ENTER}OP-1{ENTER}{ENTER}{ENTER}{ENTER}"));

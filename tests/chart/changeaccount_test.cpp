@@ -99,6 +99,17 @@ TEST_F(ChangeAccounts, DeleteRemovesAZeroAccountFromTheCount) {
   EXPECT_EQ(session.frame->header()[data::headr::PostingNeeded], 1);
 }
 
+TEST_F(ChangeAccounts, ADeleteIsInTheHeaderOnDiskBeforeTheBrowseIsLeft) {
+  // The run stops at the bar after the delete, as a fatal error there
+  // would: the header on disk must already leave the "~DELETED" record
+  // out of the count and ask for posting, since the records behind it
+  // moved.
+  EXPECT_FALSE(browse("ND{ENTER}"));
+  const data::HeaderCounters h = fx.read_header();
+  EXPECT_EQ(h[data::headr::Accounts], 3);
+  EXPECT_EQ(h[data::headr::PostingNeeded], 1);
+}
+
 TEST_F(ChangeAccounts, DeletingTheOnlyAccountEndsTheBrowse) {
   FixtureClient one;
   one.add_account("1000", "Only");
