@@ -107,11 +107,11 @@ std::string Frame::startup() {
   install_trap();
   data::set_write_hook(
       [this] { backup_reminder(block_, [this](const std::string& m) { message_line(m); }); });
-  if (spec_.read_client) open_client();
+  open_client();
   platform::video().show_cursor(false);
   platform::set_printer_width(254);
   std::string handover = block_.HandOver;
-  if (spec_.clear_handover) block_.HandOver.clear();
+  block_.HandOver.clear();
   return handover;
 }
 

@@ -58,10 +58,6 @@ struct TrapSpec {
 // Where a program's frame differs from the common one.
 struct FrameSpec {
   TrapSpec trap;
-  // Open and read the client record and the chart header at start-up.
-  bool read_client = true;
-  // Clear `HandOver` at start-up once it has been read.
-  bool clear_handover = true;
 };
 
 // The program switch of a program: the main-menu choice that is the program

@@ -4,6 +4,7 @@
 #include "lib/pointopt.h"
 #include "lib/vidprint.h"
 #include "platform/clock.h"
+#include "platform/video.h"
 #include "suite/clients.h"
 
 namespace kova::suite {
@@ -58,7 +59,9 @@ bool ask_name(lib::Frame& frame, Answers& a) {
   for (;;) {
     if (!field(frame, kNameRow, kNameCol, 40, 1, a.name)) return false;
     if (!a.name.empty()) return true;
-    frame.PRESSANYKEY("ENTER THE CLIENT'S NAME");
+    // No message to dismiss here: the key that would dismiss it is usually
+    // the name's first letter, typed after the full extension field moved on.
+    platform::video().beep();
   }
 }
 

@@ -234,3 +234,13 @@ TEST_F(Kova4Session, AChosenClientShowsItsOwnNameEvenWhenItIsOneLetter) {
   line1.erase(line1.find_last_not_of(' ') + 1);
   EXPECT_EQ(line1, "PELMO/LDG Software Series" + std::string(53, ' ') + "X");
 }
+
+// Enter typed after the extension field has moved on by itself finds the
+// name empty: a beep, and the name typed next is taken whole.
+TEST_F(Kova4Session, AnEmptyNameBeepsAndKeepsTheNameTypedNext) {
+  auto run = session("2ABC{ENTER}Test Co{ENTER}123199c0");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string client = read_host_file(data("CLIEN.ABC"));
+  ASSERT_GE(client.size(), 40u);
+  EXPECT_EQ(client.substr(0, 8), "TEST CO ");
+}
