@@ -46,31 +46,23 @@ std::string without_first_blank(const std::string& text) {
   return !text.empty() && text[0] == ' ' ? text.substr(1) : text;
 }
 
-// The code description file of each title kind: its file, window title,
-// pick list kind, code width and header count.
-struct CodeKindInfo {
-  platform::RecordFile AccountFiles::*file;
-  const char* stem;
-  const char* list_title;
-  const char* list_kind;
-  std::size_t width;
-  data::headr::Record count;
-};
+}  // namespace
 
-const CodeKindInfo& info(CodeTitle kind) {
-  static const CodeKindInfo kinds[] = {
+const CodeKind& code_kind(CodeTitle kind) {
+  static const CodeKind kinds[] = {
       {&AccountFiles::lead_sheets, "LDSHT", " Lead Sheet Codes ", "LEAD", 2,
-       data::headr::LeadSheets},
+       data::headr::LeadSheets, &data::ChartRecord::LeadSheetCode},
       {&AccountFiles::subcodes, "LDSHTSUB", " Lead Sheet Subcodes ", "SUB", 5,
-       data::headr::Subcodes},
-      {&AccountFiles::option1, "OPTION1", " Option Code 1 ", "OP1", 5, data::headr::Option1Codes},
-      {&AccountFiles::option2, "OPTION2", " Option Code 2 ", "OP2", 5, data::headr::Option2Codes},
-      {&AccountFiles::tax_codes, "TAXCODE", " Tax Codes ", "TAX", 5, data::headr::TaxCodes},
+       data::headr::Subcodes, &data::ChartRecord::Subcode},
+      {&AccountFiles::option1, "OPTION1", " Option Code 1 ", "OP1", 5, data::headr::Option1Codes,
+       &data::ChartRecord::OptionCode1},
+      {&AccountFiles::option2, "OPTION2", " Option Code 2 ", "OP2", 5, data::headr::Option2Codes,
+       &data::ChartRecord::OptionCode2},
+      {&AccountFiles::tax_codes, "TAXCODE", " Tax Codes ", "TAX", 5, data::headr::TaxCodes,
+       &data::ChartRecord::TaxCode},
   };
   return kinds[static_cast<int>(kind)];
 }
-
-}  // namespace
 
 bool AccountFiles::open(const lib::ChainBlock& block) {
   auto data_file = [&](std::string_view stem) {
@@ -80,7 +72,8 @@ bool AccountFiles::open(const lib::ChainBlock& block) {
             defaults.open(data::defaults_file_name(block.ProgramPath), data::kDefaultRecordLength);
   for (CodeTitle kind : {CodeTitle::LeadSheet, CodeTitle::Subcode, CodeTitle::Option1,
                          CodeTitle::Option2, CodeTitle::TaxCode})
-    ok = ok && (this->*info(kind).file).open(data_file(info(kind).stem), data::kCodeRecordLength);
+    ok = ok && (this->*code_kind(kind).file).open(data_file(code_kind(kind).stem),
+                                                  data::kCodeRecordLength);
   return ok;
 }
 
@@ -122,7 +115,7 @@ void AccountScreen::show_value(int row, const std::string& value, std::size_t wi
 }
 
 void AccountScreen::show_code(int row, CodeTitle kind, const std::string& code) {
-  show_value(row, code, info(kind).width);
+  show_value(row, code, code_kind(kind).width);
   lib::VIDPRINT(find_code_title(kind), row, kNameCol, frame_.normal_attr());
 }
 
@@ -156,16 +149,8 @@ void AccountScreen::show_account() {
 }
 
 std::string AccountScreen::find_code_title(CodeTitle kind) {
-  const CodeKindInfo& k = info(kind);
-  const std::string* code = nullptr;
-  switch (kind) {
-    case CodeTitle::LeadSheet: code = &account.LeadSheetCode; break;
-    case CodeTitle::Subcode: code = &account.Subcode; break;
-    case CodeTitle::Option1: code = &account.OptionCode1; break;
-    case CodeTitle::Option2: code = &account.OptionCode2; break;
-    case CodeTitle::TaxCode: code = &account.TaxCode; break;
-  }
-  const std::string key = data::padded(*code, k.width);
+  const CodeKind& k = code_kind(kind);
+  const std::string key = data::padded(account.*k.code, k.width);
   const platform::RecordFile& file = files_.*k.file;
   const int count = frame_.header()[k.count];
   // A file that holds fewer records than its count reads as blanks there.
@@ -195,7 +180,7 @@ int AccountScreen::edit_field(int row, int width, std::string& text, const char*
 void AccountScreen::posting_needed() { frame_.header()[data::headr::PostingNeeded] = 1; }
 
 void AccountScreen::pick_list(CodeTitle kind) {
-  const CodeKindInfo& k = info(kind);
+  const CodeKind& k = code_kind(kind);
   const auto& b = frame_.block();
   int status = 0;
   lib::POPFILE(b.DataPath + k.stem + b.ClientExt, k.list_title, k.list_kind, b.ListFg, b.ListBg,
@@ -285,7 +270,7 @@ bool AccountScreen::edit_code(int row, CodeTitle kind, std::string& code, const 
                               bool drop_leading_blanks) {
   for (;;) {
     std::string text = code;
-    if (edit_field(row, static_cast<int>(info(kind).width), text, "A", letter_case, 1, true) ==
+    if (edit_field(row, static_cast<int>(code_kind(kind).width), text, "A", letter_case, 1, true) ==
         kHelpKey) {
       pick_list(kind);
       continue;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/chart.h"
+#include "data/header.h"
 #include "lib/frame.h"
 #include "platform/dos.h"
 
@@ -31,6 +32,21 @@ struct AccountFiles {
 
 // The code kinds whose titles the screen shows beside them.
 enum class CodeTitle { LeadSheet, Subcode, Option1, Option2, TaxCode };
+
+// What each code kind has: the member of AccountFiles that holds its code
+// description file open, the file's stem, the title and kind of its pick
+// list, the width of its codes, its count in the chart header, and the
+// account's code of that kind.
+struct CodeKind {
+  platform::RecordFile AccountFiles::*file;
+  const char* stem;
+  const char* list_title;
+  const char* list_kind;
+  std::size_t width;
+  data::headr::Record count;
+  std::string data::ChartRecord::*code;
+};
+const CodeKind& code_kind(CodeTitle kind);
 
 // Which screen shows the labels: the Add screens add a hint line.
 enum class AccountMode { Add, BatchAdd, Change };

@@ -30,48 +30,22 @@ const std::array<const char*, 12> kLabels = {
     "TLS - Sub S:",       "TLS - Partnership:",  "COMPUTAX Tax Code:", "KOVA-TAX Tax Code:"};
 constexpr std::array<int, 12> kLabelRows = {8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 
-// A code field of the Revise sequence: its row, width and case, and the
-// client's code file that F1 lists.
+// A code field of the Revise sequence: its row and case, and the kind of
+// client code file that F1 lists.
 struct CodeField {
   int row;
-  int width;
   const char* letter_case;
   CodeTitle kind;
-  const char* popup_title;
-  const char* popup_kind;
+  int width() const { return static_cast<int>(code_kind(kind).width); }
 };
 
-const CodeField kLeadField{kLeadRow, 2, "U", CodeTitle::LeadSheet, " Lead Sheet Codes ", "LEAD"};
-const CodeField kSubField{kSubRow, 5, "U", CodeTitle::Subcode, " Lead Sheet Subcodes ", "SUB"};
-const CodeField kOption1Field{kOption1Row, 5, "L", CodeTitle::Option1, " Option Code 1 ", "OP1"};
-const CodeField kOption2Field{kOption2Row, 5, "L", CodeTitle::Option2, " Option Code 2 ", "OP2"};
-CodeField tax_field(int column) {
-  return {kFirstTaxRow + column, 5, "L", CodeTitle::TaxCode, " Tax Codes ", "TAX"};
-}
+const CodeField kLeadField{kLeadRow, "U", CodeTitle::LeadSheet};
+const CodeField kSubField{kSubRow, "U", CodeTitle::Subcode};
+const CodeField kOption1Field{kOption1Row, "L", CodeTitle::Option1};
+const CodeField kOption2Field{kOption2Row, "L", CodeTitle::Option2};
+CodeField tax_field(int column) { return {kFirstTaxRow + column, "L", CodeTitle::TaxCode}; }
 
 std::string cut(std::string_view text, std::size_t width) { return data::padded(text, width); }
-
-const platform::RecordFile& code_file(const AccountFiles& files, CodeTitle kind) {
-  switch (kind) {
-    case CodeTitle::LeadSheet: return files.lead_sheets;
-    case CodeTitle::Subcode: return files.subcodes;
-    case CodeTitle::Option1: return files.option1;
-    case CodeTitle::Option2: return files.option2;
-    case CodeTitle::TaxCode: break;
-  }
-  return files.tax_codes;
-}
-
-int code_count(const data::HeaderCounters& header, CodeTitle kind) {
-  switch (kind) {
-    case CodeTitle::LeadSheet: return header[data::headr::LeadSheets];
-    case CodeTitle::Subcode: return header[data::headr::Subcodes];
-    case CodeTitle::Option1: return header[data::headr::Option1Codes];
-    case CodeTitle::Option2: return header[data::headr::Option2Codes];
-    case CodeTitle::TaxCode: break;
-  }
-  return header[data::headr::TaxCodes];
-}
 
 class DefaultsScreen {
  public:
@@ -152,14 +126,7 @@ std::string& DefaultsScreen::code_of(CodeTitle kind, int tax_column) {
 }
 
 std::string DefaultsScreen::code_title(CodeTitle kind, const std::string& code) {
-  data::ChartRecord& a = lookup_.account;
-  switch (kind) {
-    case CodeTitle::LeadSheet: a.LeadSheetCode = code; break;
-    case CodeTitle::Subcode: a.Subcode = code; break;
-    case CodeTitle::Option1: a.OptionCode1 = code; break;
-    case CodeTitle::Option2: a.OptionCode2 = code; break;
-    case CodeTitle::TaxCode: a.TaxCode = code; break;
-  }
+  lookup_.account.*code_kind(kind).code = code;
   return lookup_.find_code_title(kind);
 }
 
@@ -178,12 +145,12 @@ void DefaultsScreen::show_record() {
   show_title(kTypeRow, account_type_name(rec_.AccountType).substr(0, kTypeNameShown));
   for (const CodeField* f : {&kLeadField, &kSubField, &kOption1Field, &kOption2Field}) {
     const std::string& code = code_of(f->kind, 0);
-    show_value(f->row, f->width, code);
+    show_value(f->row, f->width(), code);
     show_title(f->row, code_title(f->kind, code));
   }
   for (int c = 0; c < data::kTaxColumns; ++c) {
     const CodeField f = tax_field(c);
-    show_value(f.row, f.width, rec_.TaxCodes[static_cast<std::size_t>(c)]);
+    show_value(f.row, f.width(), rec_.TaxCodes[static_cast<std::size_t>(c)]);
     show_title(f.row, code_title(CodeTitle::TaxCode, rec_.TaxCodes[static_cast<std::size_t>(c)]));
   }
 }
@@ -226,17 +193,17 @@ void DefaultsScreen::edit_type() {
 void DefaultsScreen::edit_code(const CodeField& field, std::string& code) {
   for (;;) {
     std::string text = code;
-    const int status = edit_field(block_, field.row, kValueCol, field.width, text, "A",
+    const int status = edit_field(block_, field.row, kValueCol, field.width(), text, "A",
                                   field.letter_case, 1, block_.KeyinExitKey);
     if (status == block_.KeyinExitKey && status > 0) {
-      const platform::RecordFile& file = code_file(files_, field.kind);
+      const CodeKind& k = code_kind(field.kind);
       int popup_status = 0;
-      lib::POPFILE(file.dos_name(), field.popup_title, field.popup_kind, block_.ListFg,
-                   block_.ListBg, code_count(frame_.header(), field.kind), popup_status, block_);
+      lib::POPFILE((files_.*k.file).dos_name(), k.list_title, k.list_kind, block_.ListFg,
+                   block_.ListBg, frame_.header()[k.count], popup_status, block_);
       continue;
     }
     code = std::string(data::trimmed(text));
-    show_value(field.row, field.width, code);
+    show_value(field.row, field.width(), code);
     show_title(field.row, code.empty() ? std::string(25, ' ') : code_title(field.kind, code));
     return;
   }
@@ -249,7 +216,7 @@ void DefaultsScreen::find() {
   show_value(kCodeRow, 2, "");
   show_value(kTypeRow, 2, "");
   for (const CodeField* f : {&kLeadField, &kSubField, &kOption1Field, &kOption2Field})
-    show_value(f->row, f->width, "");
+    show_value(f->row, f->width(), "");
   for (int c = 0; c < data::kTaxColumns; ++c) show_value(tax_field(c).row, 5, "");
   lib::VIDPRINT("<Esc> to Quit", 23, 34, frame_.normal_attr());
   for (;;) {
