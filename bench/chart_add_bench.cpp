@@ -12,7 +12,7 @@
 #include "platform/dos.h"
 #include "platform/process.h"
 #include "testkit/fixture_client.h"
-#include "testkit/headless_screen.h"
+#include "testkit/screen.h"
 
 using namespace kova;
 
@@ -72,7 +72,7 @@ void BM_BatchAddAndSort(benchmark::State& state) {
     state.PauseTiming();
     fill_chart(fx);
     lib::ChainBlock block = fx.block();
-    testkit::HeadlessKeys typed(keys);
+    testkit::KeyScript typed(keys);
     lib::Frame frame(block);
     frame.startup();
     chart::AccountFiles files;

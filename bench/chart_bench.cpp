@@ -11,7 +11,7 @@
 #include "data/chart.h"
 #include "data/sortch.h"
 #include "platform/dos.h"
-#include "testkit/headless_screen.h"
+#include "testkit/screen.h"
 #include "testkit/tempdir.h"
 
 namespace {
@@ -72,7 +72,7 @@ void BM_SortChart(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     kova::platform::replace_file(kChart, chart_image());
-    kova::testkit::HeadlessKeys keys(" ");
+    kova::testkit::KeyScript keys(" ");
     int count = kAccounts;
     state.ResumeTiming();
     SORTCH(kChart, count);

@@ -10,8 +10,7 @@
 #include "platform/process.h"
 #include "platform/video.h"
 #include "testkit/fixture_client.h"
-#include "testkit/headless_screen.h"
-#include "testkit/screen_log.h"
+#include "testkit/screen.h"
 
 using namespace kova;
 using chart::AccountMode;
@@ -80,7 +79,7 @@ class AccountScreenTest : public ::testing::Test {
   std::optional<lib::Frame> frame;
   chart::AccountFiles files;
   std::optional<AccountScreen> screen;
-  std::optional<testkit::ScreenLog> log;
+  std::optional<testkit::KeyScript> log;
 };
 
 }  // namespace

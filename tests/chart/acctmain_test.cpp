@@ -6,8 +6,7 @@
 #include "data/header.h"
 #include "platform/video.h"
 #include "program_session.h"
-#include "testkit/headless_screen.h"
-#include "testkit/screen_log.h"
+#include "testkit/screen.h"
 
 using namespace kova;
 using testing_chart::Installed;
@@ -37,7 +36,7 @@ TEST_F(Acctmain, MainMenuChoiceOneOpensTheChartMenu) {
   fx.write();
   lib::ChainBlock block = fx.block();
   block.HandOver = "HP";
-  testkit::ScreenLog log("1");
+  testkit::KeyScript log("1");
   EXPECT_TRUE(run(block).script_ended);
   ASSERT_EQ(log.waits(), 2u);
   EXPECT_TRUE(log.shows(0, "1. Client Chart of Accounts Processing"));
@@ -65,7 +64,7 @@ TEST_F(Acctmain, ChoicesChainWithTheirHandOversAndLoadingTitles) {
   for (const auto& c : cases) {
     lib::ChainBlock block = fx.block();
     block.HandOver = "SOMETHING";
-    testkit::HeadlessKeys keys(c.keys);
+    testkit::KeyScript keys(c.keys);
     EXPECT_EQ(run(block).chained_to, c.program) << c.keys;
     EXPECT_EQ(block.HandOver, c.handover) << c.keys;
     EXPECT_NE(testkit::screen_row(12).find(c.loading), std::string::npos)
@@ -76,7 +75,7 @@ TEST_F(Acctmain, ChoicesChainWithTheirHandOversAndLoadingTitles) {
 TEST_F(Acctmain, AMissingProgramLeavesTheUserOnTheMenu) {
   fx.write();
   lib::ChainBlock block = fx.block();
-  testkit::ScreenLog log("3q");
+  testkit::KeyScript log("3q");
   EXPECT_TRUE(run(block).script_ended);
   ASSERT_EQ(log.waits(), 3u);
   EXPECT_TRUE(log.shows(1, "Program file 'ACCTLIST.EXE' not found."));
@@ -88,7 +87,7 @@ TEST_F(Acctmain, AnEmptyChartRefusesTheChoicesThatNeedAccounts) {
   fx.write();
   lib::ChainBlock block = fx.block();
   // Chart menu 3 to 6, then the ADD/CHANGE menu's 3 to 6.
-  testkit::ScreenLog log("3x4x5x6x23x4x5x6x");
+  testkit::KeyScript log("3x4x5x6x23x4x5x6x");
   EXPECT_TRUE(run(block).script_ended);
   ASSERT_EQ(log.waits(), 18u);
   for (std::size_t w : {1u, 3u, 5u, 7u}) EXPECT_TRUE(log.shows(w, "NO ACCOUNTS IN FILE")) << w;
@@ -102,7 +101,7 @@ TEST_F(Acctmain, RenumberComesBackToTheAddChangeMenu) {
   lib::ChainBlock block = fx.block();
   block.HandOver = "RENUMBER";
   {
-    testkit::ScreenLog log("{ESC}");
+    testkit::KeyScript log("{ESC}");
     EXPECT_TRUE(run(block).script_ended);
     ASSERT_EQ(log.waits(), 2u);
     EXPECT_TRUE(log.shows(0, kAddChangeMenu));
@@ -111,7 +110,7 @@ TEST_F(Acctmain, RenumberComesBackToTheAddChangeMenu) {
   }
   // Leaving the ADD/CHANGE menu wrote the chart header back.
   EXPECT_EQ(fx.read_header()[data::headr::Accounts], 2);
-  testkit::ScreenLog log("");
+  testkit::KeyScript log("");
   EXPECT_TRUE(run(block).script_ended);
   EXPECT_TRUE(log.shows(0, kChartMenu));
 }
@@ -121,14 +120,14 @@ TEST_F(Acctmain, MenusReopenOnTheItemLastChosen) {
   Installed installed(fx, {"RENUMBER"});
   lib::ChainBlock block = fx.block();
   {
-    testkit::HeadlessKeys keys("25");
+    testkit::KeyScript keys("25");
     EXPECT_EQ(run(block).chained_to, "RENUMBER");
   }
   EXPECT_EQ(block.MenuSlot[lib::kSlotChart], 2);
   EXPECT_EQ(block.MenuSlot[lib::kSlotAddChange], 5);
   // Back from RENUMBER: Enter takes the highlighted item 5 again.
   block.HandOver = "RENUMBER";
-  testkit::HeadlessKeys keys("{ENTER}");
+  testkit::KeyScript keys("{ENTER}");
   EXPECT_EQ(run(block).chained_to, "RENUMBER");
 }
 
@@ -150,7 +149,7 @@ TEST_F(Acctmain, EachScreenChoiceReachesItsScreen) {
   };
   for (const auto& c : cases) {
     lib::ChainBlock block = fx.block();
-    testkit::ScreenLog log(c.keys);
+    testkit::KeyScript log(c.keys);
     EXPECT_TRUE(run(block).script_ended) << c.keys;
     EXPECT_TRUE(log.shows(log.waits() - 1, c.title)) << c.keys;
   }
@@ -163,7 +162,7 @@ TEST_F(Acctmain, AnAccountAddedThroughTheMenusTakesItsDefaults) {
   lib::ChainBlock block = fx.block();
   // Add: number, title, review code 4 and the defaulted fields, a book
   // balance of 25.00; Quit saves it; Esc leaves the ADD/CHANGE menu.
-  testkit::HeadlessKeys keys(
+  testkit::KeyScript keys(
       "211500{ENTER}Petty cash{ENTER}4{ENTER}"
       "{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}2500{ENTER}Q{ESC}");
   EXPECT_TRUE(run(block).script_ended);

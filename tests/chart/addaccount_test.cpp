@@ -112,29 +112,6 @@ TEST_F(AddAccounts, BatchAddUnwoundSortsTheChartAndWritesTheHeader) {
   EXPECT_EQ(fx.read_header()[data::headr::Accounts], 5);
 }
 
-// Delivers a script and runs `at_key` just before key number `k` (from 0).
-class TriggeredKeys : public platform::Console {
- public:
-  TriggeredKeys(std::string_view script, std::size_t k, std::function<void()> at_key)
-      : keys_(platform::parse_key_script(script)), k_(k), at_key_(std::move(at_key)) {
-    previous_ = platform::console();
-    platform::set_console(this);
-  }
-  ~TriggeredKeys() override { platform::set_console(previous_); }
-  platform::Key wait_key() override {
-    if (next_ == k_) at_key_();
-    if (next_ >= keys_.size()) throw platform::ScriptEnded{};
-    return keys_[next_++];
-  }
-  platform::Key poll_key() override { return {}; }
-
- private:
-  std::vector<platform::Key> keys_;
-  std::size_t next_ = 0, k_;
-  std::function<void()> at_key_;
-  platform::Console* previous_;
-};
-
 TEST_F(AddAccounts, BatchAddLeftByAFatalErrorSortsTheChart) {
   lib::ChainBlock block = fx.block();
   lib::Frame frame(block);
@@ -143,9 +120,11 @@ TEST_F(AddAccounts, BatchAddLeftByAFatalErrorSortsTheChart) {
   const std::string second = account_keys("0500", "A") + "N";
   const std::string third = account_keys("0100", "Z");
   // A device error on the write of the third account is fatal.
-  TriggeredKeys keys(first + second + third + "N",
-                     platform::parse_key_script(first + second + third).size(),
-                     [] { platform::inject_dos_error(platform::doserr::DeviceIO); });
+  testkit::KeyScript keys(first + second + third + "N");
+  const std::size_t last_key = platform::parse_key_script(first + second + third).size();
+  keys.on_wait = [&](std::size_t wait) {
+    if (wait == last_key) platform::inject_dos_error(platform::doserr::DeviceIO);
+  };
   frame.startup();
   files.open(block);
   bool ended = false;

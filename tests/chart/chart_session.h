@@ -14,7 +14,7 @@
 #include "lib/frame.h"
 #include "platform/process.h"
 #include "testkit/fixture_client.h"
-#include "testkit/headless_screen.h"
+#include "testkit/screen.h"
 
 namespace kova::testkit {
 
@@ -30,7 +30,7 @@ class ChartSession {
   // the run ends when the screen returns or the keys run out. Returns
   // whether the screen returned by itself.
   bool run(std::string_view keys, const std::function<void()>& screen) {
-    HeadlessKeys typed(keys);
+    KeyScript typed(keys);
     frame.emplace(block);
     frame->startup();
     files.open(block);

@@ -11,7 +11,7 @@
 #include "platform/process.h"
 #include "program_session.h"
 #include "testkit/fixture_client.h"
-#include "testkit/screen_log.h"
+#include "testkit/screen.h"
 
 using namespace kova;
 using testkit::FixtureClient;
@@ -68,7 +68,7 @@ class ClientInfoTest : public ::testing::Test {
   FixtureClient fx;
   lib::ChainBlock block;
   std::optional<lib::Frame> frame;
-  std::optional<testkit::ScreenLog> log;
+  std::optional<testkit::KeyScript> log;
 };
 
 }  // namespace
@@ -77,7 +77,7 @@ TEST_F(ClientInfoTest, ChartMenuChoiceOneLeftWithEscWritesTheClientRecord) {
   fx.write();
   const std::string before = read_host_file(fx.host("CLIEN"));
   block = fx.block();
-  testkit::ScreenLog screens("1{ESC}");
+  testkit::KeyScript screens("1{ESC}");
   auto program = chart::make_acctmain();
   EXPECT_TRUE(testing_chart::run_program(*program, block).script_ended);
   ASSERT_EQ(screens.waits(), 3u);

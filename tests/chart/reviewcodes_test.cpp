@@ -4,7 +4,7 @@
 
 #include "platform/process.h"
 #include "platform/video.h"
-#include "testkit/headless_screen.h"
+#include "testkit/screen.h"
 
 using namespace kova;
 using namespace kova::chart;
@@ -58,7 +58,7 @@ TEST(ReviewCodes, EveryCodeIsListedUnderAnAccountType) {
 }
 
 TEST(ReviewCodes, HelpScreenLayout) {
-  testkit::HeadlessKeys keys("x");
+  testkit::KeyScript keys("x");
   lib::ChainBlock block;
   block.ListFg = 0;
   block.ListBg = 7;
@@ -77,11 +77,11 @@ TEST(ReviewCodes, HelpScreenLayout) {
   EXPECT_EQ(screen_at(20, 55, 24), "93 No Shares Outstanding");
   EXPECT_EQ(screen_row_trimmed(22), std::string(26, ' ') + "80 Other Expenses");
   EXPECT_EQ(screen_at(24, 13, 54), "Press <Shift PrtSc> to print this list...Press any key");
-  EXPECT_EQ(testkit::attribute_at(25, 80), 7 * 16);
+  EXPECT_EQ(testkit::attr_of(platform::video(), 25, 80, 1), 7 * 16);
 }
 
 TEST(ReviewCodes, AccountTypeHelpLineBeepsOnlyForAWrongEntry) {
-  testkit::HeadlessKeys keys("");
+  testkit::KeyScript keys("");
   lib::ChainBlock block;
   account_type_help_line(block, false);
   EXPECT_EQ(platform::video().beeps(), 0);
@@ -89,5 +89,6 @@ TEST(ReviewCodes, AccountTypeHelpLineBeepsOnlyForAWrongEntry) {
   EXPECT_EQ(platform::video().beeps(), 1);
   EXPECT_EQ(testkit::screen_row(23),
             "            Valid account types:  AC  AN  LC  LN  RN  IN  EN  MN                ");
-  EXPECT_EQ(testkit::attribute_at(23, 1), platform::attribute(block.ListFg, block.ListBg));
+  EXPECT_EQ(testkit::attr_of(platform::video(), 23, 1, 1),
+            platform::attribute(block.ListFg, block.ListBg));
 }

@@ -6,7 +6,7 @@
 #include "platform/video.h"
 #include "testkit/errortrap.h"
 #include "testkit/filesize_limit.h"
-#include "testkit/headless_screen.h"
+#include "testkit/screen.h"
 #include "testkit/tempdir.h"
 
 using namespace kova::data;
@@ -34,7 +34,7 @@ class SortChart : public ::testing::Test {
   std::string chart() const { return read_host_file(drives.host('C', "CHART.ABC")); }
 
   kova::testkit::TempDrives drives;
-  kova::testkit::HeadlessKeys keys{" "};
+  kova::testkit::KeyScript keys{" "};
 };
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include "frame_fixture.h"
 #include "lib/backup_reminder.h"
 #include "lib/frame.h"
-#include "testkit/screen_log.h"
+#include "testkit/screen.h"
 
 using kova::lib::Frame;
-using kova::testkit::ScreenLog;
+using kova::testkit::KeyScript;
 
 namespace {
 
@@ -16,7 +16,7 @@ class BackupReminder : public kova::testing_frame::FrameTest {
  protected:
   // Writes the client record `n` times through the data layer and returns
   // after which writes the reminder showed (1-based).
-  std::vector<int> write_times(int n, ScreenLog& keys) {
+  std::vector<int> write_times(int n, KeyScript& keys) {
     Frame frame(block);
     frame.startup();
     std::vector<int> shown;
@@ -37,7 +37,7 @@ class BackupReminder : public kova::testing_frame::FrameTest {
 
 TEST_F(BackupReminder, ShowsAfterLimitPlusOneWritesAndCountsAgainFromZero) {
   write_client("ACME");
-  ScreenLog keys("xx");
+  KeyScript keys("xx");
   block.ReminderMode = -1;
   block.WriteLimit = 2;
   EXPECT_EQ(write_times(7, keys), (std::vector<int>{3, 6}));
@@ -47,7 +47,7 @@ TEST_F(BackupReminder, ShowsAfterLimitPlusOneWritesAndCountsAgainFromZero) {
 
 TEST_F(BackupReminder, ALimitOfZeroShowsAfterEveryWrite) {
   write_client("ACME");
-  ScreenLog keys("xxx");
+  KeyScript keys("xxx");
   block.ReminderMode = -1;
   block.WriteLimit = 0;
   EXPECT_EQ(write_times(3, keys), (std::vector<int>{1, 2, 3}));
@@ -56,7 +56,7 @@ TEST_F(BackupReminder, ALimitOfZeroShowsAfterEveryWrite) {
 
 TEST_F(BackupReminder, ModeOffCountsNothing) {
   write_client("ACME");
-  ScreenLog keys("");
+  KeyScript keys("");
   block.ReminderMode = 0;
   block.WriteLimit = 0;
   block.WriteCount = 5;
@@ -67,7 +67,7 @@ TEST_F(BackupReminder, ModeOffCountsNothing) {
 
 TEST_F(BackupReminder, TheCountGoesOnAcrossProgramsOfTheSession) {
   write_client("ACME");
-  ScreenLog keys("x");
+  KeyScript keys("x");
   block.ReminderMode = -1;
   block.WriteLimit = 3;
   EXPECT_EQ(write_times(2, keys), std::vector<int>{});

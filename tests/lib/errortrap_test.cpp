@@ -7,11 +7,10 @@
 #include "platform/dos.h"
 #include "platform/printer.h"
 #include "platform/process.h"
-#include "testkit/headless_screen.h"
-#include "testkit/screen_log.h"
+#include "testkit/screen.h"
 
 using kova::lib::Frame;
-using kova::testkit::ScreenLog;
+using kova::testkit::KeyScript;
 namespace platform = kova::platform;
 
 namespace {
@@ -52,7 +51,7 @@ TEST_F(ErrorTrap, WriteProtectionAndAnOpenDriveAreShownAndRetried) {
       {71, "  INSERT DISKETTE OR CLOSE DRIVE DOOR     Press any key"},
   };
   for (const Case& c : cases) {
-    ScreenLog keys("xx");
+    KeyScript keys("xx");
     // The fault lasts for two tries: the message shows each time.
     keys.on_wait = [&](std::size_t wait) {
       if (wait == 0) platform::inject_dos_error(c.error);
@@ -70,7 +69,7 @@ TEST_F(ErrorTrap, WriteProtectionAndAnOpenDriveAreShownAndRetried) {
 }
 
 TEST_F(ErrorTrap, AFullDiskIsShownAndTheWriteSkipped) {
-  ScreenLog keys("x");
+  KeyScript keys("x");
   Frame frame(block);
   frame.startup();
   platform::RecordFile chart(kChart, 240);
@@ -85,7 +84,7 @@ TEST_F(ErrorTrap, AFullDiskIsShownAndTheWriteSkipped) {
 }
 
 TEST_F(ErrorTrap, TheUnpaddedDiskFullLines) {
-  ScreenLog keys("x");
+  KeyScript keys("x");
   kova::lib::FrameSpec spec;
   spec.trap.padded_disk_full = false;
   Frame frame(block, spec);
@@ -115,7 +114,7 @@ TEST_F(ErrorTrap, PrinterTroublesAskToContinueAndRetryAfterANull) {
   };
   for (const Case& c : cases) {
     fresh_printer();
-    ScreenLog keys("c");
+    KeyScript keys("c");
     keys.on_wait = [&](std::size_t) { printer->set_status(platform::lpt::Ready); };
     Frame frame(block);
     frame.startup();
@@ -136,7 +135,7 @@ TEST_F(ErrorTrap, PrinterTroublesAskToContinueAndRetryAfterANull) {
 
 TEST_F(ErrorTrap, PrinterQuitLeavesTheRunForTheMenu) {
   for (const char* key : {"{ENTER}", "q", "{ESC}"}) {  // Quit is highlighted first
-    ScreenLog keys(key);
+    KeyScript keys(key);
     Frame frame(block);
     frame.startup();
     printer->set_status(platform::lpt::Ready | platform::lpt::OutOfPaper);
@@ -153,7 +152,7 @@ TEST_F(ErrorTrap, PrinterQuitLeavesTheRunForTheMenu) {
 TEST_F(ErrorTrap, AnyOtherErrorEndsTheSessionWithTheFatalReport) {
   kova::testkit::write_host_file(program_file("ERROR.TXT"),
                                  "52,Bad file name or number\r\n53,\"The file, it was not found\"\r\n");
-  ScreenLog keys("");
+  KeyScript keys("");
   Frame frame(block);
   frame.startup();
   frame.SHOWTITLE("C H A R T");
@@ -175,7 +174,7 @@ TEST_F(ErrorTrap, AnyOtherErrorEndsTheSessionWithTheFatalReport) {
 }
 
 TEST_F(ErrorTrap, ATrapThatHandlesLessTreatsTheRestAsFatal) {
-  ScreenLog keys("");
+  KeyScript keys("");
   kova::lib::FrameSpec spec;
   spec.trap.handled = {70, 71, 61};
   Frame frame(block, spec);

@@ -6,13 +6,12 @@
 #include "platform/printer.h"
 #include "platform/process.h"
 #include "platform/video.h"
-#include "testkit/headless_screen.h"
-#include "testkit/screen_log.h"
+#include "testkit/screen.h"
 
 using kova::lib::Frame;
 using kova::testkit::screen_at;
 using kova::testkit::screen_row_trimmed;
-using kova::testkit::ScreenLog;
+using kova::testkit::KeyScript;
 namespace platform = kova::platform;
 
 namespace {
@@ -22,7 +21,7 @@ class FrameStartup : public kova::testing_frame::FrameTest {};
 }  // namespace
 
 TEST_F(FrameStartup, WithoutPassedTheProgramEndsBeforeItDrawsOrTrapsAnything) {
-  ScreenLog keys("");
+  KeyScript keys("");
   write_client("ACME CORPORATION");
   platform::video().put(10, 1, "what was there", 7);
   for (const char* marker : {"", "passed", "PASSED "}) {
@@ -39,7 +38,7 @@ TEST_F(FrameStartup, WithoutPassedTheProgramEndsBeforeItDrawsOrTrapsAnything) {
 }
 
 TEST_F(FrameStartup, ReadsTheClientSetsTheDatesAndHandsOverTheTaskOnce) {
-  ScreenLog keys("");
+  KeyScript keys("");
   write_client("ACME CORPORATION   ", "063024", "011525");
   block.HandOver = "RENUMBER";
   platform::set_printer_width(80);
@@ -57,7 +56,7 @@ TEST_F(FrameStartup, ReadsTheClientSetsTheDatesAndHandsOverTheTaskOnce) {
 }
 
 TEST_F(FrameStartup, AChartHeaderThatCannotBeReadEndsTheSessionUnderTheClientsTitle) {
-  ScreenLog keys("");
+  KeyScript keys("");
   write_client("ACME CORPORATION");
   std::filesystem::create_directories(data_file("HEADR.ABC"));  // not a file
   Frame frame(block);
@@ -70,7 +69,7 @@ TEST_F(FrameStartup, AChartHeaderThatCannotBeReadEndsTheSessionUnderTheClientsTi
 }
 
 TEST_F(FrameStartup, ABlankOrOneLetterNameLeavesTheNameOnTheTitleLine) {
-  ScreenLog keys("");
+  KeyScript keys("");
   for (const std::string& name : {std::string(40, ' '), std::string("X")}) {
     write_client(name);
     block.ClientName = "EARLIER CLIENT";
@@ -81,7 +80,7 @@ TEST_F(FrameStartup, ABlankOrOneLetterNameLeavesTheNameOnTheTitleLine) {
 }
 
 TEST_F(FrameStartup, TheTrapIsRemovedWithTheFrame) {
-  ScreenLog keys("");
+  KeyScript keys("");
   write_client("ACME");
   {
     Frame frame(block);
@@ -91,7 +90,7 @@ TEST_F(FrameStartup, TheTrapIsRemovedWithTheFrame) {
 }
 
 TEST(FrameScreen, PressAnyKeyCentresOnLine23AndBlanksItAfterTheKey) {
-  ScreenLog keys("x");
+  KeyScript keys("x");
   kova::lib::ChainBlock block;
   Frame frame(block);
   frame.PRESSANYKEY("SAVED");
@@ -104,7 +103,7 @@ TEST(FrameScreen, PressAnyKeyCentresOnLine23AndBlanksItAfterTheKey) {
 }
 
 TEST(FrameScreen, PressAnyKeyShowsOnlyTheFirst80Characters) {
-  ScreenLog keys("x");
+  KeyScript keys("x");
   kova::lib::ChainBlock block;
   Frame frame(block);
   const std::string long_text(80, 'M');
@@ -113,7 +112,7 @@ TEST(FrameScreen, PressAnyKeyShowsOnlyTheFirst80Characters) {
 }
 
 TEST(FrameScreen, CentredAndHighlightedMessagesOnTheFramesRow) {
-  ScreenLog keys("");
+  KeyScript keys("");
   kova::lib::ChainBlock block;
   Frame frame(block);
   frame.row = 5;
@@ -130,7 +129,7 @@ TEST(FrameScreen, CentredAndHighlightedMessagesOnTheFramesRow) {
 }
 
 TEST(FrameScreen, TheMessageLineKeepsWhatLine25Held) {
-  ScreenLog keys("x");
+  KeyScript keys("x");
   kova::lib::ChainBlock block;
   Frame frame(block);
   platform::video().put(25, 1, "F1 Help  Esc Quit", 7);
@@ -146,7 +145,7 @@ TEST(FrameScreen, TheMessageLineKeepsWhatLine25Held) {
 }
 
 TEST(FrameScreen, TheDateFieldRefusesImpossibleFirstDigitsAndBacksOverTheSlash) {
-  ScreenLog keys("219433x9{BKSP}{BKSP}899");
+  KeyScript keys("219433x9{BKSP}{BKSP}899");
   kova::lib::ChainBlock block;
   Frame frame(block);
   frame.row = 10;
@@ -170,7 +169,7 @@ TEST(FrameScreen, ProcedureInterruptedContinueOrQuit) {
     bool go_on;
   } cases[] = {{"c", true}, {"{ENTER}", true}, {"q", false}, {"{ESC}", false}};
   for (const Case& c : cases) {
-    ScreenLog keys(c.keys);
+    KeyScript keys(c.keys);
     kova::lib::ChainBlock block;
     Frame frame(block);
     EXPECT_EQ(frame.procedure_interrupted(), c.go_on) << c.keys;
@@ -183,7 +182,7 @@ TEST(FrameScreen, ProcedureInterruptedContinueOrQuit) {
 TEST(FrameScreen, WhilePrintingQuitGoesToTheProgramSwitch) {
   kova::lib::ChainBlock block;
   {
-    ScreenLog keys("q");
+    KeyScript keys("q");
     Frame frame(block);
     try {
       frame.procedure_interrupted_printing();
@@ -192,14 +191,14 @@ TEST(FrameScreen, WhilePrintingQuitGoesToTheProgramSwitch) {
       EXPECT_TRUE(r.to_program_switch);
     }
   }
-  ScreenLog keys("c");
+  KeyScript keys("c");
   Frame frame(block);
   frame.procedure_interrupted_printing();
   EXPECT_EQ(screen_row_trimmed(22), std::string(25, ' ') + " Press <Esc> to Quit Printing");
 }
 
 TEST(FrameScreen, TheTitleLinesShowNoFiscalYearEndBeforeAClientIsChosen) {
-  ScreenLog keys("");
+  KeyScript keys("");
   for (const char* ext : {".   ", ""}) {
     kova::lib::ChainBlock block;
     block.ClientExt = ext;

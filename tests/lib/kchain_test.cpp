@@ -6,11 +6,10 @@
 #include "lib/kchain.h"
 #include "platform/process.h"
 #include "platform/video.h"
-#include "testkit/headless_screen.h"
-#include "testkit/screen_log.h"
+#include "testkit/screen.h"
 
 using kova::testkit::screen_row_trimmed;
-using kova::testkit::ScreenLog;
+using kova::testkit::KeyScript;
 using kova::testkit::write_host_file;
 namespace lib = kova::lib;
 namespace platform = kova::platform;
@@ -47,7 +46,7 @@ TEST(ChainProgramName, UpperCaseCutAtTheDotWithoutTrailingBlanks) {
 }
 
 TEST_F(Kchain, AnInstalledProgramIsStartedUnderItsOwnName) {
-  ScreenLog keys("");
+  KeyScript keys("");
   write_host_file(program_file("ACCTMAIN.EXE"), "");
   block.HandOver = "RENUMBER";
   EXPECT_EQ(chain("CLIENT CHART OF ACCOUNTS PROGRAM", "acctmain.exe  "), "ACCTMAIN");
@@ -58,7 +57,7 @@ TEST_F(Kchain, AnInstalledProgramIsStartedUnderItsOwnName) {
 }
 
 TEST_F(Kchain, AMissingProgramFileAsksToCopyItAndContinueTriesAgain) {
-  ScreenLog keys("c");
+  KeyScript keys("c");
   keys.on_wait = [&](std::size_t) { write_host_file(program_file("REPORTS.EXE"), ""); };
   EXPECT_EQ(chain("REPORTS PROGRAM", "REPORTS"), "REPORTS");
   ASSERT_EQ(keys.waits(), 1u);
@@ -70,7 +69,7 @@ TEST_F(Kchain, AMissingProgramFileAsksToCopyItAndContinueTriesAgain) {
 
 TEST_F(Kchain, QuitOrEscGivesUpAndComesBack) {
   for (const char* key : {"q", "{ESC}", "c{RIGHT}{ENTER}"}) {
-    ScreenLog keys(key);
+    KeyScript keys(key);
     // Registered but not in the program folder, and a file that is no program.
     write_host_file(program_file("TEV.EXE"), "");
     EXPECT_EQ(chain("ANALYTICAL PROCEDURES PROGRAM", "TEV"), "") << key;
@@ -91,7 +90,7 @@ TEST_F(Kchain, OnProgramDiskettesItAsksForTheDisketteOfTheProgram) {
       {5, "KOVA4", "Insert program diskette #1 in drive C"},
   };
   for (const Case& c : cases) {
-    ScreenLog keys("q");
+    KeyScript keys("q");
     block.DiskLayout = c.layout;
     EXPECT_EQ(chain("PROGRAM", c.program), "");
     EXPECT_EQ(keys.row(0, 12), std::string(20, ' ') + c.prompt) << c.program;

@@ -3,7 +3,12 @@
 #include <memory>
 
 #include "platform/process.h"
-#include "testkit/screen_fixture.h"
+#include "testkit/screen.h"
+
+using kova::platform::video;
+using kova::testkit::attr_of;
+using kova::testkit::cells;
+using kova::testkit::KeyScript;
 
 using namespace kova::lib;
 
@@ -33,6 +38,7 @@ Entry with(Change change) {
 std::string fill(int n) { return std::string(static_cast<std::size_t>(n), '\xB0'); }
 
 Result run_keyin(const std::string& script, Entry e, std::unique_ptr<KeyScript>& keys) {
+  keys.reset();  // gives its console back first
   keys = std::make_unique<KeyScript>(script);
   int status = -99;
   KEYIN(e.row, e.column, e.width, e.text, e.type, e.letter_case, e.blank, e.fill, e.stay, 7, 1,
@@ -133,6 +139,7 @@ TEST(Keyin, ArgumentErrorsShowAndReadNothing) {
   };
   std::unique_ptr<KeyScript> keys;
   for (const Case& c : cases) {
+    keys.reset();  // gives its console back first
     keys = std::make_unique<KeyScript>("{ENTER}");
     kova::testkit::fill_pattern();
     Entry e = c.entry;

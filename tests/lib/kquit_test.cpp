@@ -7,12 +7,11 @@
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "platform/video.h"
-#include "testkit/headless_screen.h"
-#include "testkit/screen_log.h"
+#include "testkit/screen.h"
 
 using kova::lib::ElapsedTime;
 using kova::testkit::read_host_file;
-using kova::testkit::ScreenLog;
+using kova::testkit::KeyScript;
 using kova::testkit::write_host_file;
 namespace lib = kova::lib;
 namespace platform = kova::platform;
@@ -70,7 +69,7 @@ TEST(SessionElapsed, HoursAndMinutesByTheClosingRule) {
 }
 
 TEST_F(Kquit, RewritesTheStartFileDeletesTheNetFileAndShowsTheTime) {
-  ScreenLog keys("");
+  KeyScript keys("");
   write_host_file(data_file("NET.ABC"), "");
   write_host_file(data_file("START.ABC"), "an older start\r\nsecond line\r\n");
   block.SessionStart = 45000;
@@ -83,7 +82,7 @@ TEST_F(Kquit, RewritesTheStartFileDeletesTheNetFileAndShowsTheTime) {
 }
 
 TEST_F(Kquit, OnDiskettesItWaitsForTheFirstProgramDiskette) {
-  ScreenLog keys("x{ESC}x");
+  KeyScript keys("x{ESC}x");
   lib::set_program_catalogue([](const std::string& name) { return name == "KOVA4"; });
   keys.on_wait = [&](std::size_t wait) {
     if (wait == 2) write_host_file(program_file("KOVA4.EXE"), "");
@@ -99,7 +98,7 @@ TEST_F(Kquit, OnDiskettesItWaitsForTheFirstProgramDiskette) {
 }
 
 TEST_F(Kquit, ASecondEscOnTheDisketteWaitEndsTheProgramAtOnce) {
-  ScreenLog keys("{ESC}x{ESC}");
+  KeyScript keys("{ESC}x{ESC}");
   lib::set_program_catalogue([](const std::string&) { return true; });
   block.DiskLayout = 5;
   EXPECT_THROW(lib::KQUIT(block), platform::EndRequest);
@@ -151,7 +150,7 @@ TEST_F(Kquit, AShortOrMissingSessionFileCountsFromZero) {
 }
 
 TEST_F(Kquit, TheEndOfASessionShowsTheClosingTextsAndClearsTheKeyboardFlags) {
-  ScreenLog keys("");
+  KeyScript keys("");
   write_session_file(6);
   write_host_file(data_file("TOVELX3.BAT"), "three");
   block.ReminderMode = -1;

@@ -2,8 +2,13 @@
 
 #include "lib/popdir.h"
 #include "lib/poplist.h"
-#include "testkit/screen_fixture.h"
+#include "testkit/screen.h"
 #include "testkit/tempdir.h"
+
+using kova::platform::video;
+using kova::testkit::attr_of;
+using kova::testkit::cells;
+using kova::testkit::KeyScript;
 
 using namespace kova::lib;
 
@@ -20,6 +25,7 @@ std::vector<std::string> numbered(int n) {
 // on row 7, the entries on rows 8-17, the bottom of the frame on row 18.
 int run_list(const std::string& script, std::unique_ptr<KeyScript>& keys, int choice_in = 1,
              int count = 30) {
+  keys.reset();  // gives its console back first
   keys = std::make_unique<KeyScript>(script);
   kova::testkit::fill_pattern();
   video().locate(3, 4);

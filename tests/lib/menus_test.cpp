@@ -4,7 +4,12 @@
 #include "lib/pointopt.h"
 #include "lib/popmenu.h"
 #include "platform/process.h"
-#include "testkit/screen_fixture.h"
+#include "testkit/screen.h"
+
+using kova::platform::video;
+using kova::testkit::attr_of;
+using kova::testkit::cells;
+using kova::testkit::KeyScript;
 
 using namespace kova::lib;
 
@@ -73,6 +78,7 @@ const std::vector<std::string> kItems = {"1. Add", "2. Change", "3. Delete", "0.
 // 11 + i. Colours 15 on 3, highlight 3 on 7.
 int run_menu(const std::string& script, int choice_in, KeyScript** out = nullptr) {
   static std::unique_ptr<KeyScript> keys;
+  keys.reset();  // gives its console back first
   keys = std::make_unique<KeyScript>(script);
   if (out) *out = keys.get();
   kova::testkit::fill_pattern();
@@ -153,6 +159,7 @@ TEST(Popmenu, NoItemsDrawsNothing) {
 namespace {
 int run_bar(const std::string& text, int n, int choice_in, const std::string& script,
             std::unique_ptr<KeyScript>& keys) {
+  keys.reset();  // gives its console back first
   keys = std::make_unique<KeyScript>(script);
   kova::testkit::fill_pattern();
   int choice = choice_in;
@@ -316,6 +323,7 @@ TEST(Getone, ProgramsThatReplaceABadCursorCharacterShow176) {
 namespace {
 int run_caution(const std::string& script, const std::vector<std::string>& lines,
                 std::unique_ptr<KeyScript>& keys, const std::string& position = "0") {
+  keys.reset();  // gives its console back first
   keys = std::make_unique<KeyScript>(script);
   kova::testkit::fill_pattern();
   video().locate(24, 2);

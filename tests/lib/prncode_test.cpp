@@ -3,10 +3,9 @@
 #include "lib/prncode.h"
 #include "platform/environment.h"
 #include "platform/printer.h"
-#include "testkit/headless_screen.h"
-#include "testkit/screen_log.h"
+#include "testkit/screen.h"
 
-using kova::testkit::ScreenLog;
+using kova::testkit::KeyScript;
 namespace lib = kova::lib;
 namespace platform = kova::platform;
 
@@ -75,7 +74,7 @@ TEST(PrinterReady, SelectedAndNotBusyWithoutErrorOrPaperOut) {
 }
 
 TEST_F(Prncode, AReadyPrinterGetsTheCodes) {
-  ScreenLog keys("");
+  KeyScript keys("");
   int result = -1;
   lib::PRNCODE(block, "\\27E", result);
   EXPECT_EQ(result, 0);
@@ -86,7 +85,7 @@ TEST_F(Prncode, AReadyPrinterGetsTheCodes) {
 TEST_F(Prncode, NotReadyAsksUntilThePrinterIsReadyOrTheUserSaysNo) {
   printer->set_status(platform::lpt::NotBusy);
   {
-    ScreenLog keys("{ENTER}y");  // Enter takes the shown Y and checks again
+    KeyScript keys("{ENTER}y");  // Enter takes the shown Y and checks again
     keys.on_wait = [&](std::size_t wait) {
       if (wait == 1) printer->set_status(platform::lpt::Ready);
     };
@@ -100,7 +99,7 @@ TEST_F(Prncode, NotReadyAsksUntilThePrinterIsReadyOrTheUserSaysNo) {
   }
   for (const char* no : {"n", "N", "{ESC}"}) {
     printer->set_status(platform::lpt::NotBusy);
-    ScreenLog keys(no);
+    KeyScript keys(no);
     int result = -1;
     lib::PRNCODE(block, "\\15", result);
     EXPECT_EQ(result, 1) << no;
@@ -133,7 +132,7 @@ TEST_F(Prncode, OverrideEndingInYSkipsTheCheck) {
 TEST_F(Prncode, WithOverrideAnOffLinePrinterIsNotAskedAbout) {
   platform::set_environment_for_test(std::vector<std::string>{"OVERRIDE=y"});
   printer->set_status(platform::lpt::NotBusy | platform::lpt::IoError);
-  ScreenLog keys("");
+  KeyScript keys("");
   int result = -1;
   lib::PRNCODE(block, "", result);
   EXPECT_EQ(result, 0);

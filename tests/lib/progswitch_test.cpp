@@ -6,12 +6,11 @@
 #include "lib/kquit.h"
 #include "platform/clock.h"
 #include "platform/process.h"
-#include "testkit/headless_screen.h"
-#include "testkit/screen_log.h"
+#include "testkit/screen.h"
 
 using kova::lib::Frame;
 using kova::lib::SwitchSpec;
-using kova::testkit::ScreenLog;
+using kova::testkit::KeyScript;
 using kova::testkit::write_host_file;
 namespace lib = kova::lib;
 namespace platform = kova::platform;
@@ -49,7 +48,7 @@ SwitchSpec toolkits() { return {7, "CHANGE CLIENT PROGRAM", "MAIN PROGRAM"}; }
 }  // namespace
 
 TEST_F(ProgramSwitch, ShowsTheMainMenuAndChainsToTheChoice) {
-  ScreenLog keys("3");
+  KeyScript keys("3");
   EXPECT_EQ(leave(toolkits()), "REPORTS");
   EXPECT_TRUE(keys.shows(0, "M A I N   M E N U"));
   EXPECT_TRUE(keys.shows(0, " 0. End Session "));
@@ -59,7 +58,7 @@ TEST_F(ProgramSwitch, ShowsTheMainMenuAndChainsToTheChoice) {
 }
 
 TEST_F(ProgramSwitch, TheOwnChoiceReopensTheProgramsMenu) {
-  ScreenLog keys("7");
+  KeyScript keys("7");
   EXPECT_EQ(leave(toolkits()), "");
   EXPECT_EQ(block.MainChoice, 7);
 }
@@ -73,7 +72,7 @@ TEST_F(ProgramSwitch, ChoicesEightAndNineGoToKova4WithTheirHandOverAndTitle) {
                {"9", "9", "LOADING ... MAIN PROGRAM"},
                {"6", "6", "LOADING ... INITIALIZATION PROGRAM"}};
   for (const Case& c : cases) {
-    ScreenLog keys(c.key);
+    KeyScript keys(c.key);
     block.StartMarker = "PASSED";
     EXPECT_EQ(leave(toolkits()), "KOVA4");
     EXPECT_EQ(block.HandOver, c.handover);
@@ -83,7 +82,7 @@ TEST_F(ProgramSwitch, ChoicesEightAndNineGoToKova4WithTheirHandOverAndTitle) {
 }
 
 TEST_F(ProgramSwitch, EscKeepsTheMenuAndZeroEndsTheSession) {
-  ScreenLog keys("{ESC}0");
+  KeyScript keys("{ESC}0");
   EXPECT_EQ(leave(toolkits()), "END");
   EXPECT_EQ(keys.waits(), 2u);
   EXPECT_TRUE(keys.shows(1, "M A I N   M E N U"));
@@ -92,7 +91,7 @@ TEST_F(ProgramSwitch, EscKeepsTheMenuAndZeroEndsTheSession) {
 }
 
 TEST_F(ProgramSwitch, AProgramNotInstalledLeavesTheUserInTheMainMenu) {
-  ScreenLog keys("4q1");
+  KeyScript keys("4q1");
   EXPECT_EQ(leave(toolkits()), "ACCTMAIN");
   EXPECT_EQ(keys.waits(), 3u);
   EXPECT_TRUE(keys.shows(1, "Program file 'PASTYEAR.EXE' not found."));
@@ -102,7 +101,7 @@ TEST_F(ProgramSwitch, AProgramNotInstalledLeavesTheUserInTheMainMenu) {
 TEST_F(ProgramSwitch, WithTheReminderRaisedTheSessionEndsAndCountsOnce) {
   write_host_file(data_file("TOVEL.DSK"), std::string("KOV\x04\x00", 5));
   write_host_file(data_file("TOVELX3.BAT"), "three");
-  ScreenLog keys("");
+  KeyScript keys("");
   block.ReminderMode = -1;
   block.ReminderRaised = -1;
   EXPECT_EQ(leave(toolkits()), "END");
@@ -114,7 +113,7 @@ TEST_F(ProgramSwitch, WithTheReminderRaisedTheSessionEndsAndCountsOnce) {
 }
 
 TEST_F(ProgramSwitch, ARaisedReminderWithTheModeOffShowsTheMenu) {
-  ScreenLog keys("1");
+  KeyScript keys("1");
   block.ReminderMode = 0;
   block.ReminderRaised = -1;
   EXPECT_EQ(leave(toolkits()), "ACCTMAIN");

@@ -3,7 +3,12 @@
 #include "lib/popchart.h"
 #include "lib/popfile.h"
 #include "testkit/fixture_client.h"
-#include "testkit/screen_fixture.h"
+#include "testkit/screen.h"
+
+using kova::platform::video;
+using kova::testkit::attr_of;
+using kova::testkit::cells;
+using kova::testkit::KeyScript;
 
 using namespace kova::lib;
 using kova::testkit::FixtureClient;

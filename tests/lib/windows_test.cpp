@@ -1,7 +1,12 @@
 #include "lib/makewind.h"
 #include "lib/scrtop.h"
 #include "lib/vidprint.h"
-#include "testkit/screen_fixture.h"
+#include "testkit/screen.h"
+
+using kova::platform::video;
+using kova::testkit::attr_of;
+using kova::testkit::cells;
+using kova::testkit::KeyScript;
 
 using namespace kova::lib;
 

@@ -4,10 +4,10 @@
 #include "lib/kchain.h"
 #include "platform/process.h"
 #include "suite/reports.h"
-#include "testkit/screen_log.h"
+#include "testkit/screen.h"
 #include "testkit/tempdir.h"
 
-using kova::testkit::ScreenLog;
+using kova::testkit::KeyScript;
 namespace platform = kova::platform;
 
 namespace {
@@ -33,7 +33,7 @@ class Reports : public ::testing::Test {
 
   // Runs REPORTS with the keys; the program it chained to.
   std::string run(const char* keys) {
-    ScreenLog log(keys);
+    KeyScript log(keys);
     try {
       kova::suite::make_reports()->run(block, {});
     } catch (const platform::ChainRequest& r) {
@@ -74,7 +74,7 @@ TEST_F(Reports, EachReportStartsWithItsHandOverAndKind) {
 
 TEST_F(Reports, WhatComesBackReopensTheMenuOnItsItem) {
   block.HandOver = "P";
-  ScreenLog log("x");
+  KeyScript log("x");
   EXPECT_THROW(kova::suite::make_reports()->run(block, {}), platform::ScriptEnded);
   ASSERT_EQ(log.waits(), 2u);
   EXPECT_TRUE(log.shows(0, "THE PRINTER WAS NOT READY FOR THE CODE REPORT"));
