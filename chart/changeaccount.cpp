@@ -1,6 +1,5 @@
 #include "chart/changeaccount.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "chart/accountscreen.h"
@@ -11,6 +10,7 @@
 #include "lib/pointopt.h"
 #include "lib/popchart.h"
 #include "lib/vidprint.h"
+#include "platform/hostfile.h"
 
 namespace kova::chart {
 
@@ -71,12 +71,6 @@ constexpr const char* kChangeTitle =
 constexpr const char* kRenumberTitle = "R E N U M B E R   C H A R T   O F   A C C O U N T S";
 constexpr const char* kWords = "Revise  Next  Previous  Find  Title_search  Delete  Quit";
 constexpr const char* kLetters = "RNPFTDQ";
-
-std::string upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 // The browse of Change/Delete and Renumber.
 class Browse {
@@ -319,12 +313,12 @@ void Browse::find_account_title() {
   note("Find account description text: ", 23, 10);
   if (edit_field(block_, 23, 42, 18, title_text_, "A", "L", 1, 0) == 27) return;
   if (current_ == count()) return;
-  const std::string text = upper(title_text_);
+  const std::string text = platform::hostfile::upper(title_text_);
   const data::ChartReader reader(files_.chart);
   data::ChartRecord r;
   for (std::int64_t n = 1; n <= count(); ++n) {
     reader.READCHART(n, r);
-    if (upper(data::trimmed(r.Title).substr(0, text.size())) != text) continue;
+    if (platform::hostfile::upper(data::trimmed(r.Title).substr(0, text.size())) != text) continue;
     current_ = n;
     show_record(n);
     note(std::string(70, ' '), 23, 10);

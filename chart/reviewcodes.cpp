@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "data/fields.h"
 #include "platform/keyboard.h"
 #include "platform/video.h"
 
@@ -43,12 +44,6 @@ constexpr std::array<ReviewCodeEntry, kReviewCodeCount> kCodes{{
     {"92", "Market Price/Share", "MN"},     {"93", "No. Shares Outstanding", "MN"},
     {"00", "Not Applicable", "MN"},
 }};
-
-std::string padded(std::string_view text, std::size_t width) {
-  std::string s(text.substr(0, width));
-  s.resize(width, ' ');
-  return s;
-}
 
 std::string rule(int n) { return std::string(static_cast<std::size_t>(n), '\xCD'); }
 
@@ -108,7 +103,7 @@ bool is_account_type(std::string_view type) {
 
 std::string account_type_name(std::string_view type) {
   for (const auto& t : kTypes)
-    if (t.code == type) return padded(t.name, kTypeNameWidth);
+    if (t.code == type) return data::padded(t.name, kTypeNameWidth);
   return std::string(kTypeNameWidth, ' ');
 }
 
@@ -120,7 +115,7 @@ int review_code_index(std::string_view code) {
 
 std::string arc_name(std::string_view code) {
   int i = review_code_index(code);
-  return i ? padded(kCodes[static_cast<std::size_t>(i - 1)].name, kReviewNameWidth)
+  return i ? data::padded(kCodes[static_cast<std::size_t>(i - 1)].name, kReviewNameWidth)
            : std::string(kReviewNameWidth, ' ');
 }
 

@@ -16,10 +16,6 @@ constexpr TextField kName{0, 40}, kAddress1{40, 30}, kAddress2{70, 30}, kAddress
 constexpr std::size_t kHistoryDates = 166, kBook = 202, kAdjusted = 210, kReport = 218,
                       kTax = 226, kHistoryTotals = 234, kNetIncome = 282, kDateWidth = 6;
 
-std::string trimmed_at(std::string_view r, TextField f) {
-  return std::string(trimmed(r.substr(f.offset, f.width)));
-}
-
 const std::string& empty_client_record() {
   static const std::string empty = encode_client(ClientRecord{}, "   ");
   return empty;

@@ -8,22 +8,11 @@ namespace kova::data {
 
 namespace {
 
-struct Field {
-  std::size_t offset, width;
-};
-constexpr Field kCode{0, 2}, kName{2, 22}, kType{24, 2}, kLead{26, 2}, kSub{28, 5}, kOption1{33, 5},
-    kOption2{38, 5};
+constexpr TextField kCode{0, 2}, kName{2, 22}, kType{24, 2}, kLead{26, 2}, kSub{28, 5},
+    kOption1{33, 5}, kOption2{38, 5};
 constexpr std::size_t kTaxStart = 43, kTaxWidth = 5;
 
-std::string take(std::string_view rec, Field f) {
-  return std::string(trimmed(rec.substr(f.offset, f.width)));
-}
-
-void place(std::string& rec, Field f, std::string_view text) {
-  rec.replace(f.offset, f.width, padded(text, f.width));
-}
-
-Field tax_field(std::size_t column) { return {kTaxStart + kTaxWidth * column, kTaxWidth}; }
+TextField tax_field(std::size_t column) { return {kTaxStart + kTaxWidth * column, kTaxWidth}; }
 
 }  // namespace
 
@@ -35,27 +24,28 @@ DefaultGroupingRecord decode_default(std::string_view stored) {
   const std::string rec =
       completed(stored, std::string(static_cast<std::size_t>(kDefaultRecordLength), ' '));
   DefaultGroupingRecord out;
-  out.ReviewCode = take(rec, kCode);
-  out.Name = take(rec, kName);
-  out.AccountType = take(rec, kType);
-  out.LeadSheetCode = take(rec, kLead);
-  out.Subcode = take(rec, kSub);
-  out.OptionCode1 = take(rec, kOption1);
-  out.OptionCode2 = take(rec, kOption2);
-  for (std::size_t c = 0; c < out.TaxCodes.size(); ++c) out.TaxCodes[c] = take(rec, tax_field(c));
+  out.ReviewCode = trimmed_at(rec, kCode);
+  out.Name = trimmed_at(rec, kName);
+  out.AccountType = trimmed_at(rec, kType);
+  out.LeadSheetCode = trimmed_at(rec, kLead);
+  out.Subcode = trimmed_at(rec, kSub);
+  out.OptionCode1 = trimmed_at(rec, kOption1);
+  out.OptionCode2 = trimmed_at(rec, kOption2);
+  for (std::size_t c = 0; c < out.TaxCodes.size(); ++c)
+    out.TaxCodes[c] = trimmed_at(rec, tax_field(c));
   return out;
 }
 
 std::string encode_default(const DefaultGroupingRecord& in) {
   std::string rec(static_cast<std::size_t>(kDefaultRecordLength), ' ');
-  place(rec, kCode, in.ReviewCode);
-  place(rec, kName, in.Name);
-  place(rec, kType, in.AccountType);
-  place(rec, kLead, in.LeadSheetCode);
-  place(rec, kSub, in.Subcode);
-  place(rec, kOption1, in.OptionCode1);
-  place(rec, kOption2, in.OptionCode2);
-  for (std::size_t c = 0; c < in.TaxCodes.size(); ++c) place(rec, tax_field(c), in.TaxCodes[c]);
+  put_text(rec, kCode, in.ReviewCode);
+  put_text(rec, kName, in.Name);
+  put_text(rec, kType, in.AccountType);
+  put_text(rec, kLead, in.LeadSheetCode);
+  put_text(rec, kSub, in.Subcode);
+  put_text(rec, kOption1, in.OptionCode1);
+  put_text(rec, kOption2, in.OptionCode2);
+  for (std::size_t c = 0; c < in.TaxCodes.size(); ++c) put_text(rec, tax_field(c), in.TaxCodes[c]);
   return rec;
 }
 

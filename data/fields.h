@@ -27,6 +27,10 @@ struct TextField {
 inline std::string text_at(std::string_view record, TextField f) {
   return std::string(record.substr(f.offset, f.width));
 }
+// The field's text without its trailing blanks.
+inline std::string trimmed_at(std::string_view record, TextField f) {
+  return std::string(trimmed(record.substr(f.offset, f.width)));
+}
 // Writes a text into its field: blank-padded, cut to the width.
 void put_text(std::string& record, TextField f, std::string_view text);
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <vector>
 
 #include "lib/frame.h"
 #include "lib/pointopt.h"
 #include "lib/vidprint.h"
 #include "platform/dos.h"
+#include "platform/hostfile.h"
 #include "platform/process.h"
 #include "platform/video.h"
 
@@ -68,8 +68,7 @@ bool program_exists(const ChainBlock& block, std::string_view name) {
 std::string chain_program_name(std::string_view program) {
   std::string name(program.substr(0, program.find('.')));
   name.erase(name.find_last_not_of(' ') + 1);
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return name;
+  return platform::hostfile::upper(name);
 }
 
 int program_diskette(int disk_layout, std::string_view program) {

@@ -1,11 +1,11 @@
 #include "lib/keyin.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "lib/getone.h"
 #include "lib/qlxfunct.h"
 #include "lib/vidprint.h"
+#include "platform/hostfile.h"
 #include "platform/keyboard.h"
 #include "platform/video.h"
 
@@ -16,11 +16,6 @@ namespace {
 namespace scan = platform::scan;
 
 constexpr int kBackspace = 8, kEnter = 13, kEsc = 27;
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 bool counts_empty(const std::string& text) { return text.empty() || text[0] == '\0'; }
 
@@ -152,7 +147,7 @@ bool is_page_key(const platform::Key& key) {
 void KEYIN(int row, int column, int width, std::string& text, const std::string& type,
            const std::string& letter_case, int blank_flag, int fill, int stay_flag, int fg, int bg,
            int& exit_key, int& status, const KeyinOptions& options) {
-  std::string kind = upper(type), case_rule = upper(letter_case);
+  std::string kind = platform::hostfile::upper(type), case_rule = platform::hostfile::upper(letter_case);
   column = std::max(column, 1);
   if (column + width > 80) column = 79 - width;
   Field f{std::clamp(row, 1, 25),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/fields.h"
 #include "lib/colours.h"
 #include "lib/makewind.h"
 #include "lib/menukeys.h"
@@ -16,12 +17,6 @@ namespace {
 char hot_key(const std::string& item) {
   std::size_t i = item.find_first_not_of(' ');
   return i == std::string::npos ? '\0' : item[i];
-}
-
-std::string padded(const std::string& text, int width) {
-  std::string s = text.substr(0, static_cast<std::size_t>(width));
-  s.resize(static_cast<std::size_t>(width), ' ');
-  return s;
 }
 
 }  // namespace
@@ -53,7 +48,7 @@ void POPMENU(const std::string& title, int n, const std::vector<std::string>& it
   VIDPRINT(std::string(static_cast<std::size_t>(width), static_cast<char>(border_rule(style))),
            top + 1, left, colours.normal());
   auto show = [&](int item, bool lit) {
-    VIDPRINT(padded(items[static_cast<std::size_t>(item - 1)], width), top + 1 + item, left,
+    VIDPRINT(data::padded(items[static_cast<std::size_t>(item - 1)], static_cast<std::size_t>(width)), top + 1 + item, left,
              lit ? colours.highlight() : colours.normal());
   };
   for (int i = 1; i <= n; ++i) show(i, false);

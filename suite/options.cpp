@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/hostfile.h"
 #include "platform/keyscript.h"
 
 namespace kova::suite {
@@ -17,11 +18,6 @@ struct Refused {
   std::string why;
 };
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // A client extension: a dot and one to three characters of a DOS name.
 std::string client_extension(const std::string& value) {
   auto name_char = [](char c) {
@@ -31,7 +27,7 @@ std::string client_extension(const std::string& value) {
       !std::all_of(value.begin() + 1, value.end(), name_char))
     throw Refused{"--client wants a dot and up to three characters, as .ABC (not '" + value +
                   "')"};
-  return upper(value);
+  return platform::hostfile::upper(value);
 }
 
 // A key file's text. One line end closing the file ends its last line; it
@@ -88,7 +84,7 @@ ParsedCommandLine Parser::parse() {
       if (!option(arg)) return out_;
     }
     if (next_ < args_.size()) {
-      out_.options.program = upper(args_[next_]);
+      out_.options.program = platform::hostfile::upper(args_[next_]);
       out_.options.words.assign(args_.begin() + static_cast<long>(next_) + 1, args_.end());
     }
     check_headless();
