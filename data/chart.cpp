@@ -1,6 +1,5 @@
 #include "data/chart.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "data/fields.h"
@@ -114,10 +113,7 @@ void pad_chart_texts(ChartRecord& rec) {
 }
 
 void READCHART(const platform::RecordFile& chart, std::int64_t n, ChartRecord& rec) {
-  const std::int64_t start = (n - 1) * kChartRecordLength;
-  const std::int64_t stored = std::clamp<std::int64_t>(chart.size_bytes() - start, 0, kChartRecordLength);
-  std::string bytes = stored > 0 ? chart.get(n) : std::string();
-  decode_chart(std::string_view(bytes).substr(0, static_cast<std::size_t>(stored)), rec);
+  decode_chart(chart.stored(n), rec);
 }
 
 bool WRITECHART(platform::RecordFile& chart, std::int64_t n, ChartRecord& rec) {

@@ -99,9 +99,7 @@ std::string encode_client(const ClientRecord& rec, std::string_view client_code3
 ClientRecord read_client_record(std::string_view dos_name) {
   platform::RecordFile file;
   if (!file.open(dos_name, kClientRecordLength)) return decode_client({});
-  const auto stored = std::clamp<std::int64_t>(file.size_bytes(), 0, kClientRecordLength);
-  const std::string bytes = stored > 0 ? file.get(1) : std::string();
-  return decode_client(std::string_view(bytes).substr(0, static_cast<std::size_t>(stored)));
+  return decode_client(file.stored(1));
 }
 
 bool write_client_record(std::string_view dos_name, const ClientRecord& rec,

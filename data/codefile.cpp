@@ -27,14 +27,6 @@ const std::string& empty_lead_sheet_record() {
   return empty;
 }
 
-// The stored bytes of record n of an open file: what lies before the end.
-std::string stored_record(const platform::RecordFile& file, std::int64_t n) {
-  const std::int64_t length = file.record_length();
-  const std::int64_t stored = std::clamp<std::int64_t>(file.size_bytes() - (n - 1) * length, 0, length);
-  if (stored == 0) return {};
-  return file.get(n).substr(0, static_cast<std::size_t>(stored));
-}
-
 bool empty_code(std::string_view code) {
   return code.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
 }
@@ -57,7 +49,7 @@ LeadSheetRecord decode_lead_sheet(std::string_view stored) {
 }
 
 LeadSheetRecord read_lead_sheet(const platform::RecordFile& file, std::int64_t n) {
-  return decode_lead_sheet(stored_record(file, n));
+  return decode_lead_sheet(file.stored(n));
 }
 
 std::vector<CodeDescriptionRecord> read_master_codes(std::string_view dos_name) {
@@ -108,7 +100,7 @@ bool CodeFile::CODEOPEN(CodeKind kind, std::string_view data_path, std::string_v
 }
 
 void CodeFile::CODEREAD(std::int64_t n) {
-  CodeDescriptionRecord r = decode_code(stored_record(file_, n));
+  CodeDescriptionRecord r = decode_code(file_.stored(n));
   Code = std::move(r.Code);
   Title = std::move(r.Title);
 }

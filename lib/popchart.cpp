@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/chart.h"
+#include "data/fields.h"
 #include "lib/viewer.h"
 #include "platform/dos.h"
 
@@ -37,17 +38,12 @@ const Balance& balance_of(const std::string& code) {
   return kBalances[1];
 }
 
-std::string field(const std::string& text, std::size_t width) {
-  std::string s = text.substr(0, width);
-  s.resize(width, ' ');
-  return s;
-}
-
 std::string account_line(const data::ChartRecord& r, const Balance& balance) {
-  return field(r.AccountNumber, 8) + " " + field(r.Title, 12) + " " + field(r.AccountType, 2) +
-         " " + field(r.LeadSheetCode, 2) + " " + field(r.Subcode, 5) + " " +
-         field(r.ReviewCode, 2) + " " + field(r.OptionCode1, 5) + " " + field(r.OptionCode2, 5) +
-         " " + field(r.TaxCode, 5) + " " + chart_amount(balance.of(r));
+  using data::padded;
+  return padded(r.AccountNumber, 8) + " " + padded(r.Title, 12) + " " + padded(r.AccountType, 2) +
+         " " + padded(r.LeadSheetCode, 2) + " " + padded(r.Subcode, 5) + " " +
+         padded(r.ReviewCode, 2) + " " + padded(r.OptionCode1, 5) + " " +
+         padded(r.OptionCode2, 5) + " " + padded(r.TaxCode, 5) + " " + chart_amount(balance.of(r));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "lib/popfile.h"
 
-#include <algorithm>
 
 #include "data/codefile.h"
 #include "lib/viewer.h"
@@ -27,16 +26,6 @@ const CodeKindFile* kind_file(const std::string& kind) {
   return nullptr;
 }
 
-// Record n as stored; the part past the end of the file reads as blanks.
-std::string stored_record(const platform::RecordFile& file, int n) {
-  std::int64_t start = std::int64_t{n - 1} * data::kCodeRecordLength;
-  std::int64_t stored =
-      std::clamp<std::int64_t>(file.size_bytes() - start, 0, data::kCodeRecordLength);
-  std::string bytes = stored > 0 ? file.get(n).substr(0, static_cast<std::size_t>(stored)) : "";
-  bytes.resize(data::kCodeRecordLength, ' ');
-  return bytes;
-}
-
 }  // namespace
 
 void POPFILE(const std::string& file_to_test, const std::string& title, const std::string& kind,
@@ -57,7 +46,9 @@ void POPFILE(const std::string& file_to_test, const std::string& title, const st
   if (record_count > 0)
     file.open(block.DataPath + k->stem + block.ClientExt, data::kCodeRecordLength);
   view_records(layout, title, fg, bg, record_count, block, [&](int n) {
-    std::string bytes = stored_record(file, n);
+    // The part past the end of the file reads as blanks.
+    std::string bytes = file.stored(n);
+    bytes.resize(data::kCodeRecordLength, ' ');
     return bytes.substr(0, k->code_width) + std::string(k->gap, ' ') +
            bytes.substr(k->code_width, data::kCodeTitleWidth);
   });

@@ -52,6 +52,9 @@ class RecordFile {
 
   // One system call each. get returns exactly record_length bytes.
   std::string get(std::int64_t n) const;
+  // Record n as far as the file holds it: cut short at the end of the file,
+  // empty (and not read) past it.
+  std::string stored(std::int64_t n) const;
   // Writes record n, blank-padded or cut to the record length.
   // Returns false when the trap answered Skip (the record is not written).
   bool put(std::int64_t n, std::string_view bytes);

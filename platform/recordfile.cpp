@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 #include <stdexcept>
@@ -99,6 +100,13 @@ std::string RecordFile::get(std::int64_t n) const {
   std::string record = get_range(n, 1);
   record.resize(static_cast<std::size_t>(length_), '\0');  // also after a skipped bad number
   return record;
+}
+
+std::string RecordFile::stored(std::int64_t n) const {
+  const std::int64_t held =
+      std::clamp<std::int64_t>(size_bytes() - (n - 1) * length_, 0, length_);
+  if (held == 0) return {};
+  return get(n).substr(0, static_cast<std::size_t>(held));
 }
 
 bool RecordFile::put(std::int64_t n, std::string_view bytes) {
