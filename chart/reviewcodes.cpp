@@ -93,7 +93,6 @@ std::vector<HelpText> help_texts() {
 
 }  // namespace
 
-const std::array<AccountTypeEntry, kAccountTypeCount>& account_types() { return kTypes; }
 const std::array<ReviewCodeEntry, kReviewCodeCount>& review_codes() { return kCodes; }
 
 bool is_account_type(std::string_view type) {

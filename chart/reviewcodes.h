@@ -29,8 +29,6 @@ inline constexpr int kTypeNameWidth = 35;
 // Screens show this much of an account type's name.
 inline constexpr int kTypeNameShown = 25;
 
-// In the order AC AN LC LN RN IN EN MN.
-const std::array<AccountTypeEntry, kAccountTypeCount>& account_types();
 // In table order, which is also the record order of DEFAULT.SYS.
 const std::array<ReviewCodeEntry, kReviewCodeCount>& review_codes();
 

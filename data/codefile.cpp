@@ -48,10 +48,6 @@ LeadSheetRecord decode_lead_sheet(std::string_view stored) {
           get_int16(full, kLeadChainOffset)};
 }
 
-LeadSheetRecord read_lead_sheet(const platform::RecordFile& file, std::int64_t n) {
-  return decode_lead_sheet(file.stored(n));
-}
-
 std::vector<CodeDescriptionRecord> read_master_codes(std::string_view dos_name) {
   std::vector<CodeDescriptionRecord> codes;
   std::string bytes;

@@ -46,8 +46,6 @@ struct LeadSheetRecord {
   bool operator==(const LeadSheetRecord&) const = default;
 };
 LeadSheetRecord decode_lead_sheet(std::string_view stored);
-// Reads record n of the open LDSHT file.
-LeadSheetRecord read_lead_sheet(const platform::RecordFile& file, std::int64_t n);
 
 // The records of a file whose count is not known (a master file): up to the
 // first record whose code is blank or empty, or the end of the file. A

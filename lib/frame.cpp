@@ -144,7 +144,6 @@ std::uint8_t Frame::normal_attr() const {
 std::uint8_t Frame::message_attr() const {
   return platform::attribute(block_.MessageFg, block_.MessageBg);
 }
-std::uint8_t Frame::menu_attr() const { return platform::attribute(block_.MenuFg, block_.MenuBg); }
 std::uint8_t Frame::emphasis_attr() const {
   return platform::attribute(block_.EmphasisFg, block_.EmphasisBg);
 }

@@ -147,7 +147,6 @@ class Frame {
   // Colours of the chain block as screen attributes.
   std::uint8_t normal_attr() const;
   std::uint8_t message_attr() const;
-  std::uint8_t menu_attr() const;
   std::uint8_t emphasis_attr() const;
 
   // Screen helpers.

@@ -52,11 +52,4 @@ void append_utf8(std::string& out, std::uint8_t ch) {
   }
 }
 
-std::string cp437_to_utf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) append_utf8(out, static_cast<std::uint8_t>(c));
-  return out;
-}
-
 }  // namespace kova::platform

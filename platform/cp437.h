@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace kova::platform {
 
@@ -11,6 +10,5 @@ namespace kova::platform {
 char32_t cp437_to_unicode(std::uint8_t ch);
 // Appends the UTF-8 form of a code page 437 character.
 void append_utf8(std::string& out, std::uint8_t ch);
-std::string cp437_to_utf8(std::string_view text);
 
 }  // namespace kova::platform

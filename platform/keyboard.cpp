@@ -15,7 +15,6 @@ KeySource& source() {
 }  // namespace
 
 void set_key_source(KeySource* s) { g_source = s; }
-KeySource* key_source() { return g_source; }
 
 Key wait_key() { return source().wait_key(); }
 Key inkey() { return source().poll_key(); }

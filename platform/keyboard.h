@@ -48,7 +48,6 @@ class KeySource {
 
 // The process's key source; the console installs itself here.
 void set_key_source(KeySource* source);
-KeySource* key_source();
 
 // Waits for one key (BASIC's INPUT$(1) and the library's key waits).
 Key wait_key();
