@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "chart/addaccount.h"
-#include "chart/reviewcodes.h"
+#include "lib/reviewcodes.h"
 #include "data/client.h"
 #include "data/codefile.h"
 #include "data/defaultsys.h"
@@ -122,9 +122,9 @@ void AccountScreen::show_code(int row, CodeTitle kind, const std::string& code) 
 void AccountScreen::show_codes() {
   const auto attr = frame_.normal_attr();
   show_value(11, account.ReviewCode, 2);
-  lib::VIDPRINT(arc_name(account.ReviewCode), 11, kNameCol, attr);
+  lib::VIDPRINT(lib::arc_name(account.ReviewCode), 11, kNameCol, attr);
   show_value(12, account.AccountType, 2);
-  lib::VIDPRINT(account_type_name(account.AccountType).substr(0, kTypeNameShown), 12, kNameCol,
+  lib::VIDPRINT(lib::account_type_name(account.AccountType).substr(0, lib::kTypeNameShown), 12, kNameCol,
                 attr);
   show_code(13, CodeTitle::LeadSheet, account.LeadSheetCode);
   show_code(14, CodeTitle::Subcode, account.Subcode);
@@ -219,7 +219,7 @@ void AccountScreen::edit_review_code() {
   for (;;) {
     std::string text = account.ReviewCode;
     if (edit_field(11, 2, text, "N", "U", 1, true) == kHelpKey) {
-      arc_help_screen(frame_.block());
+      lib::arc_help_screen(frame_.block());
       redraw();
       continue;
     }
@@ -231,7 +231,7 @@ void AccountScreen::edit_review_code() {
       }
       return;
     }
-    if (validate_review_code(text)) {
+    if (lib::validate_review_code(text)) {
       account.ReviewCode = text;
       apply_defaults();
       show_codes();
@@ -249,18 +249,18 @@ void AccountScreen::edit_account_type() {
   for (;;) {
     std::string text = account.AccountType;
     if (edit_field(12, 2, text, "A", "U", 0, true) == kHelpKey) {
-      account_type_help_line(frame_.block(), false);
+      lib::account_type_help_line(frame_.block(), false);
       continue;
     }
     lib::VIDPRINT(std::string(37, ' '), 12, 42, attr);
     const bool changed = text != account.AccountType;
-    if ((!changed && text.empty()) || (changed && !is_account_type(text))) {
-      account_type_help_line(frame_.block(), true);
+    if ((!changed && text.empty()) || (changed && !lib::is_account_type(text))) {
+      lib::account_type_help_line(frame_.block(), true);
       continue;
     }
     if (changed) posting_needed();
     account.AccountType = text;
-    lib::VIDPRINT(account_type_name(text).substr(0, kTypeNameShown), 12, kNameCol, attr);
+    lib::VIDPRINT(lib::account_type_name(text).substr(0, lib::kTypeNameShown), 12, kNameCol, attr);
     lib::VIDPRINT(std::string(80, ' '), 23, 1, attr);
     return;
   }
@@ -338,7 +338,7 @@ void AccountScreen::edit_account_fields() {
   edit_field(10, 18, account.Title, "A", "L", 1, false);
   edit_review_code();
   edit_account_type();
-  if (!is_statistics_code(account.ReviewCode)) edit_lead_sheet();
+  if (!lib::is_statistics_code(account.ReviewCode)) edit_lead_sheet();
   edit_option_code(15, CodeTitle::Option1, account.OptionCode1);
   edit_option_code(16, CodeTitle::Option2, account.OptionCode2);
   edit_option_code(17, CodeTitle::TaxCode, account.TaxCode);

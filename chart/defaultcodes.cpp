@@ -6,7 +6,7 @@
 
 #include "chart/accountscreen.h"
 #include "chart/addaccount.h"
-#include "chart/reviewcodes.h"
+#include "lib/reviewcodes.h"
 #include "data/fields.h"
 #include "lib/pointopt.h"
 #include "lib/popfile.h"
@@ -142,7 +142,7 @@ void DefaultsScreen::show_record() {
   show_value(kCodeRow, 2, rec_.ReviewCode);
   show_title(kCodeRow, cut(rec_.Name, 22));
   show_value(kTypeRow, 2, rec_.AccountType);
-  show_title(kTypeRow, account_type_name(rec_.AccountType).substr(0, kTypeNameShown));
+  show_title(kTypeRow, lib::account_type_name(rec_.AccountType).substr(0, lib::kTypeNameShown));
   for (const CodeField* f : {&kLeadField, &kSubField, &kOption1Field, &kOption2Field}) {
     const std::string& code = code_of(f->kind, 0);
     show_value(f->row, f->width(), code);
@@ -179,9 +179,9 @@ void DefaultsScreen::edit_type() {
   for (;;) {
     std::string type = rec_.AccountType;
     edit_field(block_, kTypeRow, kValueCol, 2, type, "A", "U", 0, 0);
-    if (is_account_type(type)) {
+    if (lib::is_account_type(type)) {
       rec_.AccountType = type;
-      show_title(kTypeRow, account_type_name(type).substr(0, kTypeNameShown));
+      show_title(kTypeRow, lib::account_type_name(type).substr(0, lib::kTypeNameShown));
       return;
     }
     frame_.PRESSANYKEY("Valid types: AC AN LC LN RN IN EN MN");

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "chart/reviewcodes.h"
+#include "lib/reviewcodes.h"
 #include "data/client.h"
 #include "data/defaultsys.h"
 #include "data/fields.h"
@@ -120,7 +120,7 @@ ProgramFile tax_master_file(int column) {
 
 ProgramFile default_sys_file() {
   ProgramFile f{"DEFAULT.SYS", {}};
-  for (const auto& rc : review_codes()) {
+  for (const auto& rc : lib::review_codes()) {
     const Default& d = default_of(rc.code);
     data::DefaultGroupingRecord rec;
     rec.ReviewCode = std::string(rc.code);

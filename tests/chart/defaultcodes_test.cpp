@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/defaultcodes.h"
-#include "chart/reviewcodes.h"
+#include "lib/reviewcodes.h"
 #include "chart_session.h"
 #include "data/fields.h"
 #include "platform/printer.h"
@@ -20,7 +20,7 @@ const std::string kReserved = "RESERVED-X";
 // each record keeps something in its reserved bytes.
 std::string default_sys() {
   std::string bytes;
-  for (const auto& rc : chart::review_codes()) {
+  for (const auto& rc : lib::review_codes()) {
     data::DefaultGroupingRecord r;
     r.ReviewCode = std::string(rc.code);
     r.Name = std::string(rc.name);

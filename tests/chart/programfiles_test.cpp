@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "chart/reviewcodes.h"
+#include "lib/reviewcodes.h"
 #include "data/client.h"
 #include "data/codefile.h"
 #include "data/defaultsys.h"
@@ -54,11 +54,11 @@ TEST(ProgramFiles, DefaultSysFollowsTheReviewCodeTableAndNamesMasterCodes) {
       master_codes[c].insert(std::string(data::trimmed(r.Code)));
   for (int n = 0; n < data::kDefaultRecords; ++n) {
     const auto rec = data::decode_default(f.bytes.substr(std::size_t(n) * 83, 83));
-    const auto& rc = review_codes()[static_cast<std::size_t>(n)];
+    const auto& rc = lib::review_codes()[static_cast<std::size_t>(n)];
     EXPECT_EQ(rec.ReviewCode, rc.code);
     EXPECT_EQ(rec.Name, rc.name);
     EXPECT_EQ(rec.AccountType, rc.group);
-    if (is_statistics_code(rc.code) || rc.code == "00") {
+    if (lib::is_statistics_code(rc.code) || rc.code == "00") {
       EXPECT_EQ(rec.LeadSheetCode, "") << rc.code;
     } else {
       EXPECT_NE(rec.LeadSheetCode, "") << rc.code;

@@ -1,4 +1,4 @@
-#include "chart/reviewcodes.h"
+#include "lib/reviewcodes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 #include "platform/keyboard.h"
 #include "platform/video.h"
 
-namespace kova::chart {
+namespace kova::lib {
 
 namespace {
 
@@ -164,4 +164,4 @@ void account_type_help_line(const lib::ChainBlock& block, bool wrong) {
         platform::attribute(block.ListFg, block.ListBg));
 }
 
-}  // namespace kova::chart
+}  // namespace kova::lib

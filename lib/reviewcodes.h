@@ -9,7 +9,7 @@
 
 #include "lib/chainblock.h"
 
-namespace kova::chart {
+namespace kova::lib {
 
 struct AccountTypeEntry {
   std::string_view code;
@@ -56,4 +56,4 @@ void arc_help_screen(const lib::ChainBlock& block);
 // beeps first, when the line answers a wrong entry.
 void account_type_help_line(const lib::ChainBlock& block, bool wrong);
 
-}  // namespace kova::chart
+}  // namespace kova::lib

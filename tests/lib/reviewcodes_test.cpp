@@ -1,4 +1,4 @@
-#include "chart/reviewcodes.h"
+#include "lib/reviewcodes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "testkit/screen.h"
 
 using namespace kova;
-using namespace kova::chart;
+using namespace kova::lib;
 using testkit::screen_at;
 using testkit::screen_row_trimmed;
 
@@ -59,7 +59,7 @@ TEST(ReviewCodes, EveryCodeIsListedUnderAnAccountType) {
 
 TEST(ReviewCodes, HelpScreenLayout) {
   testkit::KeyScript keys("x");
-  lib::ChainBlock block;
+  ChainBlock block;
   block.ListFg = 0;
   block.ListBg = 7;
   arc_help_screen(block);
@@ -82,7 +82,7 @@ TEST(ReviewCodes, HelpScreenLayout) {
 
 TEST(ReviewCodes, AccountTypeHelpLineBeepsOnlyForAWrongEntry) {
   testkit::KeyScript keys("");
-  lib::ChainBlock block;
+  ChainBlock block;
   account_type_help_line(block, false);
   EXPECT_EQ(platform::video().beeps(), 0);
   account_type_help_line(block, true);
