@@ -335,6 +335,7 @@ void AccountScreen::edit_book_balance() {
 }
 
 void AccountScreen::edit_account_fields() {
+  const lib::Routine routine(3000);
   edit_field(10, 18, account.Title, "A", "L", 1, false);
   edit_review_code();
   edit_account_type();

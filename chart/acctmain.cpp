@@ -74,6 +74,7 @@ void Acctmain::chain(const char* handover, const std::string& title, const std::
 }
 
 void Acctmain::menu() {
+  const lib::Routine routine(1000);
   for (;;) {
     const int choice =
         pop_menu("CLIENT CHART OF ACCOUNTS PROCESSING", kChartItems, lib::kSlotChart);
@@ -99,6 +100,7 @@ void Acctmain::menu() {
 }
 
 void Acctmain::add_change_menu() {
+  const lib::Routine routine(1100);
   for (;;) {
     // The account screens' files, opened afresh each time the menu shows:
     // a screen that sorts the chart replaces the file.

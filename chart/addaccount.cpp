@@ -123,6 +123,7 @@ class AddScreen {
 };
 
 bool AddScreen::run() {
+  const lib::Routine routine(4000);
   for (;;) {
     frame_.SHOWTITLE(batch_ ? kBatchTitle : kAddTitle);
     bar_ = 2;  // Next_account
@@ -200,6 +201,7 @@ bool AddScreen::exists(const std::string& number) const {
 }
 
 void AddScreen::save() {
+  const lib::Routine routine(4100);
   data::ChartRecord& account = screen_.account;
   if (!batch_) {
     if (insert_chart_record(files_.chart, header_, account)) ++header_[data::headr::Accounts];
@@ -227,6 +229,7 @@ void AddScreen::warn_if_disk_full() {
 }
 
 void AddScreen::finish() {
+  const lib::Routine routine(4200);
   write_header();
   if (!batch_ || added_ == 0) return;
   frame_.SHOWTITLE("");

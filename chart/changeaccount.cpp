@@ -123,6 +123,7 @@ class Browse {
 };
 
 void Browse::run() {
+  const lib::Routine routine(5000);
   frame_.SHOWTITLE(renumber_ ? kRenumberTitle : kChangeTitle);
   screen_.show_account_labels(AccountMode::Change);
   Next next = Next::Show;
@@ -254,6 +255,7 @@ Browse::Next Browse::act(char action) {
 }
 
 Browse::Next Browse::delete_current() {
+  const lib::Routine routine(5100);
   if (!has_zero_balances(screen_.account)) {
     frame_.message_line("ACCOUNT HAS NON-ZERO BALANCE(S) - CANNOT DELETE");
     return Next::Bar;
@@ -287,6 +289,7 @@ Browse::Next Browse::next_record() {
 // applied the same way. A revision that changes the book balance, the
 // account type or the lead sheet code invalidates the posted data.
 void Browse::apply_changes() {
+  const lib::Routine routine(5200);
   data::ChartRecord& a = screen_.account;
   if (state_ == kRevised) {
     const auto same = [](const std::string& x, const std::string& y) {
@@ -309,6 +312,7 @@ void Browse::apply_changes() {
 }
 
 void Browse::find_account_title() {
+  const lib::Routine routine(5300);
   std::int64_t saved = current_;
   note("Find account description text: ", 23, 10);
   if (edit_field(block_, 23, 42, 18, title_text_, "A", "L", 1, 0) == 27) return;

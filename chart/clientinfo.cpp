@@ -58,6 +58,7 @@ std::string slashed_date(const std::string& mmddyy) {
 }
 
 void ClientInfo::client_info() {
+  const lib::Routine routine(2000);
   for (;;) {
     frame_.SHOWTITLE(kTitle);
     show_client_info();
@@ -102,6 +103,7 @@ void ClientInfo::show_client_info() {
 }
 
 void ClientInfo::edit_client_fields() {
+  const lib::Routine routine(2100);
   auto& c = frame_.client();
   const auto& b = frame_.block();
   lib::VIDPRINT(kBlankRow, 23, 1, frame_.normal_attr());
@@ -145,6 +147,7 @@ void ClientInfo::select_tax_service() {
 }
 
 void ClientInfo::copy_tax_descriptions(char digit) {
+  const lib::Routine routine(2200);
   auto& b = frame_.block();
   const std::string taxcode = data_file(b, "TAXCODE");
   if (digit == '7') {
@@ -184,6 +187,7 @@ void ClientInfo::copy_tax_descriptions(char digit) {
 }
 
 void ClientInfo::change_fiscal_dates() {
+  const lib::Routine routine(2300);
   auto& b = frame_.block();
   const std::vector<std::string> lines = {"The current fiscal year end date and the history dates",
                                           "can be edited without affecting any of the account",

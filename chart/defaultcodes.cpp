@@ -90,6 +90,7 @@ class DefaultsScreen {
 };
 
 void DefaultsScreen::run() {
+  const lib::Routine routine(7000);
   frame_.SHOWTITLE("C H A N G E   D E F A U L T   G R O U P I N G   C O D E S");
   show_labels();
   current_ = 1;
@@ -156,6 +157,7 @@ void DefaultsScreen::show_record() {
 }
 
 void DefaultsScreen::revise() {
+  const lib::Routine routine(7100);
   lib::VIDPRINT("<F1> Help", 22, 34, frame_.normal_attr());
   blank_row(23);
   edit_type();
@@ -287,6 +289,7 @@ void DefaultsScreen::show_listing_page(int first, int& next) {
 }
 
 void DefaultsScreen::list_on_printer() {
+  const lib::Routine routine(7200);
   if (frame_.PRNCODE(block_.PrinterCode) != 0) return;
   frame_.SHOWTITLE("");
   lib::VIDPRINT("Printing...Please Wait", 12, 28, frame_.normal_attr());

@@ -71,6 +71,7 @@ class ZeroPass {
 };
 
 void ZeroPass::run() {
+  const lib::Routine routine(6000);
   if (!ask()) return;
   printing_ = answer_ == "Y";
   if (printing_) {
@@ -120,6 +121,7 @@ bool ZeroPass::ask() {
 }
 
 void ZeroPass::pass() {
+  const lib::Routine routine(6100);
   frame_.SHOWTITLE("");
   note("Please Wait", 12, 34);
   start_count_ = header_[data::headr::Accounts];

@@ -134,6 +134,9 @@ TEST_F(AddAccounts, BatchAddLeftByAFatalErrorSortsTheChart) {
     ended = true;
   }
   EXPECT_TRUE(ended);
+  // The fatal report names the routine that was writing the account.
+  EXPECT_TRUE(testkit::screen_row_trimmed(23).ends_with("ERROR   57  error line  4100"))
+      << testkit::screen_row_trimmed(23);
   EXPECT_EQ(numbers(fx, 5), (std::vector<std::string>{"0500", "1000", "2000", "2500", "3000"}));
   EXPECT_EQ(fx.read_header()[data::headr::Accounts], 5);
 }
