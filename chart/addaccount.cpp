@@ -7,10 +7,12 @@
 
 #include "chart/accountscreen.h"
 #include "chart/datafiles.h"
+#include "data/chart.h"
 #include "data/fields.h"
 #include "data/find_account.h"
 #include "data/shellsort.h"
 #include "data/sortch.h"
+#include "data/write_hook.h"
 #include "lib/keyin.h"
 #include "lib/popchart.h"
 #include "lib/pointopt.h"
@@ -285,9 +287,17 @@ bool insert_chart_record(platform::RecordFile& chart, data::HeaderCounters& head
   const std::int64_t count = header[data::headr::Accounts];
   const std::int64_t place =
       insert_position(chart, data::padded(account.AccountNumber, kNumberWidth), count);
-  if (place <= count && !chart.put_range(place + 1, chart.get_range(place, count - place + 1)))
-    return false;
-  return data::WRITECHART(chart, place, account);
+  if (place > count) return data::WRITECHART(chart, place, account);
+  // The file grows first, by the last account written once more behind the
+  // count; only then are the new account and the moved ones written over
+  // records place..count in one write that needs no new space. A full disk
+  // thus stops the insertion before any account inside the count changes.
+  if (!chart.put(count + 1, chart.get(count))) return false;
+  data::pad_chart_texts(account);
+  const std::string moved = chart.get_range(place, count - place);
+  if (!chart.put_range(place, data::encode_chart(account) + moved)) return false;
+  data::counted_write();
+  return true;
 }
 
 }  // namespace kova::chart

@@ -10,6 +10,8 @@
 #include "data/fields.h"
 #include "data/journal.h"
 #include "data/write_hook.h"
+#include "testkit/errortrap.h"
+#include "testkit/filesize_limit.h"
 #include "testkit/tempdir.h"
 
 using namespace kova;
@@ -88,6 +90,21 @@ TEST_F(ChartOrder, InsertWritesTheAccountAtItsPlace) {
     chart.close();
     std::filesystem::remove(drives.host('C', "CHART.ABC"));
   }
+}
+
+// A disk that is full when the chart must grow stops the insertion before
+// any account inside the count changes.
+TEST_F(ChartOrder, AFullDiskLeavesTheCountedAccountsAsTheyWere) {
+  make_chart({"1000", "2000", "3000"});
+  const std::string before = chart.get_range(1, 3);
+  testkit::RecordingTrap trap;  // answers Skip
+  testkit::FileSizeLimit limit(3 * data::kChartRecordLength);
+  ChartRecord a = account("1500");
+  EXPECT_FALSE(chart::insert_chart_record(chart, header, a));
+  limit.lift();
+  EXPECT_EQ(trap.codes(), (std::vector<int>{platform::doserr::DiskFull}));
+  EXPECT_EQ(chart.get_range(1, 3), before);
+  EXPECT_EQ(writes, 0);
 }
 
 TEST_F(ChartOrder, MovedRecordsKeepEveryByte) {
