@@ -33,7 +33,7 @@ const std::vector<std::string> kAddChangeItems = {
 
 class Acctmain : public lib::MenuProgram {
  protected:
-  lib::SwitchSpec switch_spec() const override { return {1, "MAIN PROGRAM", "MAIN PROGRAM"}; }
+  lib::SwitchOptions switch_options() const override { return {1, "MAIN PROGRAM", "MAIN PROGRAM"}; }
   void enter(const std::string& handover) override;
   void menu() override;
 

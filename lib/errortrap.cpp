@@ -49,7 +49,7 @@ TrapAnswer printer_screen(Frame& frame, const std::string& text, bool jammed) {
 }
 
 TrapAnswer disk_full(Frame& frame) {
-  const bool padded = frame.spec().trap.padded_disk_full;
+  const bool padded = frame.options().trap.padded_disk_full;
   frame.SHOWTITLE(frame.title);
   frame.row = 12;
   frame.highlighted_message(padded ? " DISK FULL " : "DISK FULL");
@@ -75,7 +75,7 @@ TrapAnswer fatal(Frame& frame, int dos_error) {
 }  // namespace
 
 TrapAnswer error_trap(Frame& frame, int dos_error) {
-  const auto& handled = frame.spec().trap.handled;
+  const auto& handled = frame.options().trap.handled;
   if (std::find(handled.begin(), handled.end(), dos_error) == handled.end())
     return fatal(frame, dos_error);
   switch (dos_error) {

@@ -91,9 +91,9 @@ void show_title(const ChainBlock& block, const std::string& title) {
   if (!client_chosen(block)) CLEER(2, 41, 2, 80, block.TitleFg, block.TitleBg);
 }
 
-Frame::Frame(ChainBlock& block, FrameSpec spec)
+Frame::Frame(ChainBlock& block, FrameOptions options)
     : block_(block),
-      spec_(std::move(spec)),
+      options_(std::move(options)),
       client_(std::make_unique<data::ClientRecord>()),
       header_(std::make_unique<data::HeaderCounters>()) {}
 
@@ -260,7 +260,7 @@ DateEntry Frame::date_field() {
   return {cells.substr(0, 2) + cells.substr(3, 2) + cells.substr(6, 2), cells};
 }
 
-void Frame::PROGSWITCH(const SwitchSpec& spec) { program_switch(*this, spec); }
+void Frame::PROGSWITCH(const SwitchOptions& options) { program_switch(*this, options); }
 
 void Frame::KCHAIN(const std::string& title_text, const std::string& program) {
   lib::KCHAIN(block_, title_text, program);

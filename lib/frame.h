@@ -48,7 +48,7 @@ class Routine {
 };
 
 // What the error trap of a program handles. Errors not listed are fatal.
-struct TrapSpec {
+struct TrapOptions {
   std::vector<int> handled = {70, 71, 27, 68, 25, 24, 61};
   // " DISK FULL " and " ALL DATA MAY NOT BE WRITTEN TO DISK " with their
   // surrounding blanks (false: without them).
@@ -56,13 +56,13 @@ struct TrapSpec {
 };
 
 // Where a program's frame differs from the common one.
-struct FrameSpec {
-  TrapSpec trap;
+struct FrameOptions {
+  TrapOptions trap;
 };
 
 // The program switch of a program: the main-menu choice that is the program
 // itself (0 for none) and the loading titles of choices 8 and 9.
-struct SwitchSpec {
+struct SwitchOptions {
   int own_choice = 0;
   std::string title8 = "MAIN PROGRAM";
   std::string title9 = "MAIN PROGRAM";
@@ -108,13 +108,13 @@ class Frame {
   static constexpr unsigned char kFill = 176;
   const std::string blanks = std::string(60, ' ');
 
-  explicit Frame(ChainBlock& block, FrameSpec spec = {});
+  explicit Frame(ChainBlock& block, FrameOptions options = {});
   ~Frame();
   Frame(const Frame&) = delete;
   Frame& operator=(const Frame&) = delete;
 
   ChainBlock& block() { return block_; }
-  const FrameSpec& spec() const { return spec_; }
+  const FrameOptions& options() const { return options_; }
 
   // The start-up sequence. Ends the program at once and silently (an
   // EndRequest) when `StartMarker` is not "PASSED". Then installs the error
@@ -174,7 +174,7 @@ class Frame {
   // program's own choice (or gives up a chain): the program then shows its
   // own menu again. With the backup reminder raised it ends the session at
   // once, adding 1 to the session counter.
-  void PROGSWITCH(const SwitchSpec& spec);
+  void PROGSWITCH(const SwitchOptions& options);
 
   // Chains to a program of the suite (name cut at ".", upper-cased) with
   // the loading title. Returns only when the user gives up (Quit or Esc).
@@ -196,7 +196,7 @@ class Frame {
   void set_client_name();
 
   ChainBlock& block_;
-  FrameSpec spec_;
+  FrameOptions options_;
   std::unique_ptr<data::ClientRecord> client_;
   std::unique_ptr<data::HeaderCounters> header_;
   bool ending_ = false;

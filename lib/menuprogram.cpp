@@ -4,7 +4,7 @@ namespace kova::lib {
 
 void MenuProgram::run(ChainBlock& block, const std::vector<std::string>& words) {
   words_ = words;
-  frame_.emplace(block, frame_spec());
+  frame_.emplace(block, frame_options());
   const std::string handover = frame_->startup();
   bool entered = false;
   bool to_switch = false;

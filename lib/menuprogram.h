@@ -20,9 +20,9 @@ class MenuProgram : public Program {
 
  protected:
   // Where this program's frame differs from the common one.
-  virtual FrameSpec frame_spec() const { return {}; }
+  virtual FrameOptions frame_options() const { return {}; }
   // The program switch's own choice and titles of choices 8 and 9.
-  virtual SwitchSpec switch_spec() const { return {}; }
+  virtual SwitchOptions switch_options() const { return {}; }
   // Acts on the hand-over string read at start-up (already cleared in the
   // block). Throwing ReturnToMenu{true} goes to the program switch at once.
   virtual void enter(const std::string& handover) { (void)handover; }
@@ -32,7 +32,7 @@ class MenuProgram : public Program {
   // Leaves the program: by default the program switch. A program that goes
   // back to the program that started it chains there instead. Returning
   // shows the menu again.
-  virtual void leave() { frame().PROGSWITCH(switch_spec()); }
+  virtual void leave() { frame().PROGSWITCH(switch_options()); }
 
   Frame& frame() { return *frame_; }
   ChainBlock& block() { return frame_->block(); }

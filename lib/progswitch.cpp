@@ -23,14 +23,14 @@ constexpr SwitchEntry kTable[9] = {
 
 }  // namespace
 
-SwitchEntry switch_entry(int choice, const SwitchSpec& spec) {
+SwitchEntry switch_entry(int choice, const SwitchOptions& options) {
   SwitchEntry e = kTable[choice - 1];
-  if (choice == 8) e.title = spec.title8.c_str();
-  if (choice == 9) e.title = spec.title9.c_str();
+  if (choice == 8) e.title = options.title8.c_str();
+  if (choice == 9) e.title = options.title9.c_str();
   return e;
 }
 
-void program_switch(Frame& frame, const SwitchSpec& spec) {
+void program_switch(Frame& frame, const SwitchOptions& options) {
   ChainBlock& b = frame.block();
   for (;;) {
     if (b.ReminderMode == -1 && b.ReminderRaised == -1) {
@@ -44,8 +44,8 @@ void program_switch(Frame& frame, const SwitchSpec& spec) {
     MAINMENU(b.MenuFg, b.MenuBg, b.MenuTitleFg, b.MenuTitleBg, choice);
     b.MainChoice = static_cast<short>(choice);
     if (choice == 10) frame.end_session();
-    if (choice == spec.own_choice) return;
-    const SwitchEntry e = switch_entry(choice, spec);
+    if (choice == options.own_choice) return;
+    const SwitchEntry e = switch_entry(choice, options);
     if (e.handover) {
       b.StartMarker = handover::Passed;
       b.HandOver = e.handover;

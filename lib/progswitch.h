@@ -17,13 +17,13 @@ struct SwitchEntry {
 };
 
 // The entry of main-menu choice 1 to 9, with the loading titles of choices
-// 8 and 9 from `spec`.
-SwitchEntry switch_entry(int choice, const SwitchSpec& spec);
+// 8 and 9 from `options`.
+SwitchEntry switch_entry(int choice, const SwitchOptions& options);
 
 // Runs the switch for the frame's program. Returns when the program's own
 // choice is picked (its menu opens again); chains to the chosen program or
 // ends the session otherwise. With the backup reminder raised it adds one
 // to the session counter, runs KQUIT and ends the program at once.
-void program_switch(Frame& frame, const SwitchSpec& spec);
+void program_switch(Frame& frame, const SwitchOptions& options);
 
 }  // namespace kova::lib

@@ -56,7 +56,7 @@ const ReportStart kCodeReportStarts[] = {
 
 class Reports : public lib::MenuProgram {
  protected:
-  lib::SwitchSpec switch_spec() const override { return {3}; }
+  lib::SwitchOptions switch_options() const override { return {3}; }
 
   // What a report program handed back: the menu reopens on its item.
   void enter(const std::string& handover) override {

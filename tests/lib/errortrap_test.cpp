@@ -85,9 +85,9 @@ TEST_F(ErrorTrap, AFullDiskIsShownAndTheWriteSkipped) {
 
 TEST_F(ErrorTrap, TheUnpaddedDiskFullLines) {
   KeyScript keys("x");
-  kova::lib::FrameSpec spec;
-  spec.trap.padded_disk_full = false;
-  Frame frame(block, spec);
+  kova::lib::FrameOptions options;
+  options.trap.padded_disk_full = false;
+  Frame frame(block, options);
   frame.startup();
   platform::RecordFile chart(kChart, 240);
   platform::inject_dos_error(61);
@@ -175,9 +175,9 @@ TEST_F(ErrorTrap, AnyOtherErrorEndsTheSessionWithTheFatalReport) {
 
 TEST_F(ErrorTrap, ATrapThatHandlesLessTreatsTheRestAsFatal) {
   KeyScript keys("");
-  kova::lib::FrameSpec spec;
-  spec.trap.handled = {70, 71, 61};
-  Frame frame(block, spec);
+  kova::lib::FrameOptions options;
+  options.trap.handled = {70, 71, 61};
+  Frame frame(block, options);
   frame.startup();
   printer->set_status(platform::lpt::Ready | platform::lpt::OutOfPaper);
   EXPECT_THROW(platform::lprint("x"), platform::EndRequest);

@@ -9,7 +9,7 @@
 #include "testkit/screen.h"
 
 using kova::lib::Frame;
-using kova::lib::SwitchSpec;
+using kova::lib::SwitchOptions;
 using kova::testkit::KeyScript;
 using kova::testkit::write_host_file;
 namespace lib = kova::lib;
@@ -29,11 +29,11 @@ class ProgramSwitch : public kova::testing_frame::FrameTest {
 
   // Runs the switch of a program; the program it chains to, "" when the
   // switch came back to the program's menu, "END" when the session ended.
-  std::string leave(const SwitchSpec& spec) {
+  std::string leave(const SwitchOptions& options) {
     Frame frame(block);
     frame.startup();
     try {
-      frame.PROGSWITCH(spec);
+      frame.PROGSWITCH(options);
     } catch (const platform::ChainRequest& r) {
       return r.program;
     } catch (const platform::EndRequest&) {
@@ -43,7 +43,7 @@ class ProgramSwitch : public kova::testing_frame::FrameTest {
   }
 };
 
-SwitchSpec toolkits() { return {7, "CHANGE CLIENT PROGRAM", "MAIN PROGRAM"}; }
+SwitchOptions toolkits() { return {7, "CHANGE CLIENT PROGRAM", "MAIN PROGRAM"}; }
 
 }  // namespace
 
