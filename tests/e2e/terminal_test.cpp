@@ -1,0 +1,118 @@
+// The suite at a real terminal: kova runs on a pseudo-terminal with the
+// curses console, as a user starts it.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <curses.h>
+
+#include "e2e/pty_session.h"
+#include "testkit/tempdir.h"
+
+#include <term.h>  // last: its capability macros would clash with ordinary names
+
+using kova::e2e::PtySession;
+using namespace std::chrono_literals;
+
+namespace {
+
+const char* kClientMenu = "S E L E C T";
+
+// A terminfo capability of the terminal the suite is run on.
+std::string capability(const char* name) {
+  static bool loaded = [] {
+    int err = 0;
+    return setupterm("xterm-256color", -1, &err) == OK;
+  }();
+  if (!loaded) return {};
+  const char* s = tigetstr(name);
+  return s == nullptr || s == reinterpret_cast<const char*>(-1) ? std::string{} : s;
+}
+
+class Terminal : public ::testing::Test {
+ protected:
+  std::string home() const { return dir.path().string(); }
+  kova::testkit::TempDir dir;
+};
+
+TEST_F(Terminal, TheFirstScreenIsTheClientMenuInBoxCharacters) {
+  PtySession kova(home(), 25, 80);
+  ASSERT_TRUE(kova.wait_for(kClientMenu)) << kova.output();
+  EXPECT_NE(kova.output().find("═"), std::string::npos);
+  EXPECT_NE(kova.output().find("╒"), std::string::npos);
+}
+
+TEST_F(Terminal, CtrlCIsAKeyAndTheSessionStillEndsNormally) {
+  PtySession kova(home(), 25, 80);
+  ASSERT_TRUE(kova.wait_for(kClientMenu)) << kova.output();
+  kova.type("\x03");
+  ASSERT_TRUE(kova.still_running_after(300ms)) << "Ctrl+C ended the suite";
+  const std::size_t before_end = kova.output().size();
+  kova.type("0");  // End Session
+  EXPECT_EQ(kova.wait_exit(), 0);
+  EXPECT_NE(kova.output().find("KOVA/LDG Session ended", before_end), std::string::npos);
+}
+
+// However the suite ends, the terminal has its modes back and shows the
+// screen it showed before.
+struct Ending {
+  const char* name;
+  int signal;  // 0: End Session from the menu
+  int status;
+};
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
+
+class TerminalGivenBack : public Terminal, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(TerminalGivenBack, ModesAndScreenAreRestored) {
+  const Ending& e = GetParam();
+  PtySession kova(home(), 25, 80);
+  const termios before = kova.modes_at_start();
+  ASSERT_TRUE(before.c_lflag & ICANON);
+  ASSERT_TRUE(before.c_lflag & ECHO);
+  ASSERT_TRUE(kova.wait_for(kClientMenu)) << kova.output();
+  const termios during = kova.modes_now();
+  EXPECT_FALSE(during.c_lflag & (ICANON | ECHO | ISIG)) << "the suite runs in raw mode";
+
+  if (e.signal != 0)
+    kill(kova.pid(), e.signal);
+  else
+    kova.type("0");
+  ASSERT_EQ(kova.wait_exit(), e.status);
+
+  const termios after = kova.modes_now();
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  EXPECT_EQ(after.c_oflag, before.c_oflag);
+  EXPECT_EQ(after.c_cflag, before.c_cflag);
+
+  const std::string rmcup = capability("rmcup"), smcup = capability("smcup");
+  ASSERT_FALSE(rmcup.empty());
+  const std::string& out = kova.output();
+  const std::size_t left = out.rfind(rmcup);
+  ASSERT_NE(left, std::string::npos) << "the alternate screen was never left";
+  EXPECT_EQ(out.find(smcup, left), std::string::npos) << "the alternate screen was entered again";
+  if (e.signal != 0) {
+    EXPECT_EQ(left + rmcup.size(), out.size()) << "the output does not end leaving the screen";
+  } else {
+    // The closing texts stay in view below the screen given back.
+    EXPECT_NE(out.find("KOVA/LDG Session ended", left), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TerminalGivenBack,
+                         ::testing::Values(Ending{"EndSession", 0, 0},
+                                           Ending{"Sigterm", SIGTERM, 128 + SIGTERM}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(Terminal, ASmallWindowAsksToBeMadeLargerUntilItIs) {
+  PtySession kova(home(), 20, 70);
+  ASSERT_TRUE(kova.wait_for("Please make it at least 80 x 25")) << kova.output();
+  EXPECT_NE(kova.output().find("This window is 70 x 20."), std::string::npos);
+  EXPECT_EQ(kova.output().find(kClientMenu), std::string::npos);
+  const std::size_t before_resize = kova.output().size();
+  kova.resize(25, 80);
+  EXPECT_TRUE(kova.wait_for(kClientMenu, before_resize)) << kova.output().substr(before_resize);
+}
+
+}  // namespace
