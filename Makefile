@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test bench fuzz clean
+.PHONY: all build run test bench fuzz fuzz-run clean
 
 all: build
 
@@ -26,6 +26,13 @@ bench: build
 fuzz:
 	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKOVA_FUZZ=ON -DKOVA_BENCH=OFF
 	cmake --build build-fuzz -j $(JOBS)
+
+# A short bounded run of the record decoders' fuzzer.
+FUZZ_SECONDS ?= 20
+fuzz-run:
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKOVA_FUZZ=ON -DKOVA_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_records
+	build-fuzz/fuzz_records -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1
 
 clean:
 	rm -rf $(BUILD) build-fuzz

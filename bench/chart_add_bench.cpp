@@ -30,6 +30,16 @@ void fill_chart(testkit::FixtureClient& fx) {
   fx.write();
 }
 
+// Whether the chart on disk holds its accounts in ascending number order.
+bool chart_in_order(testkit::FixtureClient& fx) {
+  platform::RecordFile chart(fx.dos_name("CHART"), data::kChartRecordLength);
+  const std::string bytes = chart.read_all();
+  for (std::size_t at = data::kChartRecordLength; at + data::kChartRecordLength <= bytes.size();
+       at += data::kChartRecordLength)
+    if (bytes.compare(at - data::kChartRecordLength, 8, bytes, at, 8) > 0) return false;
+  return true;
+}
+
 void BM_ReadAndWriteChart(benchmark::State& state) {
   testkit::FixtureClient fx;
   fill_chart(fx);
@@ -49,10 +59,11 @@ void BM_InsertAtTheFront(benchmark::State& state) {
   fill_chart(fx);
   platform::RecordFile chart(fx.dos_name("CHART"), data::kChartRecordLength);
   data::HeaderCounters header = fx.header;
+  // "099999", "099998", ... each sort before every account stored so far.
   int next = 99999;
   for (auto _ : state) {
     data::ChartRecord account;
-    account.AccountNumber = std::to_string(next--);
+    account.AccountNumber = "0" + std::to_string(next--);
     chart::insert_chart_record(chart, header, account);
     ++header[data::headr::Accounts];
   }
@@ -81,6 +92,9 @@ void BM_BatchAddAndSort(benchmark::State& state) {
     chart::add_accounts(frame, files, true);
     if (frame.header()[data::headr::Accounts] != kChartAccounts + kBatchAccounts)
       state.SkipWithError("the batch did not add every account");
+    state.PauseTiming();
+    if (!chart_in_order(fx)) state.SkipWithError("the chart is not in account order");
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_BatchAddAndSort)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -12,8 +12,10 @@
 #include "data/chart.h"
 #include "data/client.h"
 #include "data/codefile.h"
+#include "data/defaultsys.h"
 #include "data/fields.h"
 #include "data/header.h"
+#include "data/journal.h"
 #include "data/mbf.h"
 
 namespace kova::data::fuzz {
@@ -49,6 +51,14 @@ inline std::string decode_every_record(std::string_view bytes) {
   const LeadSheetRecord lead = decode_lead_sheet(bytes);
   if (lead.Code.size() != 2 || lead.Title.size() != kCodeTitleWidth)
     return "a lead sheet record has the wrong widths";
+
+  const DefaultGroupingRecord defaults = decode_default(bytes);
+  if (decode_default(encode_default(defaults)) != defaults)
+    return "a default grouping record did not read back the same";
+
+  const EntryLine line = decode_entry_line(bytes);
+  if (decode_entry_line(encode_entry_line(line)) != line)
+    return "a journal line did not read back the same";
   return {};
 }
 
