@@ -77,6 +77,34 @@ TEST_F(DefaultCodes, FindRefusesACodeNotInTheTable) {
   EXPECT_NE(testkit::screen_row(23).find("INVLAID CODE"), std::string::npos);
 }
 
+// Next and Previous step through the records and stop at either end; the
+// bar starts on the word chosen last, so Enter repeats it.
+TEST_F(DefaultCodes, NextAndPreviousStepThroughTheRecordsAndStopAtTheEnds) {
+  struct Case {
+    std::string keys;
+    int record;
+  } cases[] = {
+      {"N", 2},  {"{ENTER}", 2}, {"NP", 1}, {"P", 1}, {"NNP{ENTER}", 1},
+      {std::string(36, 'N'), 37}, {std::string(40, 'N'), 37}, {std::string(40, 'N') + "P", 36},
+  };
+  for (const Case& c : cases) {
+    FixtureClient client;
+    client.add_code(FixtureClient::kLeadSheets, "B", "Receivables");
+    client.write();
+    client.write_program_file("DEFAULT.SYS", default_sys());
+    ChartSession s(client);
+    EXPECT_FALSE(s.run(c.keys, [&] { chart::change_default_grouping(*s.frame); })) << c.keys;
+    const auto& rc = lib::review_codes()[static_cast<std::size_t>(c.record - 1)];
+    EXPECT_EQ(testkit::screen_at(8, 45, 2), rc.code) << c.keys;
+    EXPECT_EQ(testkit::screen_at(8, 53, 22), data::padded(rc.name, 22)) << c.keys;
+    // The codes of the record shown: only record 1 has a lead sheet code.
+    EXPECT_EQ(testkit::screen_at(11, 45, 2), c.record == 1 ? "B " : std::string(2, char(176)))
+        << c.keys;
+    EXPECT_EQ(testkit::screen_at(11, 53, 11), c.record == 1 ? "Receivables" : std::string(11, ' '))
+        << c.keys;
+  }
+}
+
 TEST_F(DefaultCodes, ReviseWritesTheCodesAndKeepsTheRest) {
   // Type AN; the lead sheet code blanked (its subcode goes with it); option
   // code 1 left; option code 2 "x"; the tax codes left; then Quit.

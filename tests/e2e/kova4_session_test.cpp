@@ -244,3 +244,100 @@ TEST_F(Kova4Session, AnEmptyNameBeepsAndKeepsTheNameTypedNext) {
   ASSERT_GE(client.size(), 40u);
   EXPECT_EQ(client.substr(0, 8), "TEST CO ");
 }
+
+// The chart program's program switch hands choices 6, 8 and 9 back to the
+// main menu program, which carries them out and shows the main menu again.
+namespace {
+
+constexpr const char* kChartMenu = "CLIENT CHART OF ACCOUNTS PROCESSING";
+constexpr const char* kNewClientScreen =
+    "C R E A T E   D A T A   F I L E S   F O R   A   N E W   C L I E N T";
+
+// Into the chart program and out through its program switch with `choice`.
+std::string through_chart_program(const std::string& choice) { return "10" + choice; }
+
+// Line 1 of a screen without its trailing blanks.
+std::string title_line(const std::string& screen) {
+  std::string line = screen.substr(0, screen.find('\n'));
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
+}  // namespace
+
+TEST_F(Kova4Session, ChoiceSixFromTheChartProgramCreatesAClientAndOpensIt) {
+  create_acme();
+  auto run = session(through_chart_program("6") + "DEFBETA CO{ENTER}063000c0", {"--client", ".ABC"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const int chart = find_screen(screens, kChartMenu);
+  ASSERT_GE(chart, 0);
+  const int switched = find_screen(screens, "M A I N   M E N U", static_cast<std::size_t>(chart));
+  ASSERT_GT(switched, chart);
+  EXPECT_TRUE(contains(screens[switched], "ACME CORPORATION"));
+  const int create = find_screen(screens, kNewClientScreen, static_cast<std::size_t>(switched));
+  ASSERT_EQ(create, switched + 1);
+  const int menu = find_screen(screens, "M A I N   M E N U", static_cast<std::size_t>(create));
+  ASSERT_GT(menu, create);
+  EXPECT_EQ(title_line(screens[menu]), "PELMO/LDG Software Series" + std::string(47, ' ') + "BETA CO");
+  EXPECT_TRUE(contains(screens[menu], "Ext: DEF"));
+  EXPECT_TRUE(contains(screens[menu], "Jun  30, 2000"));
+  EXPECT_EQ(read_host_file(data("CLIEN.DEF")).substr(0, 16), "BETA CO         ");
+  EXPECT_EQ(read_host_file(data("CLIEN.DEF")).substr(154, 6), "063000");
+  EXPECT_TRUE(fs::exists(data("CHART.DEF")));
+}
+
+TEST_F(Kova4Session, ChoiceEightFromTheChartProgramChangesTheClient) {
+  create_acme();
+  ASSERT_EQ(session("2DEFBETA CO{ENTER}063000c0").status, 0);
+  // On .DEF; change clients and choose the first of the list.
+  auto run = session(through_chart_program("8") + "1{ENTER}0", {"--client", ".DEF"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const int chart = find_screen(screens, kChartMenu);
+  ASSERT_GE(chart, 0);
+  EXPECT_TRUE(contains(screens[chart], "Ext: DEF"));
+  const int clients = find_screen(screens, "S E L E C T   C L I E N T", static_cast<std::size_t>(chart));
+  ASSERT_EQ(clients, chart + 2);  // after the main menu of the switch
+  const int list = find_screen(screens, " Clients ", static_cast<std::size_t>(clients));
+  ASSERT_EQ(list, clients + 1);
+  EXPECT_TRUE(contains(screens[list], " .ABC  ACME CORPORATION"));
+  EXPECT_TRUE(contains(screens[list], " .DEF  BETA CO"));
+  const int menu = find_screen(screens, "M A I N   M E N U", static_cast<std::size_t>(list));
+  ASSERT_EQ(menu, list + 1);
+  EXPECT_EQ(title_line(screens[menu]),
+            "PELMO/LDG Software Series" + std::string(38, ' ') + "ACME CORPORATION");
+  EXPECT_TRUE(contains(screens[menu], "Ext: ABC"));
+  EXPECT_TRUE(contains(screens[menu], "Dec  31, 1999"));
+}
+
+TEST_F(Kova4Session, ChoiceNineFromTheChartProgramRunsTheShellAndComesBack) {
+  create_acme();
+  std::string shell = file("shell.sh");
+  write_host_file(shell, "#!/bin/sh\necho ran > " + file("ran") + "\n");
+  fs::permissions(shell, fs::perms::owner_all);
+  auto run = session(through_chart_program("9") + "0", {"--client", ".ABC"}, {{"SHELL", shell}});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(read_host_file(file("ran")), "ran\n");
+  // KOVA4's main menu, the chart menu, the switch's main menu, and the
+  // main menu after the shell on the same client.
+  ASSERT_EQ(screens.size(), 4u);
+  EXPECT_TRUE(contains(screens[1], kChartMenu));
+  EXPECT_TRUE(contains(screens[2], "M A I N   M E N U"));
+  EXPECT_TRUE(contains(screens[3], "M A I N   M E N U"));
+  EXPECT_TRUE(contains(screens[3], "ACME CORPORATION"));
+  EXPECT_TRUE(contains(last, "KOVA/LDG Session ended"));
+}
+
+TEST_F(Kova4Session, FromAnExistingClientChainsToTheSetUpProgram) {
+  // The set-up program is not part of the suite yet: its missing-program
+  // screen, and Quit lands on the main menu with the new client.
+  auto run = session("2ABCACME CORPORATION{ENTER}123199fq0");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const int missing = find_screen(screens, "Program file 'TAGSHIFT.EXE' not found.");
+  ASSERT_GE(missing, 0);
+  EXPECT_TRUE(contains(screens[missing], "Continue  Quit"));
+  const int menu = find_screen(screens, "M A I N   M E N U", static_cast<std::size_t>(missing));
+  ASSERT_EQ(menu, missing + 1);
+  EXPECT_TRUE(contains(screens[menu], "ACME CORPORATION"));
+  EXPECT_TRUE(contains(screens[menu], "Ext: ABC"));
+  EXPECT_TRUE(fs::exists(data("CLIEN.ABC")));
+}
