@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "chart/addaccount.h"
+#include "chart/datafiles.h"
 #include "lib/reviewcodes.h"
 #include "data/client.h"
 #include "data/codefile.h"
@@ -65,14 +66,11 @@ const CodeKind& code_kind(CodeTitle kind) {
 }
 
 bool AccountFiles::open(const lib::ChainBlock& block) {
-  auto data_file = [&](std::string_view stem) {
-    return block.DataPath + std::string(stem) + block.ClientExt;
-  };
-  bool ok = chart.open(data_file("CHART"), data::kChartRecordLength) &&
+  bool ok = chart.open(data_file(block, "CHART"), data::kChartRecordLength) &&
             defaults.open(data::defaults_file_name(block.ProgramPath), data::kDefaultRecordLength);
   for (CodeTitle kind : {CodeTitle::LeadSheet, CodeTitle::Subcode, CodeTitle::Option1,
                          CodeTitle::Option2, CodeTitle::TaxCode})
-    ok = ok && (this->*code_kind(kind).file).open(data_file(code_kind(kind).stem),
+    ok = ok && (this->*code_kind(kind).file).open(data_file(block, code_kind(kind).stem),
                                                   data::kCodeRecordLength);
   return ok;
 }
@@ -183,7 +181,7 @@ void AccountScreen::pick_list(CodeTitle kind) {
   const CodeKind& k = code_kind(kind);
   const auto& b = frame_.block();
   int status = 0;
-  lib::POPFILE(b.DataPath + k.stem + b.ClientExt, k.list_title, k.list_kind, b.ListFg, b.ListBg,
+  lib::POPFILE(data_file(b, k.stem), k.list_title, k.list_kind, b.ListFg, b.ListBg,
                frame_.header()[k.count], status, b);
 }
 
