@@ -82,6 +82,8 @@ class AccountScreen {
   // The 20-character title of the account's code of that kind from the
   // client's code description file, or 21 blanks when it is not there.
   std::string find_code_title(CodeTitle kind);
+  // The pick list of the client's codes of that kind (what F1 shows).
+  void pick_list(CodeTitle kind);
 
  private:
   // What edit_field gives for the help key.
@@ -96,7 +98,6 @@ class AccountScreen {
   int edit_field(int row, int width, std::string& text, const char* type, const char* letter_case,
                  int blank_flag, bool help);
   void posting_needed();
-  void pick_list(CodeTitle kind);
   // The account's codes from its review code's DEFAULT.SYS record.
   void apply_defaults();
   void edit_review_code();

@@ -9,7 +9,6 @@
 #include "lib/reviewcodes.h"
 #include "data/fields.h"
 #include "lib/pointopt.h"
-#include "lib/popfile.h"
 #include "lib/vidprint.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -84,7 +83,7 @@ class DefaultsScreen {
   lib::Frame& frame_;
   lib::ChainBlock& block_;
   AccountFiles& files_;
-  AccountScreen lookup_;  // its code title look-up serves the default codes too
+  AccountScreen lookup_;  // its code title look-up and pick lists serve the default codes too
   data::DefaultGroupingRecord rec_;
   int current_ = 1;
 };
@@ -198,10 +197,7 @@ void DefaultsScreen::edit_code(const CodeField& field, std::string& code) {
     const int status = edit_field(block_, field.row, kValueCol, field.width(), text, "A",
                                   field.letter_case, 1, block_.KeyinExitKey);
     if (status == block_.KeyinExitKey && status > 0) {
-      const CodeKind& k = code_kind(field.kind);
-      int popup_status = 0;
-      lib::POPFILE((files_.*k.file).dos_name(), k.list_title, k.list_kind, block_.ListFg,
-                   block_.ListBg, frame_.header()[k.count], popup_status, block_);
+      lookup_.pick_list(field.kind);
       continue;
     }
     code = std::string(data::trimmed(text));
