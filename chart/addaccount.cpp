@@ -234,13 +234,7 @@ void AddScreen::finish() {
   const lib::Routine routine(4200);
   write_header();
   if (!batch_ || added_ == 0) return;
-  frame_.SHOWTITLE("");
-  const std::string name = files_.chart.dos_name();
-  files_.chart.close();
-  int count = header_[data::headr::Accounts];
-  const bool sorted = data::SORTCH(name, count);
-  files_.chart.open(name, data::kChartRecordLength);
-  if (sorted) header_[data::headr::Accounts] = static_cast<std::int16_t>(count);
+  sort_chart(frame_, files_.chart);
   added_ = 0;
 }
 
@@ -253,6 +247,16 @@ void AddScreen::finish_unwinding() {
 }
 
 }  // namespace
+
+void sort_chart(lib::Frame& frame, platform::RecordFile& chart) {
+  frame.SHOWTITLE("");
+  const std::string name = chart.dos_name();
+  chart.close();
+  auto& accounts = frame.header()[data::headr::Accounts];
+  int count = accounts;
+  if (data::SORTCH(name, count)) accounts = static_cast<std::int16_t>(count);
+  chart.open(name, data::kChartRecordLength);
+}
 
 int edit_field(const lib::ChainBlock& block, int row, int col, int width, std::string& text,
                const std::string& type, const std::string& letter_case, int blank_flag,

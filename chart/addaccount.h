@@ -35,6 +35,11 @@ std::int64_t find_account_number(const platform::RecordFile& chart, std::string_
 bool insert_chart_record(platform::RecordFile& chart, data::HeaderCounters& header,
                          data::ChartRecord& account);
 
+// SORTCH over the open chart after the title lines are shown again: the
+// file is closed for the sort and opened again after it, and the header's
+// account count becomes the sorted count.
+void sort_chart(lib::Frame& frame, platform::RecordFile& chart);
+
 // The field editor with the chain block's fill character, stay flag and
 // normal colours; `exit_key` in is the extra exit key (0 for none). Returns
 // the status (0 Enter, 27 Esc, the exit key's code).

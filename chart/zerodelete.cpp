@@ -6,7 +6,6 @@
 #include "chart/changeaccount.h"
 #include "data/client.h"
 #include "data/fields.h"
-#include "data/sortch.h"
 #include "lib/getone.h"
 #include "lib/pointopt.h"
 #include "lib/scrtop.h"
@@ -91,12 +90,7 @@ void ZeroPass::run() {
     }
     note("Press any key", 23, 34);
     platform::wait_key();
-    frame_.SHOWTITLE("");
-    const std::string name = files_.chart.dos_name();
-    files_.chart.close();
-    int count = header_[data::headr::Accounts];
-    if (data::SORTCH(name, count)) header_[data::headr::Accounts] = static_cast<std::int16_t>(count);
-    files_.chart.open(name, data::kChartRecordLength);
+    sort_chart(frame_, files_.chart);
   }
   write_header(frame_);
 }
