@@ -4,6 +4,7 @@
 #include "chart/datafiles.h"
 #include "chart/addaccount.h"
 #include "chart/changeaccount.h"
+#include "chart/clientinfo.h"
 #include "data/client.h"
 #include "data/fields.h"
 #include "lib/getone.h"
@@ -24,12 +25,6 @@ constexpr const char* kReclaim[] = {
     "Utilities Menu."};
 
 std::string pad(std::string_view text, std::size_t width) { return data::padded(text, width); }
-
-// MMDDYY as MM/DD/YY.
-std::string slashed(const std::string& mmddyy) {
-  const std::string d = pad(mmddyy, 6);
-  return d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 2);
-}
 
 // A number right-aligned in four places ("####").
 std::string four(long n) {
@@ -162,9 +157,9 @@ void ZeroPass::zero_list_page_head() {
   print_line("");
   print_line("");
   centred(frame_.client().Name);
-  centred(slashed(frame_.client().FiscalYearEnd));
+  centred(slashed_date(frame_.client().FiscalYearEnd));
   centred("Deleted Accounts With Zero Balances");
-  print_line(pad("RUN DATE:  " + slashed(frame_.client().RunDate), 119) + "PAGE " +
+  print_line(pad("RUN DATE:  " + slashed_date(frame_.client().RunDate), 119) + "PAGE " +
              std::to_string(page_));
   print_line(std::string(lib::Frame::kPageWidth, '-'));
   print_line("Account    Title                Type LS   LS Sub  AR   Option 1  Option 2  Tax     WPR");
