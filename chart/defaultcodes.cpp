@@ -317,11 +317,8 @@ void DefaultsScreen::list_on_printer() {
 
 bool write_default(platform::RecordFile& file, int n, const data::DefaultGroupingRecord& rec) {
   constexpr std::size_t kCodesStart = 24, kCodesWidth = 49;  // bytes 25-73
-  const std::int64_t start = std::int64_t{n - 1} * data::kDefaultRecordLength;
-  const auto held = static_cast<std::size_t>(
-      std::clamp<std::int64_t>(file.size_bytes() - start, 0, data::kDefaultRecordLength));
-  std::string out = file.get(n);
-  std::fill(out.begin() + static_cast<std::ptrdiff_t>(held), out.end(), ' ');
+  // What the file does not hold of the record is written as blanks.
+  std::string out = data::padded(file.stored(n), data::kDefaultRecordLength);
   out.replace(kCodesStart, kCodesWidth, data::encode_default(rec).substr(kCodesStart, kCodesWidth));
   return file.put(n, out);
 }
