@@ -54,6 +54,7 @@ class DefaultsScreen {
   void run();
 
  private:
+  // The title lines, the screen's title and the labels.
   void show_labels();
   void show_record();
   void show_value(int row, int width, const std::string& value);
@@ -90,7 +91,6 @@ class DefaultsScreen {
 
 void DefaultsScreen::run() {
   const lib::Routine routine(7000);
-  frame_.SHOWTITLE("C H A N G E   D E F A U L T   G R O U P I N G   C O D E S");
   show_labels();
   current_ = 1;
   int bar = 2;  // Next
@@ -110,6 +110,7 @@ void DefaultsScreen::run() {
 }
 
 void DefaultsScreen::show_labels() {
+  frame_.SHOWTITLE("C H A N G E   D E F A U L T   G R O U P I N G   C O D E S");
   for (std::size_t i = 0; i < kLabels.size(); ++i)
     lib::VIDPRINT(kLabels[i], kLabelRows[i], kLabelCol, frame_.normal_attr());
 }
@@ -259,7 +260,6 @@ void DefaultsScreen::screen_listing() {
     }
   }
   current_ = remembered;
-  frame_.SHOWTITLE("C H A N G E   D E F A U L T   G R O U P I N G   C O D E S");
   show_labels();
 }
 
@@ -309,7 +309,6 @@ void DefaultsScreen::list_on_printer() {
     line(text);
   }
   platform::lprint("\f");
-  frame_.SHOWTITLE("C H A N G E   D E F A U L T   G R O U P I N G   C O D E S");
   show_labels();
 }
 
