@@ -26,12 +26,6 @@ namespace {
 constexpr int kLabelCol = 14, kValueCol = 38, kNameCol = 46, kHelpCol = 70;
 const std::string kHelp = "<F1> Help";
 
-// A value, or that many fill characters when it is empty or blank.
-std::string shown_value(const std::string& value, std::size_t width) {
-  if (data::trimmed(value).empty()) return std::string(width, static_cast<char>(lib::Frame::kFill));
-  return data::padded(value, width);
-}
-
 std::string trimmed_text(const std::string& s) { return std::string(data::trimmed(s)); }
 
 // The book balance as the field starts it: the cents without a leading
@@ -48,6 +42,11 @@ std::string without_first_blank(const std::string& text) {
 }
 
 }  // namespace
+
+std::string shown_value(const std::string& value, std::size_t width) {
+  if (data::trimmed(value).empty()) return std::string(width, static_cast<char>(lib::Frame::kFill));
+  return data::padded(value, width);
+}
 
 const CodeKind& code_kind(CodeTitle kind) {
   static const CodeKind kinds[] = {

@@ -30,6 +30,10 @@ struct AccountFiles {
   bool open(const lib::ChainBlock& block);
 };
 
+// A value as a field shows it: blank-padded to the width, or that many
+// fill characters when it is empty or blank.
+std::string shown_value(const std::string& value, std::size_t width);
+
 // The code kinds whose titles the screen shows beside them.
 enum class CodeTitle { LeadSheet, Subcode, Option1, Option2, TaxCode };
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "chart/accountscreen.h"
 #include "chart/addaccount.h"
 #include "chart/datafiles.h"
 #include "chart/programfiles.h"
@@ -26,13 +27,6 @@ constexpr const char* kTitle = "B A S I C   C L I E N T   I N F O R M A T I O N"
 constexpr int kLabelCol = 17, kValueCol = 37;
 
 const std::string kBlankRow(80, ' ');
-
-// A text value, or a run of fill characters of the field's width when it
-// is blank.
-std::string shown_text(const std::string& value, std::size_t width) {
-  if (data::trimmed(value).empty()) return std::string(width, static_cast<char>(lib::Frame::kFill));
-  return data::padded(value, width);
-}
 
 const std::array<std::string, 7> kServiceLines = {
     "1. FORM 1120 Tax Codes", "2. TLS - Corporate", "3. TLS - Sub S",
@@ -94,11 +88,11 @@ void ClientInfo::show_client_info() {
     row(8 + static_cast<int>(k), "History Date " + std::to_string(k + 1) + ":",
         data::trimmed(date).empty() ? std::string(8, ' ') : slashed_date(date));
   }
-  row(15, "Client Name", shown_text(c.Name, 40));
-  row(16, "Address Line 1", shown_text(c.Address1, 30));
-  row(17, "Address Line 2", shown_text(c.Address2, 30));
-  row(18, "Address Line 3", shown_text(c.Address3, 30));
-  row(19, "Client Number", shown_text(c.ClientNumber, 14));
+  row(15, "Client Name", shown_value(c.Name, 40));
+  row(16, "Address Line 1", shown_value(c.Address1, 30));
+  row(17, "Address Line 2", shown_value(c.Address2, 30));
+  row(18, "Address Line 3", shown_value(c.Address3, 30));
+  row(19, "Client Number", shown_value(c.ClientNumber, 14));
   row(20, "Tax Service", std::string(data::tax_service_name(c.TaxService)));
 }
 
