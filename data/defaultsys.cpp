@@ -1,7 +1,5 @@
 #include "data/defaultsys.h"
 
-#include <algorithm>
-
 #include "data/fields.h"
 
 namespace kova::data {
@@ -50,10 +48,7 @@ std::string encode_default(const DefaultGroupingRecord& in) {
 }
 
 DefaultGroupingRecord read_default(const platform::RecordFile& file, int n) {
-  const std::int64_t start = std::int64_t{n - 1} * kDefaultRecordLength;
-  const std::int64_t held =
-      std::clamp<std::int64_t>(file.size_bytes() - start, 0, kDefaultRecordLength);
-  return decode_default(file.get(n).substr(0, static_cast<std::size_t>(held)));
+  return decode_default(file.stored(n));
 }
 
 }  // namespace kova::data

@@ -50,11 +50,7 @@ void CAUTION(int n, const std::vector<std::string>& lines, const std::string& po
 
   int no_flag = 0, opening = 0;
   MAKEWIND(top, left, bottom, right, 1, colours.fg, colours.bg, opening, no_flag, "");
-  const std::string heading = "C  A  U  T  I  O  N";
-  std::string bar(static_cast<std::size_t>(width), ' ');
-  bar.replace(static_cast<std::size_t>(centre_offset(width, static_cast<int>(heading.size()))),
-              heading.size(), heading);
-  VIDPRINT(bar, top, left, colours.highlight());
+  VIDPRINT(centred_bar("C  A  U  T  I  O  N", width), top, left, colours.highlight());
   VIDPRINT(std::string(static_cast<std::size_t>(width), static_cast<char>(196)), top + 1, left,
            colours.normal());
   int line_col = round_even(at.centre_col - width / 2.0 + 2);

@@ -19,6 +19,18 @@ int round_even(double x) {
 
 int centre_offset(int width, int length) { return round_even((width - length) / 2.0); }
 
+int centred_column(int width, std::size_t length) {
+  return std::max(1, centre_offset(width, static_cast<int>(length)));
+}
+
+std::string centred_bar(const std::string& text, int width) {
+  std::string bar(static_cast<std::size_t>(width), ' ');
+  bar.replace(
+      static_cast<std::size_t>(std::max(0, centre_offset(width, static_cast<int>(text.size())))),
+      text.size(), text);
+  return bar;
+}
+
 std::uint8_t MenuColours::normal() const { return platform::attribute(fg, bg); }
 std::uint8_t MenuColours::highlight() const {
   return platform::attribute(highlight_fg, highlight_bg);

@@ -3,6 +3,7 @@
 // the placement of a window by a position text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,13 @@ int round_even(double x);
 // The column offset that centres a text of `length` in `width`:
 // (width - length) / 2, rounded.
 int centre_offset(int width, int length);
+// The start column of a text of `length` centred in `width` columns by
+// centre_offset, at least 1: width 79 for the frame's centred messages, 80
+// for titles, bars and highlighted messages.
+int centred_column(int width, std::size_t length);
+// `width` blanks with the text centred over them by centre_offset: the title
+// bar of a pop-up.
+std::string centred_bar(const std::string& text, int width);
 
 // Colours of a menu and of its highlight bar.
 struct MenuColours {

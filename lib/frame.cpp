@@ -75,12 +75,7 @@ bool date_check(std::string_view mmddyy) {
 
 int page_title_column(std::string_view title) {
   const auto end = title.find_last_not_of(' ');
-  const int length = end == std::string_view::npos ? 0 : static_cast<int>(end + 1);
-  return std::max(1, round_even((Frame::kPageWidth - length) / 2.0));
-}
-
-int centred_column(int width, std::size_t length) {
-  return std::max(1, centre_offset(width, static_cast<int>(length)));
+  return centred_column(Frame::kPageWidth, end == std::string_view::npos ? 0 : end + 1);
 }
 
 void show_title(const ChainBlock& block, const std::string& title) {
@@ -161,7 +156,7 @@ void Frame::RESTORECURSOR(bool cursor_on) {
 void Frame::PRESSANYKEY(const std::string& text) {
   message = text;
   std::string line = text + "          Press any key ";
-  const std::string pad(std::max(0, round_even((80 - static_cast<int>(line.size())) / 2.0)), ' ');
+  const std::string pad(std::max(0, centre_offset(80, static_cast<int>(line.size()))), ' ');
   line = pad + line + pad;
   auto& v = platform::video();
   VIDPRINT(line.substr(0, 80), 23, 1, message_attr());

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "lib/chainblock.h"
+#include "lib/colours.h"
 
 namespace kova::data {
 struct ClientRecord;
@@ -87,11 +88,6 @@ bool date_check(std::string_view mmddyy);
 // Start column of a report title on the printed page of 128 columns, after
 // its trailing blanks are removed; 0 becomes 1.
 int page_title_column(std::string_view title);
-
-// The start column of a text of `length` centred by (width - length) / 2,
-// rounded, at least 1: width 79 for the frame's centred messages, 80 for
-// its highlighted ones.
-int centred_column(int width, std::size_t length);
 
 // The title lines through SCRTOP from the block's client and fiscal year
 // end in the normal and title colours, and `title` centred on line 4.

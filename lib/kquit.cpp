@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/fields.h"
 #include "lib/errormsg.h"
 #include "lib/frame.h"
 #include "lib/kchain.h"
@@ -22,10 +23,9 @@ constexpr int kSessionRecordLength = 5;
 std::string session_file_name(const ChainBlock& block) { return block.DataPath + "TOVEL.DSK"; }
 
 // The 2-byte little-endian counter behind the 3-character field.
-int counter_of(const std::string& rec) {
-  return static_cast<std::int16_t>(static_cast<std::uint8_t>(rec[3]) |
-                                   (static_cast<std::uint8_t>(rec[4]) << 8));
-}
+constexpr std::size_t kCounterOffset = 3;
+
+int counter_of(const std::string& rec) { return data::get_int16(rec, kCounterOffset); }
 
 // On a diskette system, the wait for program diskette #1 (the one that
 // holds KOVA4). A second Esc ends the program there and then.
@@ -98,9 +98,7 @@ void add_session(ChainBlock& block) {
   platform::RecordFile file;
   if (!file.open(name, kSessionRecordLength)) return;
   std::string rec = file.get(1);
-  const auto counter = static_cast<std::uint16_t>(counter_of(rec) + 1);
-  rec[3] = static_cast<char>(counter & 0xff);
-  rec[4] = static_cast<char>(counter >> 8);
+  data::put_int16(rec, kCounterOffset, static_cast<std::int16_t>(counter_of(rec) + 1));
   file.put(1, rec);
 }
 

@@ -70,7 +70,7 @@ void POINTOPT(const std::string& text, int row, int fg, int bg, int n, int& choi
   CoveredArea covered(row, 1, row + 1, 80);
   MenuColours colours = menu_colours(fg, bg, ColourRange::Default);
   n = static_cast<int>(words.size());
-  int column = std::max(1, round_even((80 - static_cast<int>(bar.size())) / 2.0));
+  const int column = centred_column(80, bar.size());
 
   v.clear(row, 1, row, 80, v.at(row, 1).attr);
   VIDPRINT(bar, row, column, colours.normal());

@@ -67,10 +67,7 @@ void POPLIST(const std::string& title, int visible, int count,
 
   int no_clear = 0;
   MAKEWIND(top, left, bottom, right, 4, colours.fg, colours.bg, opening_flag, no_clear, "");
-  std::string bar(static_cast<std::size_t>(width), ' ');
-  bar.replace(static_cast<std::size_t>(centre_offset(width, static_cast<int>(title.size()))),
-              title.size(), title);
-  VIDPRINT(bar, top, left, title_colours.normal());
+  VIDPRINT(centred_bar(title, width), top, left, title_colours.normal());
   const std::string rule(static_cast<std::size_t>(width), static_cast<char>(205));
   const int frame_attr = platform::attribute(colours.fg, colours.bg % 8);
   auto show = [&](const ListView& view) {

@@ -40,11 +40,7 @@ void POPMENU(const std::string& title, int n, const std::vector<std::string>& it
 
   int opening = 0;
   MAKEWIND(top, left, bottom, right, style, colours.fg, colours.bg, opening, clear_flag, "");
-  std::string bar(static_cast<std::size_t>(width), ' ');
-  bar.replace(
-      static_cast<std::size_t>(std::max(0, centre_offset(width, static_cast<int>(title.size())))),
-      title.size(), title);
-  VIDPRINT(bar, top, left, platform::attribute(clamp_colour(title_fg), clamp_colour(title_bg)));
+  VIDPRINT(centred_bar(title, width), top, left, platform::attribute(clamp_colour(title_fg), clamp_colour(title_bg)));
   VIDPRINT(std::string(static_cast<std::size_t>(width), static_cast<char>(border_rule(style))),
            top + 1, left, colours.normal());
   auto show = [&](int item, bool lit) {

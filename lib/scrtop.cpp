@@ -1,6 +1,5 @@
 #include "lib/scrtop.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "lib/colours.h"
@@ -50,8 +49,7 @@ void SCRTOP(const std::string& client_ext, const std::string& client_name, const
   put_ending_at_79(month + basic_str(day) + "," + basic_str(year), 2, top);
   VIDPRINT(std::string(80, static_cast<char>(205)), 3, 1, top);
   std::string shown = title.substr(0, 80);
-  int column = std::max(1, round_even((80 - static_cast<int>(shown.size())) / 2.0));
-  VIDPRINT(shown, 4, column, platform::attribute(fg, bg));
+  VIDPRINT(shown, 4, centred_column(80, shown.size()), platform::attribute(fg, bg));
 }
 
 }  // namespace kova::lib

@@ -18,6 +18,7 @@
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/console.h"
@@ -157,6 +158,15 @@ bool terminal_hung_up() {
   return poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
 }
 
+// Blanks the whole window in the default colours; the next refresh redraws
+// the terminal from scratch.
+void clear_window() {
+  wattrset(stdscr, A_NORMAL);
+  wcolor_set(stdscr, 0, nullptr);
+  werase(stdscr);
+  clearok(stdscr, TRUE);
+}
+
 class TerminalConsole : public Console {
  public:
   TerminalConsole();
@@ -178,6 +188,7 @@ class TerminalConsole : public Console {
   void place_cursor(const Video& v);
   Key read_key(bool block);
   int read_byte(int timeout_ms);
+  Key take_held();
 
   SCREEN* screen_ = nullptr;
   Palette palette_ = Palette::Mono;
@@ -273,10 +284,7 @@ void TerminalConsole::show_too_small() {
       "This window is " + std::to_string(cols_) + " x " + std::to_string(rows_) + ".",
       "Please make it at least " + std::to_string(Video::kCols) + " x " +
           std::to_string(Video::kRows) + "."};
-  wattrset(stdscr, A_NORMAL);
-  wcolor_set(stdscr, 0, nullptr);
-  werase(stdscr);
-  clearok(stdscr, TRUE);
+  clear_window();
   int top = rows_ / 2 - 1;
   for (int i = 0; i < 2; ++i) {
     int len = static_cast<int>(message[i].size());
@@ -292,12 +300,7 @@ void TerminalConsole::show_too_small() {
 // Draws the cells that differ from what the terminal shows; after a resize
 // or a resume, all of them on a cleared window.
 void TerminalConsole::draw_screen(const Video& v) {
-  if (!shown_valid_) {
-    wattrset(stdscr, A_NORMAL);
-    wcolor_set(stdscr, 0, nullptr);
-    werase(stdscr);
-    clearok(stdscr, TRUE);
-  }
+  if (!shown_valid_) clear_window();
   for (int r = 1; r <= Video::kRows; ++r)
     for (int c = 1; c <= Video::kCols; ++c) {
       Cell cell = v.at(r, c);
@@ -339,6 +342,11 @@ int TerminalConsole::read_byte(int timeout_ms) {
   return wgetch(stdscr);
 }
 
+Key TerminalConsole::take_held() {
+  Key k = std::move(held_.front());
+  held_.pop_front();
+  return k;
+}
 
 // The next key from the terminal; an empty key when none is waiting (poll)
 // or when the window changed size (the caller shows the screen again).
@@ -372,11 +380,7 @@ Key TerminalConsole::read_key(bool block) {
 Key TerminalConsole::wait_key() {
   for (;;) {
     present();
-    if (!too_small() && !held_.empty()) {
-      Key k = held_.front();
-      held_.pop_front();
-      return k;
-    }
+    if (!too_small() && !held_.empty()) return take_held();
     Key k = read_key(true);
     if (k.empty()) continue;
     if (!too_small()) return k;
@@ -390,11 +394,7 @@ Key TerminalConsole::poll_key() {
     for (Key k = read_key(false); !k.empty(); k = read_key(false)) held_.push_back(k);
     return {};
   }
-  if (!held_.empty()) {
-    Key k = held_.front();
-    held_.pop_front();
-    return k;
-  }
+  if (!held_.empty()) return take_held();
   return read_key(false);
 }
 

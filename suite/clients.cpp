@@ -28,7 +28,7 @@ std::vector<ClientEntry> find_clients(const std::string& data_path) {
     return clients;
   for (const std::string& n : names) {
     const auto dot = n.find('.');
-    if (dot == std::string::npos || n.substr(0, dot) != "CLIEN") continue;
+    if (dot == std::string::npos) continue;  // the pattern also matches a bare CLIEN
     const std::string ext = n.substr(dot);
     if (ext.size() < 2 || !letters_and_digits(ext.substr(1))) continue;
     if (!platform::file_exists(data_path + "CHART" + ext)) continue;

@@ -54,15 +54,17 @@ fs::path g_home;
 
 const fs::path& suite_home() { return g_home; }
 
-void set_up_home(const fs::path& home) {
+Config set_up_home(const fs::path& home) {
   make_folder(home);
   g_home = home;
-  for (const auto& [drive, folder] : drive_folders(home, Config::read(home / "KOVA.CFG"))) {
+  Config config = Config::read(home / "KOVA.CFG");
+  for (const auto& [drive, folder] : drive_folders(home, config)) {
     if (folder == home / std::string(1, drive)) make_folder(folder);
     platform::set_drive_folder(drive, folder);
   }
   platform::set_current_drive('C');
   platform::set_current_directory("\\");
+  return config;
 }
 
 }  // namespace kova::suite

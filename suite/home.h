@@ -22,8 +22,9 @@ std::map<char, std::filesystem::path> drive_folders(const std::filesystem::path&
 // Creates the home and the default drive folders, reads HOME/KOVA.CFG and
 // maps the drives; C:\ is the current directory. A folder the configuration
 // names is not created: while it is missing its drive is not ready.
-// Throws std::runtime_error when the home cannot be made.
-void set_up_home(const std::filesystem::path& home);
+// Returns the configuration read. Throws std::runtime_error when the home
+// cannot be made.
+Config set_up_home(const std::filesystem::path& home);
 // The home that set_up_home set up last.
 const std::filesystem::path& suite_home();
 

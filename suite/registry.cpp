@@ -7,17 +7,18 @@
 
 namespace kova::suite {
 
-std::unique_ptr<lib::Program> Registry::make(std::string_view name) const {
+const ProgramEntry* Registry::find(std::string_view name) const {
   for (const ProgramEntry& e : entries_)
-    if (e.name == name) return e.make();
+    if (e.name == name) return &e;
   return nullptr;
 }
 
-bool Registry::has(std::string_view name) const {
-  for (const ProgramEntry& e : entries_)
-    if (e.name == name) return true;
-  return false;
+std::unique_ptr<lib::Program> Registry::make(std::string_view name) const {
+  const ProgramEntry* e = find(name);
+  return e ? e->make() : nullptr;
 }
+
+bool Registry::has(std::string_view name) const { return find(name) != nullptr; }
 
 std::vector<std::string> Registry::names() const {
   std::vector<std::string> out;

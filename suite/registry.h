@@ -28,6 +28,8 @@ class Registry {
   std::vector<std::string> names() const;
 
  private:
+  const ProgramEntry* find(std::string_view name) const;
+
   std::vector<ProgramEntry> entries_;
 };
 

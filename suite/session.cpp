@@ -70,8 +70,7 @@ class SessionConsole {
 int run_session(const Options& options) {
   ScreenDump dump(options.dump_screen_file);
   const auto home = home_folder(options.home);
-  set_up_home(home);
-  set_up_printer(home, Config::read(home / "KOVA.CFG"));
+  set_up_printer(home, set_up_home(home));
   set_start_client(options.client);
   lib::set_program_catalogue([](const std::string& name) { return suite_registry().has(name); });
   SessionConsole console(options, dump);

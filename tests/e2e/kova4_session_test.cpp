@@ -34,6 +34,13 @@ int find_screen(const std::vector<std::string>& screens, const std::string& text
   return -1;
 }
 
+// Line 1 of a screen without its trailing blanks.
+std::string title_line(const std::string& screen) {
+  std::string line = screen.substr(0, screen.find('\n'));
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
 class Kova4Session : public ::testing::Test {
  protected:
   std::string home() const { return (dir.path() / "home").string(); }
@@ -52,6 +59,14 @@ class Kova4Session : public ::testing::Test {
     screens = screens_of(read_host_file(file("screens.txt")));
     last = read_host_file(file("screen.txt"));
     return run;
+  }
+
+  // A shell script that leaves the file "ran" behind, for $SHELL.
+  std::string fake_shell() const {
+    std::string shell = file("shell.sh");
+    write_host_file(shell, "#!/bin/sh\necho ran > " + file("ran") + "\n");
+    fs::permissions(shell, fs::perms::owner_all);
+    return shell;
   }
 
   // Creates the client .ABC on a fresh home and ends the session.
@@ -213,10 +228,7 @@ TEST_F(Kova4Session, WithTheReminderOnTheSessionFilesAreMadeAndTheBatchFilesSwap
 
 TEST_F(Kova4Session, TheDosShellChoiceRunsTheShellAndComesBackToTheMainMenu) {
   create_acme();
-  std::string shell = file("shell.sh");
-  write_host_file(shell, "#!/bin/sh\necho ran > " + file("ran") + "\n");
-  fs::permissions(shell, fs::perms::owner_all);
-  auto run = session("90", {"--client", ".ABC"}, {{"SHELL", shell}});
+  auto run = session("90", {"--client", ".ABC"}, {{"SHELL", fake_shell()}});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(read_host_file(file("ran")), "ran\n");
   EXPECT_EQ(screens.size(), 2u);
@@ -230,9 +242,7 @@ TEST_F(Kova4Session, AChosenClientShowsItsOwnNameEvenWhenItIsOneLetter) {
   ASSERT_EQ(run.status, 0) << run.err;
   const int created = find_screen(screens, "Ext: DEF");
   ASSERT_GE(created, 0);
-  std::string line1 = screens[created].substr(0, screens[created].find('\n'));
-  line1.erase(line1.find_last_not_of(' ') + 1);
-  EXPECT_EQ(line1, "PELMO/LDG Software Series" + std::string(53, ' ') + "X");
+  EXPECT_EQ(title_line(screens[created]), "PELMO/LDG Software Series" + std::string(53, ' ') + "X");
 }
 
 // Enter typed after the extension field has moved on by itself finds the
@@ -255,13 +265,6 @@ constexpr const char* kNewClientScreen =
 
 // Into the chart program and out through its program switch with `choice`.
 std::string through_chart_program(const std::string& choice) { return "10" + choice; }
-
-// Line 1 of a screen without its trailing blanks.
-std::string title_line(const std::string& screen) {
-  std::string line = screen.substr(0, screen.find('\n'));
-  line.erase(line.find_last_not_of(' ') + 1);
-  return line;
-}
 
 }  // namespace
 
@@ -311,10 +314,7 @@ TEST_F(Kova4Session, ChoiceEightFromTheChartProgramChangesTheClient) {
 
 TEST_F(Kova4Session, ChoiceNineFromTheChartProgramRunsTheShellAndComesBack) {
   create_acme();
-  std::string shell = file("shell.sh");
-  write_host_file(shell, "#!/bin/sh\necho ran > " + file("ran") + "\n");
-  fs::permissions(shell, fs::perms::owner_all);
-  auto run = session(through_chart_program("9") + "0", {"--client", ".ABC"}, {{"SHELL", shell}});
+  auto run = session(through_chart_program("9") + "0", {"--client", ".ABC"}, {{"SHELL", fake_shell()}});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(read_host_file(file("ran")), "ran\n");
   // KOVA4's main menu, the chart menu, the switch's main menu, and the

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "e2e/run_kova.h"
+
 namespace kova::e2e {
 
 namespace {
@@ -21,6 +23,13 @@ using Clock = std::chrono::steady_clock;
 int ms_left(Clock::time_point deadline) {
   auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+winsize window_size(int rows, int cols) {
+  winsize ws{};
+  ws.ws_row = static_cast<unsigned short>(rows);
+  ws.ws_col = static_cast<unsigned short>(cols);
+  return ws;
 }
 
 // In the child: the slave becomes the controlling terminal and the standard
@@ -42,9 +51,7 @@ int ms_left(Clock::time_point deadline) {
 }  // namespace
 
 PtySession::PtySession(const std::string& home, int rows, int cols) {
-  winsize ws{};
-  ws.ws_row = static_cast<unsigned short>(rows);
-  ws.ws_col = static_cast<unsigned short>(cols);
+  winsize ws = window_size(rows, cols);
   if (openpty(&master_, &slave_, nullptr, nullptr, &ws) != 0)
     throw std::runtime_error("openpty failed");
   tcgetattr(slave_, &start_modes_);
@@ -98,7 +105,7 @@ bool PtySession::reap(int flags) {
   if (status_) return true;
   int st = 0;
   if (waitpid(pid_, &st, flags) != pid_) return false;
-  status_ = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+  status_ = exit_status(st);
   return true;
 }
 
@@ -133,9 +140,7 @@ std::optional<int> PtySession::wait_exit(std::chrono::milliseconds wait) {
 }
 
 void PtySession::resize(int rows, int cols) {
-  winsize ws{};
-  ws.ws_row = static_cast<unsigned short>(rows);
-  ws.ws_col = static_cast<unsigned short>(cols);
+  winsize ws = window_size(rows, cols);
   ioctl(master_, TIOCSWINSZ, &ws);
   kill(pid_, SIGWINCH);
 }

@@ -11,6 +11,10 @@
 
 namespace kova::e2e {
 
+int exit_status(int wait_status) {
+  return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+}
+
 Run run_kova(const std::vector<std::string>& args,
              const std::map<std::string, std::string>& env) {
   testkit::TempDir dir;
@@ -34,7 +38,7 @@ Run run_kova(const std::vector<std::string>& args,
   int status = 0;
   waitpid(pid, &status, 0);
   Run run;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.status = exit_status(status);
   run.out = testkit::read_host_file(out_file);
   run.err = testkit::read_host_file(err_file);
   return run;

@@ -12,6 +12,10 @@ struct Run {
   std::string out, err;
 };
 
+// The exit status a waitpid status stands for; 128 + the signal when one
+// ended the process.
+int exit_status(int wait_status);
+
 // Runs kova with `args`, standard input from /dev/null, the environment
 // of the test with `env` set in it.
 Run run_kova(const std::vector<std::string>& args,

@@ -1,32 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "data/client.h"
+#include "lib/frame_fixture.h"
 #include "lib/kchain.h"
 #include "platform/process.h"
 #include "suite/reports.h"
 #include "testkit/screen.h"
-#include "testkit/tempdir.h"
 
 using kova::testkit::KeyScript;
 namespace platform = kova::platform;
 
 namespace {
 
-class Reports : public ::testing::Test {
+class Reports : public kova::testing_frame::FrameTest {
  protected:
   Reports() {
-    std::filesystem::create_directories(drives.host('C', "KOVA/DATA"));
-    block.ProgramPath = "C:\\KOVA\\";
-    block.DataPath = "C:\\KOVA\\DATA\\";
-    block.ClientExt = ".ABC";
-    block.StartMarker = "PASSED";
-    kova::data::ClientRecord rec;
-    rec.Name = "ACME";
-    rec.FiscalYearEnd = "123124";
-    rec.RunDate = "123124";
-    kova::data::write_client_record("C:\\KOVA\\DATA\\CLIEN.ABC", rec, "   ");
+    write_client("ACME", "123124", "123124");
     for (const char* p : {"TEV", "SHAREMIX", "KEYMETRX", "STMTPOSN", "EXTRALS"})
-      kova::testkit::write_host_file(drives.host('C', std::string("KOVA/") + p + ".EXE"), "");
+      kova::testkit::write_host_file(program_file(std::string(p) + ".EXE"), "");
     kova::lib::set_program_catalogue([](const std::string&) { return true; });
   }
   ~Reports() override { kova::lib::set_program_catalogue({}); }
@@ -42,9 +32,6 @@ class Reports : public ::testing::Test {
     }
     return "";
   }
-
-  kova::testkit::TempDrives drives;
-  kova::lib::ChainBlock block;
 };
 
 }  // namespace
@@ -86,7 +73,7 @@ TEST_F(Reports, WhatComesBackReopensTheMenuOnItsItem) {
 TEST_F(Reports, ReturnGoesToTheProgramSwitch) {
   EXPECT_EQ(run("0"), "");
   block.StartMarker = "PASSED";
-  kova::testkit::write_host_file(drives.host('C', "KOVA/ACCTMAIN.EXE"), "");
+  kova::testkit::write_host_file(program_file("ACCTMAIN.EXE"), "");
   EXPECT_EQ(run("{ESC}1"), "ACCTMAIN");
   EXPECT_EQ(run("03"), "");  // its own choice opens the reports menu again
 }

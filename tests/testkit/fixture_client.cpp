@@ -20,6 +20,13 @@ std::string encode_lead_sheet(const data::CodeDescriptionRecord& rec) {
   return bytes;
 }
 
+// Record n (from 0) of a file image; short or empty where the file ends.
+std::string_view record_of(const std::string& bytes, int n, int length) {
+  return std::string_view(bytes).substr(
+      std::min(bytes.size(), std::size_t(n) * static_cast<std::size_t>(length)),
+      static_cast<std::size_t>(length));
+}
+
 }  // namespace
 
 FixtureClient::FixtureClient(std::string ext) : ext_(std::move(ext)) {
@@ -107,9 +114,7 @@ std::vector<data::ChartRecord> FixtureClient::read_chart(int count) const {
   const std::string bytes = read_host_file(host("CHART"));
   std::vector<data::ChartRecord> out(static_cast<std::size_t>(count));
   for (int n = 0; n < count; ++n)
-    data::decode_chart(std::string_view(bytes).substr(
-                           std::min(bytes.size(), std::size_t(n) * data::kChartRecordLength),
-                           data::kChartRecordLength),
+    data::decode_chart(record_of(bytes, n, data::kChartRecordLength),
                        out[static_cast<std::size_t>(n)]);
   return out;
 }
@@ -119,8 +124,7 @@ std::vector<data::CodeDescriptionRecord> FixtureClient::read_codes(CodeFileKind 
   const std::string bytes = read_host_file(host(kStems[kind]));
   std::vector<data::CodeDescriptionRecord> out;
   for (int n = 0; n < count; ++n) {
-    const auto rec = std::string_view(bytes).substr(
-        std::min(bytes.size(), std::size_t(n) * data::kCodeRecordLength), data::kCodeRecordLength);
+    const auto rec = record_of(bytes, n, data::kCodeRecordLength);
     if (kind == kLeadSheets) {
       const auto ls = data::decode_lead_sheet(rec);
       out.push_back({ls.Code, ls.Title});

@@ -30,8 +30,8 @@ TempDir::~TempDir() {
 
 TempDrives::TempDrives() {
   for (char d : {'A', 'B', 'C'}) {
-    fs::create_directories(dir_.path() / std::string(1, d));
-    platform::set_drive_folder(d, dir_.path() / std::string(1, d));
+    fs::create_directories(host(d));
+    platform::set_drive_folder(d, host(d));
   }
   platform::set_current_drive('C');
   platform::set_current_directory("\\");
