@@ -35,6 +35,9 @@ namespace {
 // How long the rest of an escape sequence may take to arrive before a lone
 // Esc counts as the Esc key.
 constexpr int kEscapeWaitMs = 25;
+// A blocking read wakes this often: a window size change whose signal came
+// just before the read began is then seen at the next read, not never.
+constexpr int kResizeCheckMs = 200;
 
 // --- Restoring the terminal from a fatal signal ---------------------------
 // A signal handler may only make async-signal-safe calls, so it writes the
@@ -366,7 +369,7 @@ Key TerminalConsole::read_key(bool block) {
       if (!d.key.empty()) return d.key;
       continue;
     }
-    int b = read_byte(block ? -1 : 0);
+    int b = read_byte(block ? kResizeCheckMs : 0);
     if (b == KEY_RESIZE) return {};
     if (b == ERR) {
       if (!block) return {};
