@@ -65,11 +65,11 @@ const CodeKind& code_kind(CodeTitle kind) {
 }
 
 bool AccountFiles::open(const lib::ChainBlock& block) {
-  bool ok = chart.open(data_file(block, "CHART"), data::kChartRecordLength) &&
+  bool ok = chart.open(lib::data_file_name(block, "CHART"), data::kChartRecordLength) &&
             defaults.open(data::defaults_file_name(block.ProgramPath), data::kDefaultRecordLength);
   for (CodeTitle kind : {CodeTitle::LeadSheet, CodeTitle::Subcode, CodeTitle::Option1,
                          CodeTitle::Option2, CodeTitle::TaxCode})
-    ok = ok && (this->*code_kind(kind).file).open(data_file(block, code_kind(kind).stem),
+    ok = ok && (this->*code_kind(kind).file).open(lib::data_file_name(block, code_kind(kind).stem),
                                                   data::kCodeRecordLength);
   return ok;
 }
@@ -180,7 +180,7 @@ void AccountScreen::pick_list(CodeTitle kind) {
   const CodeKind& k = code_kind(kind);
   const auto& b = frame_.block();
   int status = 0;
-  lib::POPFILE(data_file(b, k.stem), k.list_title, k.list_kind, b.ListFg, b.ListBg,
+  lib::POPFILE(lib::data_file_name(b, k.stem), k.list_title, k.list_kind, b.ListFg, b.ListBg,
                frame_.header()[k.count], status, b);
 }
 

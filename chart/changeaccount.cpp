@@ -37,7 +37,7 @@ bool delete_chart_record(platform::RecordFile& chart, data::HeaderCounters& head
 
 void renumber_journal(const lib::ChainBlock& block, const data::HeaderCounters& header,
                       std::string_view old_number, std::string_view new_number) {
-  platform::RecordFile journal(data_file(block, "JRNAL"), data::kEntryLineLength);
+  platform::RecordFile journal(lib::data_file_name(block, "JRNAL"), data::kEntryLineLength);
   const std::int64_t lines = header[data::headr::Lines];
   if (!journal.is_open() || lines < 1) return;
   const std::string stored = journal.get_range(1, lines);

@@ -66,7 +66,7 @@ void ClientInfo::client_info() {
       if (last_word_ == 2) break;
       // Quit or Esc: the record is written whether it changed or not.
       auto& block = frame_.block();
-      data::write_client_record(data_file(block, "CLIEN"), frame_.client(), block.ClientCode3);
+      data::write_client_record(lib::data_file_name(block, "CLIEN"), frame_.client(), block.ClientCode3);
       block.ClientName = std::string(data::trimmed(frame_.client().Name));
       frame_.refresh_dates();
       return;
@@ -143,7 +143,7 @@ void ClientInfo::select_tax_service() {
 void ClientInfo::copy_tax_descriptions(char digit) {
   const lib::Routine routine(2200);
   auto& b = frame_.block();
-  const std::string taxcode = data_file(b, "TAXCODE");
+  const std::string taxcode = lib::data_file_name(b, "TAXCODE");
   if (digit == '7') {
     platform::RecordFile(taxcode, data::kCodeRecordLength).close();
     platform::delete_file(taxcode);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace kova::lib {
 
@@ -69,6 +70,12 @@ struct ChainBlock {
   std::string ConsName;
   std::string ConsExt;
 };
+
+// A data file of the block's client: DataPath + stem + ClientExt
+// ("CHART" gives "C:\KOVA\DATA\CHART.ABC").
+inline std::string data_file_name(const ChainBlock& block, std::string_view stem) {
+  return block.DataPath + std::string(stem) + block.ClientExt;
+}
 
 // The hand-over strings.
 namespace handover {

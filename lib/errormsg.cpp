@@ -7,7 +7,7 @@
 namespace kova::lib {
 
 std::string net_file_name(const ChainBlock& block) {
-  return block.DataPath + "NET" + block.ClientExt;
+  return data_file_name(block, "NET");
 }
 
 void delete_net_file(const ChainBlock& block) {

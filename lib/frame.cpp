@@ -117,10 +117,10 @@ void Frame::install_trap() {
 void Frame::open_client() {
   // The name and the dates come with the client record, before the chart
   // header is read (so that a failing header ends under the client's title).
-  *client_ = data::read_client_record(block_.DataPath + "CLIEN" + block_.ClientExt);
+  *client_ = data::read_client_record(data_file_name(block_, "CLIEN"));
   set_client_name();
   refresh_dates();
-  *header_ = data::read_header_counters(block_.DataPath + "HEADR" + block_.ClientExt);
+  *header_ = data::read_header_counters(data_file_name(block_, "HEADR"));
 }
 
 // A name of a single character or of blanks alone leaves the block's name.

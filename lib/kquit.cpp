@@ -78,7 +78,7 @@ void KQUIT(ChainBlock& block) {
   if (block.DiskLayout != 1) wait_for_first_diskette(block);
   delete_net_file(block);
   platform::TextFile start;
-  if (start.open(block.DataPath + "START" + block.ClientExt, platform::TextFile::Mode::Output))
+  if (start.open(data_file_name(block, "START"), platform::TextFile::Mode::Output))
     start.write_line(basic_str(block.SessionStart) + " ");
   start.close();
   const ElapsedTime t = session_elapsed(block.SessionStart, platform::seconds_since_midnight());

@@ -44,7 +44,7 @@ void POPFILE(const std::string& file_to_test, const std::string& title, const st
       27};
   platform::RecordFile file;
   if (record_count > 0)
-    file.open(block.DataPath + k->stem + block.ClientExt, data::kCodeRecordLength);
+    file.open(data_file_name(block, k->stem), data::kCodeRecordLength);
   view_records(layout, title, fg, bg, record_count, block, [&](int n) {
     // The part past the end of the file reads as blanks.
     std::string bytes = file.stored(n);
