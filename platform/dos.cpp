@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <ctime>
 
+#include "platform/changewatch.h"
 #include "platform/doserror.h"
 #include "platform/hostfile.h"
 
@@ -40,19 +41,12 @@ int create_temp_beside(const fs::path& target, fs::path& temp, int& fd) {
     temp = target.parent_path() /
            ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
             std::to_string(++counter) + ".tmp");
+    hostfile::crash_point();
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return 0;
     if (errno != EEXIST) return errno_code(HostAccess::Write);
   }
   return doserr::AccessError;
-}
-
-// Flushes a folder's entries to the disk (after a rename in it).
-void sync_folder(const fs::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 int write_and_rename(const fs::path& target, std::string_view bytes) {
@@ -62,13 +56,12 @@ int write_and_rename(const fs::path& target, std::string_view bytes) {
   int code = hostfile::write_all(fd, bytes);
   if (code == 0 && ::fsync(fd) != 0) code = errno_code(HostAccess::Write);
   if (::close(fd) != 0 && code == 0) code = errno_code(HostAccess::Write);
-  if (code == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
-    code = errno_code(HostAccess::Write);
+  if (code == 0) code = hostfile::rename_path(temp, target);
   if (code != 0) {
     ::unlink(temp.c_str());
     return code;
   }
-  sync_folder(target.parent_path());
+  hostfile::sync_folder(target.parent_path());
   return 0;
 }
 
@@ -120,7 +113,7 @@ bool delete_file(std::string_view dos_name) {
       [&] {
         fs::path host;
         if (int code = existing_file(dos_name, host)) return code;
-        return ::unlink(host.c_str()) == 0 ? 0 : errno_code(HostAccess::Write);
+        return hostfile::remove_path(host);
       },
       [&] { return hostfile::describe("KILL", dos_name); });
 }
@@ -134,8 +127,7 @@ bool rename_file(std::string_view from, std::string_view to) {
         if (drive_of(from) != drive_of(to)) return doserr::RenameAcrossDisks;
         std::error_code ec;
         if (fs::exists(fs::symlink_status(new_host, ec))) return doserr::FileExists;
-        return ::rename(old_host.c_str(), new_host.c_str()) == 0 ? 0
-                                                                 : errno_code(HostAccess::Write);
+        return hostfile::rename_path(old_host, new_host);
       },
       [&] { return hostfile::describe("NAME", std::string(from) + " AS " + std::string(to)); });
 }

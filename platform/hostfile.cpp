@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/changewatch.h"
 #include "platform/dos.h"
 #include "platform/doserror.h"
 
@@ -30,6 +31,19 @@ int read_into(int fd, std::int64_t offset, char* buf, std::size_t count, std::si
   return 0;
 }
 
+// An opening that creates a file is a change of the folder, and one that
+// cuts the file a change of its bytes.
+int before_open(const std::filesystem::path& host, int flags) {
+  if ((flags & (O_CREAT | O_TRUNC)) == 0) return 0;
+  struct stat st {};
+  const bool exists = ::stat(host.c_str(), &st) == 0;
+  if (exists && (flags & O_TRUNC) == 0) return 0;
+  ChangeWatcher* w = change_watcher();
+  if (exists && w) return 0;  // the cut is made by truncate_to, which counts it
+  crash_point();
+  return !exists && w ? w->before_whole_change(host) : 0;
+}
+
 }  // namespace
 
 std::string upper(std::string_view text) {
@@ -44,7 +58,10 @@ std::string upper(std::string_view text) {
 int open_dos(std::string_view dos_name, int flags, int& fd) {
   std::filesystem::path host;
   if (int code = resolve_dos_path(dos_name, host)) return code;
-  int opened = ::open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (int code = before_open(host, flags)) return code;
+  // A file cut empty by its opening is cut after the watcher has seen it.
+  const bool cut = (flags & O_TRUNC) != 0 && change_watcher() != nullptr;
+  int opened = ::open(host.c_str(), (flags & ~(cut ? O_TRUNC : 0)) | O_CLOEXEC | O_NONBLOCK, 0666);
   if (opened < 0) {
     bool writing = (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
     return last_error(writing ? HostAccess::Write : HostAccess::Read);
@@ -54,6 +71,12 @@ int open_dos(std::string_view dos_name, int flags, int& fd) {
       ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK) != 0) {
     ::close(opened);
     return doserr::AccessError;
+  }
+  if (cut) {
+    if (int code = truncate_to(opened, 0)) {
+      ::close(opened);
+      return code;
+    }
   }
   fd = opened;
   return 0;
@@ -83,6 +106,9 @@ int read_whole(int fd, std::string& out) {
 }
 
 int write_at(int fd, std::int64_t offset, std::string_view bytes) {
+  crash_point(fd, offset, bytes);
+  if (ChangeWatcher* w = change_watcher())
+    if (int code = w->before_write(fd, offset, static_cast<std::int64_t>(bytes.size()))) return code;
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
@@ -95,6 +121,14 @@ int write_at(int fd, std::int64_t offset, std::string_view bytes) {
 }
 
 int write_all(int fd, std::string_view bytes) {
+  crash_point(fd, -1, bytes);
+  if (ChangeWatcher* w = change_watcher()) {
+    // At the file's position, or at its end when it is open for appending.
+    std::int64_t at = ::lseek(fd, 0, SEEK_CUR);
+    if ((::fcntl(fd, F_GETFL) & O_APPEND) != 0)
+      if (int code = size_of(fd, at)) return code;
+    if (int code = w->before_write(fd, at, static_cast<std::int64_t>(bytes.size()))) return code;
+  }
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -103,6 +137,43 @@ int write_all(int fd, std::string_view bytes) {
     done += static_cast<std::size_t>(n);
   }
   return 0;
+}
+
+int truncate_to(int fd, std::int64_t length) {
+  crash_point();
+  if (ChangeWatcher* w = change_watcher())
+    if (int code = w->before_truncate(fd, length)) return code;
+  return ::ftruncate(fd, static_cast<off_t>(length)) == 0 ? 0 : last_error(HostAccess::Write);
+}
+
+int rename_path(const std::filesystem::path& from, const std::filesystem::path& to) {
+  crash_point();
+  if (ChangeWatcher* w = change_watcher()) {
+    if (int code = w->before_whole_change(from)) return code;
+    if (int code = w->before_whole_change(to)) return code;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : last_error(HostAccess::Write);
+}
+
+int remove_path(const std::filesystem::path& host) {
+  crash_point();
+  if (ChangeWatcher* w = change_watcher())
+    if (int code = w->before_whole_change(host)) return code;
+  return ::unlink(host.c_str()) == 0 ? 0 : last_error(HostAccess::Write);
+}
+
+int link_path(const std::filesystem::path& from, const std::filesystem::path& to) {
+  crash_point();
+  return ::link(from.c_str(), to.c_str()) == 0 ? 0 : last_error(HostAccess::Write);
+}
+
+int sync_fd(int fd) { return ::fsync(fd) == 0 ? 0 : last_error(HostAccess::Write); }
+
+void sync_folder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 std::string describe(std::string_view action, std::string_view dos_name) {

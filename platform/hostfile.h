@@ -24,8 +24,18 @@ int size_of(int fd, std::int64_t& size);
 int read_at(int fd, std::int64_t offset, std::size_t count, std::string& out);
 // The whole file.
 int read_whole(int fd, std::string& out);
+// The calls that change a file: each tells the change watcher first and is
+// a crash point of the crash tests.
 int write_at(int fd, std::int64_t offset, std::string_view bytes);
 int write_all(int fd, std::string_view bytes);
+int truncate_to(int fd, std::int64_t length);
+int rename_path(const std::filesystem::path& from, const std::filesystem::path& to);
+int remove_path(const std::filesystem::path& host);
+// A second name for a file (a hard link); the watcher is not told.
+int link_path(const std::filesystem::path& from, const std::filesystem::path& to);
+// Flushes an open file, or a folder's entries, to the disk.
+int sync_fd(int fd);
+void sync_folder(const std::filesystem::path& folder);
 
 // The text a failure report names a call by: "open C:CHART.ABC".
 std::string describe(std::string_view action, std::string_view dos_name);

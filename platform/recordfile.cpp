@@ -158,9 +158,7 @@ bool RecordFile::truncate(std::int64_t records) {
         if (!writable_) return doserr::WriteProtected;
         std::int64_t offset = 0, size = 0;
         if (int code = record_span(1, records, length_, offset, size)) return code;
-        if (::ftruncate(fd_, static_cast<off_t>(size)) != 0)
-          return dos_error_from_errno(errno, HostAccess::Write);
-        return 0;
+        return hostfile::truncate_to(fd_, size);
       },
       [&] { return hostfile::describe("truncate", name_); });
 }

@@ -22,9 +22,7 @@ int drop_end_mark(int fd) {
   if (int code = hostfile::size_of(fd, size); code != 0 || size == 0) return code;
   std::string last;
   if (int code = hostfile::read_at(fd, size - 1, 1, last)) return code;
-  if (last[0] == CtrlZ && ::ftruncate(fd, static_cast<off_t>(size - 1)) != 0)
-    return dos_error_from_errno(errno, HostAccess::Write);
-  return 0;
+  return last[0] == CtrlZ ? hostfile::truncate_to(fd, size - 1) : 0;
 }
 
 int open_for(std::string_view dos_name, TextFile::Mode mode, int& fd, std::string& data) {
