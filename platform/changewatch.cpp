@@ -22,6 +22,8 @@ void set_crash_point(long n, bool torn) {
 
 long crash_points_seen() { return g_seen; }
 
+bool hostfile::crash_armed() { return g_crash_at != 0; }
+
 void hostfile::crash_point(int fd, std::int64_t offset, std::string_view bytes) {
   ++g_seen;
   if (g_crash_at == 0 || g_seen != g_crash_at) return;

@@ -45,4 +45,6 @@ namespace kova::platform::hostfile {
 // the crash point; a torn write first writes half of `bytes` to fd at
 // `offset` (-1: at the file's position).
 void crash_point(int fd = -1, std::int64_t offset = -1, std::string_view bytes = {});
+// Whether a crash point is set.
+bool crash_armed();
 }  // namespace kova::platform::hostfile

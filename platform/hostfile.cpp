@@ -34,14 +34,16 @@ int read_into(int fd, std::int64_t offset, char* buf, std::size_t count, std::si
 // An opening that creates a file is a change of the folder, and one that
 // cuts the file a change of its bytes.
 int before_open(const std::filesystem::path& host, int flags) {
-  if ((flags & (O_CREAT | O_TRUNC)) == 0) return 0;
+  if ((flags & (O_CREAT | O_TRUNC)) == 0 || (!change_watcher() && !crash_armed())) return 0;
   struct stat st {};
   const bool exists = ::stat(host.c_str(), &st) == 0;
   if (exists && (flags & O_TRUNC) == 0) return 0;
   ChangeWatcher* w = change_watcher();
   if (exists && w) return 0;  // the cut is made by truncate_to, which counts it
+  if (!exists && w)
+    if (int code = w->before_whole_change(host)) return code;
   crash_point();
-  return !exists && w ? w->before_whole_change(host) : 0;
+  return 0;
 }
 
 }  // namespace
@@ -106,9 +108,9 @@ int read_whole(int fd, std::string& out) {
 }
 
 int write_at(int fd, std::int64_t offset, std::string_view bytes) {
-  crash_point(fd, offset, bytes);
   if (ChangeWatcher* w = change_watcher())
     if (int code = w->before_write(fd, offset, static_cast<std::int64_t>(bytes.size()))) return code;
+  crash_point(fd, offset, bytes);
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
@@ -121,7 +123,6 @@ int write_at(int fd, std::int64_t offset, std::string_view bytes) {
 }
 
 int write_all(int fd, std::string_view bytes) {
-  crash_point(fd, -1, bytes);
   if (ChangeWatcher* w = change_watcher()) {
     // At the file's position, or at its end when it is open for appending.
     std::int64_t at = ::lseek(fd, 0, SEEK_CUR);
@@ -129,6 +130,7 @@ int write_all(int fd, std::string_view bytes) {
       if (int code = size_of(fd, at)) return code;
     if (int code = w->before_write(fd, at, static_cast<std::int64_t>(bytes.size()))) return code;
   }
+  crash_point(fd, -1, bytes);
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -140,25 +142,25 @@ int write_all(int fd, std::string_view bytes) {
 }
 
 int truncate_to(int fd, std::int64_t length) {
-  crash_point();
   if (ChangeWatcher* w = change_watcher())
     if (int code = w->before_truncate(fd, length)) return code;
+  crash_point();
   return ::ftruncate(fd, static_cast<off_t>(length)) == 0 ? 0 : last_error(HostAccess::Write);
 }
 
 int rename_path(const std::filesystem::path& from, const std::filesystem::path& to) {
-  crash_point();
   if (ChangeWatcher* w = change_watcher()) {
     if (int code = w->before_whole_change(from)) return code;
     if (int code = w->before_whole_change(to)) return code;
   }
+  crash_point();
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : last_error(HostAccess::Write);
 }
 
 int remove_path(const std::filesystem::path& host) {
-  crash_point();
   if (ChangeWatcher* w = change_watcher())
     if (int code = w->before_whole_change(host)) return code;
+  crash_point();
   return ::unlink(host.c_str()) == 0 ? 0 : last_error(HostAccess::Write);
 }
 
