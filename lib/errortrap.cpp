@@ -72,6 +72,26 @@ TrapAnswer fatal(Frame& frame, int dos_error) {
   frame.fatal_error(dos_error);
 }
 
+// Write protection and an open drive: the message, then the failed call
+// again. On a row of its own (TrapOptions) Esc gives up instead.
+TrapAnswer retry_message(Frame& frame, const std::string& text, int dos_error) {
+  const int row = frame.options().trap.retry_row;
+  if (row == 0) {
+    frame.message_line(text);
+    return TrapAnswer::Retry;
+  }
+  auto& v = platform::video();
+  const platform::SavedRect saved = v.save(row, 1, row, 79);
+  std::string line = "  " + text + "    Press any key";
+  line.resize(std::max<std::size_t>(line.size(), 79), ' ');
+  VIDPRINT(line.substr(0, 79), row, 1, frame.message_attr());
+  v.beep();
+  const platform::Key key = platform::wait_key();
+  v.restore(saved);
+  if (key == platform::keys::Esc) return fatal(frame, dos_error);
+  return TrapAnswer::Retry;
+}
+
 }  // namespace
 
 TrapAnswer error_trap(Frame& frame, int dos_error) {
@@ -80,11 +100,9 @@ TrapAnswer error_trap(Frame& frame, int dos_error) {
     return fatal(frame, dos_error);
   switch (dos_error) {
     case doserr::WriteProtected:
-      frame.message_line("REMOVE WRITE-PROTECT TAB FROM DATA DISKETTE");
-      return TrapAnswer::Retry;
+      return retry_message(frame, "REMOVE WRITE-PROTECT TAB FROM DATA DISKETTE", dos_error);
     case doserr::DriveNotReady:
-      frame.message_line("INSERT DISKETTE OR CLOSE DRIVE DOOR");
-      return TrapAnswer::Retry;
+      return retry_message(frame, "INSERT DISKETTE OR CLOSE DRIVE DOOR", dos_error);
     case doserr::OutOfPaper:
       return printer_screen(frame, "YOUR PRINTER IS OUT OF PAPER - PLEASE RELOAD", false);
     case doserr::DeviceUnavailable:

@@ -54,11 +54,23 @@ struct TrapOptions {
   // " DISK FULL " and " ALL DATA MAY NOT BE WRITTEN TO DISK " with their
   // surrounding blanks (false: without them).
   bool padded_disk_full = true;
+  // 0: write protection and an open drive are told on the message line.
+  // Otherwise on this row: two blanks, the message and "    Press any key"
+  // in 79 characters; Esc there gives up, through the fatal path.
+  int retry_row = 0;
 };
 
 // Where a program's frame differs from the common one.
 struct FrameOptions {
   TrapOptions trap;
+  // false: start-up reads the client record and the chart header into the
+  // frame only; `HandOver`, `ClientName`, the dates and the printer line
+  // width stay as the block brought them.
+  bool startup_sets_block = true;
+  // false: the message line shows its text centred and goes on at once,
+  // and the backup reminder shows on it at most once until the program
+  // clears `reminder_shown` (at each showing of its menu).
+  bool message_line_waits = true;
 };
 
 // The program switch of a program: the main-menu choice that is the program
@@ -139,6 +151,7 @@ class Frame {
   std::string message;   // current message text
   std::string title;     // current screen title
   int error_flag = 0;    // -1 once the error trap found the error fatal
+  bool reminder_shown = false;  // the backup reminder was shown (see FrameOptions)
 
   // Colours of the chain block as screen attributes.
   std::uint8_t normal_attr() const;
@@ -152,7 +165,8 @@ class Frame {
   void CENTREMSG(const std::string& text);      // centred on the frame's row
   void highlighted_message(const std::string& text);
   void SHOWTITLE(const std::string& text);      // title lines and the title
-  // Line 25: the message and "Press any key", one key, then line 25 as it was.
+  // Line 25: the message and "Press any key", one key, then line 25 as it
+  // was; or, without the wait (FrameOptions), the message centred.
   void message_line(const std::string& text);
 
   // Esc during a long run. Returns true for Continue, false for Quit or Esc.
@@ -190,6 +204,8 @@ class Frame {
 
  private:
   void set_client_name();
+  void remind(const std::string& text);
+  void centred_message_line(const std::string& text);
 
   ChainBlock& block_;
   FrameOptions options_;
