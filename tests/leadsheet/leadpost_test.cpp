@@ -1,0 +1,211 @@
+#include "leadsheet/leadpost.h"
+
+#include <gtest/gtest.h>
+
+#include "chart/program_session.h"
+#include "data/header.h"
+#include "lib/numbermask.h"
+#include "testkit/crashpoints.h"
+#include "testkit/filesize_limit.h"
+#include "testkit/screen.h"
+
+using namespace kova;
+using testing_chart::Installed;
+using testing_chart::run_program;
+
+namespace {
+
+constexpr const char* kMenu = " LEAD SHEET PROCESSING ";
+
+class Leadpost : public ::testing::Test {
+ protected:
+  Leadpost() {
+    fx.add_account("1000", "Cash", "AC", "A", "04", 10000);
+    fx.add_account("2000", "Payables", "LC", "B", "24", -10000);
+    fx.add_code(testkit::FixtureClient::kLeadSheets, "A", "Assets");
+    fx.add_code(testkit::FixtureClient::kLeadSheets, "B", "Liabilities");
+    fx.add_entry("A001", {{"1000", 250}, {"2000", -250}});
+    fx.header[data::headr::PostingNeeded] = 1;
+  }
+  testing_chart::Outcome run(lib::ChainBlock& block) {
+    auto program = leadsheet::make_leadpost();
+    return run_program(*program, block);
+  }
+  std::filesystem::path folder() const { return fx.host("CHART").parent_path(); }
+  // The wait at which a screen showed a text, or -1.
+  static int wait_showing(const testkit::KeyScript& keys, std::string_view text) {
+    for (std::size_t w = 0; w < keys.waits(); ++w)
+      if (keys.shows(w, text)) return static_cast<int>(w);
+    return -1;
+  }
+
+  testkit::FixtureClient fx;
+};
+
+TEST_F(Leadpost, TheMenuOpensWithTheBlockAsItCame) {
+  fx.write();
+  lib::ChainBlock block = fx.block();
+  block.HandOver = "SOMETHING";
+  block.ClientName = "NAME FROM THE CHAIN";
+  testkit::KeyScript keys("");
+  EXPECT_TRUE(run(block).script_ended);
+  ASSERT_EQ(keys.waits(), 1u);
+  EXPECT_TRUE(keys.shows(0, kMenu));
+  for (const char* item : {" 1. Enter Client Book Balances ", " 3. Lead Sheet Posting ",
+                           " 7. Lead Sheet Subcode Setup ", " 0. Return to Main Menu "})
+    EXPECT_TRUE(keys.shows(0, item)) << item;
+  EXPECT_TRUE(keys.shows(0, "NAME FROM THE CHAIN"));
+  EXPECT_EQ(block.HandOver, "SOMETHING");
+}
+
+TEST_F(Leadpost, QuitAtTheCautionLeavesEveryFileAsItWas) {
+  fx.write();
+  const auto before = testkit::folder_image(folder());
+  lib::ChainBlock block = fx.block();
+  testkit::KeyScript keys("3Q");
+  EXPECT_TRUE(run(block).script_ended);
+  ASSERT_EQ(keys.waits(), 3u);
+  EXPECT_TRUE(keys.shows(1, "L E A D   S H E E T   P O S T I N G"));
+  EXPECT_TRUE(keys.shows(1, "This option updates the Client's data.  It must be executed"));
+  EXPECT_TRUE(keys.shows(1, "       or renumbered."));
+  EXPECT_EQ(testkit::cells(keys.screen(1), 22, 9, 58),
+            "Number of accounts: 2   Number of JE debits and credits: 2");
+  EXPECT_EQ(testkit::cells(keys.screen(1), 23, 9, 60),
+            "Number of AJE's: 1   Number of RJE's: 0   Number of TJE's: 0");
+  EXPECT_TRUE(keys.shows(2, kMenu));
+  EXPECT_EQ(testkit::folder_image(folder()), before);
+}
+
+TEST_F(Leadpost, ABalancedPostingSaysSoAndTheMenuComesBack) {
+  fx.write();
+  lib::ChainBlock block = fx.block();
+  testkit::KeyScript keys("3Cx");
+  EXPECT_TRUE(run(block).script_ended);
+  ASSERT_EQ(keys.waits(), 4u);
+  EXPECT_EQ(testkit::cells(keys.screen(2), 12, 17, 38), "          YOUR ACCOUNTS ARE IN BALANCE");
+  EXPECT_EQ(testkit::cells(keys.screen(2), 17, 28, 20), "     Press any key  ");
+  EXPECT_EQ(testkit::cells(keys.screen(2), 14, 35, 11), std::string(11, ' '));
+  EXPECT_TRUE(keys.shows(3, kMenu));
+  EXPECT_EQ(fx.read_chart(2)[0].Adjusted, 10250);
+  EXPECT_EQ(fx.read_header()[data::headr::PostingNeeded], 0);
+}
+
+// Book +3.00 on one account and a one-sided adjusting line of -4.00: the
+// four totals add up to 0, yet the books are out of balance.
+TEST_F(Leadpost, TheOutOfBalanceBoxShowsEachTotalAtColumn50) {
+  fx.accounts.clear();
+  fx.entries.clear();
+  fx.lines.clear();
+  fx.add_account("1000", "Cash", "AC", "", "", 300);
+  fx.add_entry("A001", {{"1000", -400}});
+  fx.write();
+  lib::ChainBlock block = fx.block();
+  testkit::KeyScript keys("3Cx");
+  EXPECT_TRUE(run(block).script_ended);
+  ASSERT_EQ(keys.waits(), 4u);
+  const auto& s = keys.screen(2);
+  EXPECT_FALSE(keys.shows(2, "YOUR ACCOUNTS ARE IN BALANCE"));
+  EXPECT_EQ(testkit::cells(s, 6, 9, 64),
+            "                        C A U T I O N                           ");
+  EXPECT_EQ(testkit::attr_of(s, 6, 9, 64), platform::attribute(block.NormalBg, block.NormalFg));
+  EXPECT_EQ(testkit::cells(s, 9, 24, 27), "     YOU ARE OUT OF BALANCE");
+  const std::pair<const char*, double> rows[] = {{"BOOK BALANCE", 300},
+                                                 {"ADJUSTED BALANCE", -100},
+                                                 {"REPORT RECLASSIFICATION BALANCE", -100},
+                                                 {"TAX RECLASSIFICATION BALANCE", -100}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(testkit::cells(s, 13 + i, 18, static_cast<int>(std::string(rows[i].first).size())),
+              rows[i].first);
+    EXPECT_EQ(testkit::cells(s, 13 + i, 50, 15), lib::format_cents(rows[i].second));
+  }
+  EXPECT_EQ(testkit::cells(s, 13, 50, 15), "          3.00 ");
+  EXPECT_TRUE(keys.shows(2, "This condition may be due to adjustments made to MEMO accounts"));
+  EXPECT_EQ(testkit::cells(s, 20, 32, 15), " Press any key ");
+}
+
+TEST_F(Leadpost, TotalsBelowACentAreInBalance) {
+  fx.accounts.clear();
+  fx.entries.clear();
+  fx.lines.clear();
+  fx.add_account("1000", "Cash", "AC", "", "", 0.5);
+  fx.write();
+  lib::ChainBlock block = fx.block();
+  testkit::KeyScript keys("3Cx");
+  run(block);
+  EXPECT_GE(wait_showing(keys, "YOUR ACCOUNTS ARE IN BALANCE"), 0);
+  EXPECT_EQ(fx.read_client().BookTotal, 0);
+}
+
+TEST_F(Leadpost, WarningsAndTheReminderStandOnTheMessageLine) {
+  fx.accounts.clear();
+  for (int i = 0; i < 501; ++i) fx.add_account(std::to_string(100000 + i), "Account", "AC", "A", "", 0);
+  fx.write();
+  lib::ChainBlock block = fx.block();
+  block.ReminderMode = -1;
+  block.WriteLimit = 10;
+  testkit::KeyScript keys("3Cx");
+  run(block);
+  ASSERT_EQ(keys.waits(), 4u);
+  // The reminder comes after the warning, once however often the count
+  // passes the limit.
+  EXPECT_EQ(keys.row(2, 25), std::string(16, ' ') + "RETURN TO MAIN MENU TO BACKUP YOUR DATA FILES");
+  EXPECT_EQ(block.ReminderRaised, -1);
+  fx.header[data::headr::PostingNeeded] = 1;
+  fx.write();
+  block.ReminderMode = 0;
+  testkit::KeyScript again("3Cx");
+  run(block);
+  EXPECT_EQ(again.row(2, 25), std::string(20, ' ') + "ACCOUNTS FOR LEAD SHEET A  EXCEED 500");
+}
+
+TEST_F(Leadpost, PostingForTheConsolidationChainsBackWithBack) {
+  fx.write();
+  Installed installed(fx, {"MERGECLT"});
+  for (const char* keys_text : {"Cx", "Q"}) {
+    SCOPED_TRACE(keys_text);
+    lib::ChainBlock block = fx.block();
+    block.HandOver = "POST-FROM-CONSOL";
+    testkit::KeyScript keys(keys_text);
+    const auto outcome = run(block);
+    EXPECT_EQ(outcome.chained_to, "MERGECLT");
+    EXPECT_EQ(block.HandOver, "BACK");
+    EXPECT_FALSE(keys.shows(0, kMenu));
+    EXPECT_TRUE(keys.shows(0, "This option updates the Client's data."));
+    EXPECT_TRUE(testkit::screen_row(12).find("LOADING ... CONSOLIDATION MAIN PROGRAM") !=
+                std::string::npos);
+  }
+  EXPECT_EQ(fx.read_header()[data::headr::PostingNeeded], 0);  // posted by the first run
+}
+
+TEST_F(Leadpost, WithoutTheConsolidationProgramTheMenuOpens) {
+  fx.write();
+  lib::ChainBlock block = fx.block();
+  block.HandOver = "POST-FROM-CONSOL";
+  testkit::KeyScript keys("CxQ");
+  EXPECT_TRUE(run(block).script_ended);
+  ASSERT_EQ(keys.waits(), 4u);
+  EXPECT_TRUE(keys.shows(2, "Program file 'MERGECLT.EXE' not found."));
+  EXPECT_TRUE(keys.shows(3, kMenu));
+  EXPECT_EQ(block.HandOver, "");
+}
+
+TEST_F(Leadpost, AFullDiskMidPostingIsFatalAndLeavesTheOldChartBehindTheFlag) {
+  for (int i = 0; i < 20; ++i) fx.add_account(std::to_string(3000 + i), "Account", "AC", "", "", 0);
+  fx.header[data::headr::PostingNeeded] = 0;
+  fx.write();
+  const std::string chart = testkit::read_host_file(fx.host("CHART"));
+  lib::ChainBlock block = fx.block();
+  testkit::KeyScript keys("3C");
+  testing_chart::Outcome outcome;
+  {
+    testkit::FileSizeLimit full(4096);  // the new chart does not fit
+    outcome = run(block);
+  }
+  EXPECT_TRUE(outcome.ended);
+  EXPECT_NE(testkit::screen_row_trimmed(23).find("ERROR   61  error line  3000"), std::string::npos);
+  EXPECT_EQ(testkit::read_host_file(fx.host("CHART")), chart);
+  EXPECT_EQ(fx.read_header()[data::headr::PostingNeeded], 1);
+  EXPECT_FALSE(std::filesystem::exists(fx.host("ROLLBACK")));
+}
+
+}  // namespace
