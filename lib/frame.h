@@ -129,7 +129,8 @@ class Frame {
   // trap and the backup reminder, reads the client record and the chart
   // header (sets `ClientName` and the date fields), switches the cursor off,
   // sets the printer line width to 254, and returns `HandOver` as it came
-  // (which the program acts on), leaving it cleared.
+  // (which the program acts on), leaving it cleared; FrameOptions can keep
+  // the block as it came.
   std::string startup();
   // The error trap alone, for a program that fills the block itself (the
   // suite's start-up). Removed again with the frame.

@@ -117,6 +117,15 @@ TEST_F(PostingFixture, LinksByteByByte) {
   EXPECT_EQ(ldsht.substr(0, 22), "A Assets              ");
 }
 
+TEST_F(PostingFixture, ChartRecordsPastTheCountAreKept) {
+  const std::string extra = std::string("8888    ") + std::string(232, 'z');
+  testkit::write_host_file(fx.host("CHART"), file("CHART") + extra);
+  ASSERT_EQ(post().status, PostingStatus::Posted);
+  const std::string chart_bytes = file("CHART");
+  ASSERT_EQ(chart_bytes.size(), 8u * 240);
+  EXPECT_EQ(chart_bytes.substr(7 * 240), extra);
+}
+
 TEST_F(PostingFixture, ASecondPostingGivesTheSameFiles) {
   ASSERT_EQ(post().status, PostingStatus::Posted);
   const auto first = testkit::folder_image(folder());
@@ -165,6 +174,24 @@ TEST_F(Posting, WithoutEntriesEveryBalanceIsTheBookBalance) {
   // The LDSHT record count is 0: no lead sheet chain, LDSHT as it was.
   EXPECT_EQ(chart()[0].LeadSheetLink, 0);
   EXPECT_EQ(file("LDSHT"), "");
+}
+
+TEST_F(Posting, ProgressComesAtEveryTenthAccountAndEachEntry) {
+  for (int i = 0; i < 25; ++i) fx.add_account(std::to_string(1000 + i), "Account", "AC", "", "", 0);
+  fx.add_entry("A001", {{"1000", 1}});
+  fx.add_entry("T007", {});
+  fx.write();
+  std::vector<std::string> seen;
+  leadsheet::PostingOptions options;
+  options.account_progress = [&](std::int64_t i, std::int64_t n) {
+    seen.push_back(std::to_string(i) + " of " + std::to_string(n));
+  };
+  options.accounts_done = [&] { seen.push_back("accounts done"); };
+  options.journal_started = [&] { seen.push_back("journal"); };
+  options.entry_progress = [&](const std::string& label) { seen.push_back(label); };
+  ASSERT_EQ(post(options).status, PostingStatus::Posted);
+  EXPECT_EQ(seen, (std::vector<std::string>{"10 of 25", "20 of 25", "25 of 25", "accounts done",
+                                            "journal", "AJE001", "TJE007"}));
 }
 
 TEST_F(Posting, TotalsBelowOneCentRoundToZero) {
