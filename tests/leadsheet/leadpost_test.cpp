@@ -189,23 +189,36 @@ TEST_F(Leadpost, WithoutTheConsolidationProgramTheMenuOpens) {
   EXPECT_EQ(block.HandOver, "");
 }
 
+// The new chart, TYPLK and LDSHT are written; TRLNK, of 700 links, does not
+// fit on the disk.
 TEST_F(Leadpost, AFullDiskMidPostingIsFatalAndLeavesTheOldChartBehindTheFlag) {
-  for (int i = 0; i < 20; ++i) fx.add_account(std::to_string(3000 + i), "Account", "AC", "", "", 0);
+  std::vector<data::EntryLine> lines;
+  for (int i = 0; i < 350; ++i) {
+    lines.push_back({"1000", 1.0 + i});
+    lines.push_back({"2000", -1.0 - i});
+  }
+  fx.add_entry("A002", lines);
   fx.header[data::headr::PostingNeeded] = 0;
   fx.write();
-  const std::string chart = testkit::read_host_file(fx.host("CHART"));
+  const auto before = testkit::folder_image(folder());
   lib::ChainBlock block = fx.block();
   testkit::KeyScript keys("3C");
   testing_chart::Outcome outcome;
   {
-    testkit::FileSizeLimit full(4096);  // the new chart does not fit
+    testkit::FileSizeLimit full(4096);
     outcome = run(block);
   }
   EXPECT_TRUE(outcome.ended);
   EXPECT_NE(testkit::screen_row_trimmed(23).find("ERROR   61  error line  3000"), std::string::npos);
-  EXPECT_EQ(testkit::read_host_file(fx.host("CHART")), chart);
+  auto after = testkit::folder_image(folder());
   EXPECT_EQ(fx.read_header()[data::headr::PostingNeeded], 1);
-  EXPECT_FALSE(std::filesystem::exists(fx.host("ROLLBACK")));
+  EXPECT_EQ(after.at("CHART" + fx.ext()), before.at("CHART" + fx.ext()));
+  // Every client file as it was but the flag, and no journal left behind.
+  after.erase("HEADR" + fx.ext());
+  after.erase("START" + fx.ext());
+  auto old = before;
+  old.erase("HEADR" + fx.ext());
+  EXPECT_EQ(after, old);
 }
 
 }  // namespace
