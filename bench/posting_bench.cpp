@@ -54,7 +54,8 @@ std::unique_ptr<testkit::FixtureClient> client_of(int accounts, int sheets, int 
 void post(testkit::FixtureClient& fx, platform::RecordFile& chart) {
   data::ClientRecord client = fx.read_client();
   data::HeaderCounters header = fx.read_header();
-  leadsheet::PostingClient target{testkit::FixtureClient::kDataPath, fx.ext(), chart, client, header};
+  leadsheet::PostingClient target{testkit::FixtureClient::kDataPath, fx.ext(), chart, client,
+                                  header};
   leadsheet::PostingWarnings warned;
   const auto result = leadsheet::post_lead_sheets(target, warned, {});
   if (result.status != leadsheet::PostingStatus::Posted) std::abort();
@@ -84,8 +85,9 @@ void BM_PostingFilesPlainReadAndWrite(benchmark::State& state) {
       platform::RecordFile(name("HEADR"), 2).put_range(1, bytes[7]);
       flag.commit();
     }
-    data::RollbackScope scope("PLAIN", {name("CHART"), name("TYPLK"), name("LDSHT"), name("TRLNK"),
-                                        name("CLIEN"), name("HEADR"), name("TRANS"), name("JRNAL")});
+    data::RollbackScope scope(
+        "PLAIN", {name("CHART"), name("TYPLK"), name("LDSHT"), name("TRLNK"), name("CLIEN"),
+                  name("HEADR"), name("TRANS"), name("JRNAL")});
     chart.close();
     platform::replace_file(name("CHART"), bytes[0]);
     chart.open(name("CHART"), data::kChartRecordLength);

@@ -113,10 +113,14 @@ JournalFiles journal_files(std::string_view data_path, std::string_view client_e
 
 int last_number_record(char type) {
   switch (type) {
-    case 'A': return headr::LastAdjusting;
-    case 'R': return headr::LastReclass;
-    case 'T': return headr::LastTaxReclass;
-    default: return 0;
+    case 'A':
+      return headr::LastAdjusting;
+    case 'R':
+      return headr::LastReclass;
+    case 'T':
+      return headr::LastTaxReclass;
+    default:
+      return 0;
   }
 }
 
@@ -146,8 +150,8 @@ std::vector<EntryLine> read_entry_lines(const JournalFiles& files, const HeaderC
   if (entry.First == 0 || last < first) return lines;
   const std::string bytes = jrnal.get_range(first, last - first + 1);
   for (std::int64_t r = 0; r <= last - first; ++r) {
-    EntryLine line = decode_entry_line(
-        std::string_view(bytes).substr(static_cast<std::size_t>(r) * kEntryLineLength, kEntryLineLength));
+    EntryLine line = decode_entry_line(std::string_view(bytes).substr(
+        static_cast<std::size_t>(r) * kEntryLineLength, kEntryLineLength));
     if (line.AccountNumber != std::string(kLineAccountWidth, ' ')) lines.push_back(line);
   }
   return lines;
@@ -175,9 +179,8 @@ EntryStatus add_entry(const JournalFiles& files, HeaderCounters& counters, char 
   return op.finish();
 }
 
-EntryStatus change_entry_lines(const JournalFiles& files, HeaderCounters& counters,
-                               std::int64_t n, const EntryRemarks& remarks,
-                               const std::vector<EntryLine>& lines) {
+EntryStatus change_entry_lines(const JournalFiles& files, HeaderCounters& counters, std::int64_t n,
+                               const EntryRemarks& remarks, const std::vector<EntryLine>& lines) {
   if (!valid_record(counters, n)) return EntryStatus::NotFound;
   const std::vector<EntryLine> written = non_zero(lines);
   const auto k = static_cast<std::int64_t>(written.size());
@@ -225,10 +228,9 @@ EntryStatus delete_all_entries(const JournalFiles& files, HeaderCounters& counte
   return op.finish();
 }
 
-EntryStatus change_entry_type(const JournalFiles& files, HeaderCounters& counters,
-                              std::int64_t n, char new_type) {
-  if (!valid_record(counters, n) || last_number_record(new_type) == 0)
-    return EntryStatus::NotFound;
+EntryStatus change_entry_type(const JournalFiles& files, HeaderCounters& counters, std::int64_t n,
+                              char new_type) {
+  if (!valid_record(counters, n) || last_number_record(new_type) == 0) return EntryStatus::NotFound;
   if (!next_number_fits(counters, new_type)) return EntryStatus::NumberPastLimit;
   Operation op("CHANGE ENTRY TYPE", files, counters);
   if (!op.open()) return op.failed();

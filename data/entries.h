@@ -62,9 +62,8 @@ EntryStatus add_entry(const JournalFiles& files, HeaderCounters& counters, char 
 // non-zero lines stay in its old records when they fit there (the records
 // left over are vacated), else they move to the end of JRNAL and the whole
 // old range is vacated. An entry that had no lines vacates nothing.
-EntryStatus change_entry_lines(const JournalFiles& files, HeaderCounters& counters,
-                               std::int64_t n, const EntryRemarks& remarks,
-                               const std::vector<EntryLine>& lines);
+EntryStatus change_entry_lines(const JournalFiles& files, HeaderCounters& counters, std::int64_t n,
+                               const EntryRemarks& remarks, const std::vector<EntryLine>& lines);
 // Vacates the lines of the entry of TRANS record n and blanks its remarks;
 // the entry keeps its number and no count changes.
 EntryStatus delete_entry(const JournalFiles& files, HeaderCounters& counters, std::int64_t n);
@@ -73,8 +72,8 @@ EntryStatus delete_entry(const JournalFiles& files, HeaderCounters& counters, st
 EntryStatus delete_all_entries(const JournalFiles& files, HeaderCounters& counters);
 // Gives the entry of TRANS record n the new type and that type's next
 // number; the old type's last number stays.
-EntryStatus change_entry_type(const JournalFiles& files, HeaderCounters& counters,
-                              std::int64_t n, char new_type);
+EntryStatus change_entry_type(const JournalFiles& files, HeaderCounters& counters, std::int64_t n,
+                              char new_type);
 // Gives every entry of the old type, in record order, the new type and its
 // next number; the old type's last number becomes 0. NumberPastLimit, with
 // nothing changed, when the numbers would pass 999.

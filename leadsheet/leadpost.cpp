@@ -16,10 +16,10 @@ namespace {
 // The items, each padded to 38 characters.
 std::vector<std::string> menu_items() {
   std::vector<std::string> items = {
-      " 1. Enter Client Book Balances", " 2. Add/Change/Delete Journal Entries",
-      " 3. Lead Sheet Posting",         " 4. Print Lead Sheet Reports",
+      " 1. Enter Client Book Balances",   " 2. Add/Change/Delete Journal Entries",
+      " 3. Lead Sheet Posting",           " 4. Print Lead Sheet Reports",
       " 5. Work Paper Reference/Remarks", " 6. Lead Sheet Code Setup",
-      " 7. Lead Sheet Subcode Setup",   " 0. Return to Main Menu"};
+      " 7. Lead Sheet Subcode Setup",     " 0. Return to Main Menu"};
   for (auto& item : items) item = data::padded(item, 38);
   return items;
 }
@@ -41,7 +41,9 @@ class Leadpost : public lib::MenuProgram {
   void menu() override;
 
  private:
-  void open_chart() { chart_.open(lib::data_file_name(block(), "CHART"), data::kChartRecordLength); }
+  void open_chart() {
+    chart_.open(lib::data_file_name(block(), "CHART"), data::kChartRecordLength);
+  }
   // The flags of one visit of the menu.
   void new_visit() {
     warned_ = {};

@@ -17,7 +17,6 @@ namespace kova::leadsheet {
 
 namespace {
 
-
 constexpr std::size_t kRecord = data::kChartRecordLength;
 // Byte offsets in a chart record.
 constexpr std::size_t kType = 28, kLead = 30, kBook = 50, kAdjusted = 58, kReport = 66, kTax = 74,
@@ -58,7 +57,10 @@ class Computation {
  public:
   Computation(const data::HeaderCounters& header, PostingWarnings& warned,
               const PostingOptions& options)
-      : header_(header), warned_(warned), options_(options), n_(count_of(header, data::headr::Accounts)) {}
+      : header_(header),
+        warned_(warned),
+        options_(options),
+        n_(count_of(header, data::headr::Accounts)) {}
 
   void load(std::string chart, const std::string& ldsht) {
     chart_ = std::move(chart);
@@ -66,13 +68,15 @@ class Computation {
     // Records 1..N complete, the rest of the file kept as it is.
     std::string image;
     image.reserve(std::max(chart_.size(), static_cast<std::size_t>(n_) * kRecord));
-    for (std::int64_t i = 1; i <= n_; ++i) image += record_of(chart_, i, data::kChartRecordLength, empty);
+    for (std::int64_t i = 1; i <= n_; ++i)
+      image += record_of(chart_, i, data::kChartRecordLength, empty);
     if (chart_.size() > image.size()) image.append(chart_, image.size());
     chart_ = std::move(image);
     static const std::string empty_lead = data::encode_lead_sheet({});
     for (std::int64_t s = 1; s <= count_of(header_, data::headr::LeadSheets); ++s) {
       LeadSheet sheet;
-      sheet.record = data::decode_lead_sheet(record_of(ldsht, s, data::kCodeRecordLength, empty_lead));
+      sheet.record =
+          data::decode_lead_sheet(record_of(ldsht, s, data::kCodeRecordLength, empty_lead));
       sheet.record.ChainHead = 0;
       sheets_.push_back(sheet);
       first_sheet_.emplace(sheet.record.Code, sheets_.size() - 1);
@@ -97,7 +101,8 @@ class Computation {
       const std::string_view type = whole.substr(kType, 2);
       if (type != "MN") {
         if (type == "IN" || type == "EN") result_.net_income += book;
-        for (double* t : {&result_.book, &result_.adjusted, &result_.report, &result_.tax}) *t += book;
+        for (double* t : {&result_.book, &result_.adjusted, &result_.report, &result_.tax})
+          *t += book;
         for (std::size_t y = 0; y < result_.history.size(); ++y)
           result_.history[y] += data::get_amount(whole, kHistory + data::kMbfSize * y);
       }
@@ -125,8 +130,10 @@ class Computation {
         for (std::int64_t r = std::max<std::int64_t>(h.First, 1);
              r <= std::min<std::int64_t>(h.Last, lines); ++r) {
           ++count;
-          post_line(e, r, data::decode_entry_line(record_of(jrnal, r, data::kEntryLineLength, empty_line)),
-                    h.EntryNumber.front());
+          post_line(
+              e, r,
+              data::decode_entry_line(record_of(jrnal, r, data::kEntryLineLength, empty_line)),
+              h.EntryNumber.front());
         }
       }
       if (count > kEntryLimit) warn(warned_.entry, "JOURNAL ENTRIES FOR " + label + " EXCEED 300");
@@ -177,7 +184,9 @@ class Computation {
  private:
   static std::size_t index(std::int64_t i) { return static_cast<std::size_t>(i - 1); }
   static std::size_t at(std::int64_t i) { return index(i) * kRecord; }
-  std::string_view record(std::int64_t i) const { return std::string_view(chart_).substr(at(i), kRecord); }
+  std::string_view record(std::int64_t i) const {
+    return std::string_view(chart_).substr(at(i), kRecord);
+  }
 
   void warn(bool& given, const std::string& text) {
     if (given) return;
@@ -206,7 +215,8 @@ class Computation {
   // or a record the file lacks) names no lead sheet.
   std::ptrdiff_t find_sheet(std::string_view code, std::ptrdiff_t previous) const {
     if (code == "  ") return -1;
-    if (previous >= 0 && sheets_[static_cast<std::size_t>(previous)].record.Code == code) return previous;
+    if (previous >= 0 && sheets_[static_cast<std::size_t>(previous)].record.Code == code)
+      return previous;
     const auto it = first_sheet_.find(std::string(code));
     return it == first_sheet_.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
   }
@@ -231,12 +241,12 @@ class Computation {
     const std::int64_t k = data::find_account(std::string_view(chart_), line.AccountNumber, n_);
     if (k == 0) return;
     const std::size_t a = index(k);
-    const std::ptrdiff_t s =
-        sheets_.empty() ? -1 : find_sheet(record(k).substr(kLead, 2), -1);
+    const std::ptrdiff_t s = sheets_.empty() ? -1 : find_sheet(record(k).substr(kLead, 2), -1);
     if (s >= 0 && !warned_.lines) {
       LeadSheet& sheet = sheets_[static_cast<std::size_t>(s)];
       if (++sheet.lines > kLeadSheetLimit)
-        warn(warned_.lines, "DEBITS AND CREDITS FOR LEAD SHEET " + sheet.record.Code + " EXCEED 500");
+        warn(warned_.lines,
+             "DEBITS AND CREDITS FOR LEAD SHEET " + sheet.record.Code + " EXCEED 500");
     }
     const double amount = line.Amount;
     if (type == 'A') {
@@ -295,10 +305,11 @@ bool replace_and_reopen(platform::RecordFile& chart, const std::string& dos_name
 // skipped (the scope then puts the old files back).
 bool write_posting(PostingClient& t, const Computation& c, const data::ClientRecord& client,
                    const data::HeaderCounters& header) {
-  const std::string chart = file_name(t, "CHART"), ldsht = file_name(t, "LDSHT"), headr = file_name(t, "HEADR"),
-                    clien = file_name(t, "CLIEN");
-  data::RollbackScope scope("POSTING", {chart, file_name(t, "TYPLK"), ldsht, file_name(t, "TRLNK"),
-                                        clien, headr, file_name(t, "TRANS"), file_name(t, "JRNAL")});
+  const std::string chart = file_name(t, "CHART"), ldsht = file_name(t, "LDSHT"),
+                    headr = file_name(t, "HEADR"), clien = file_name(t, "CLIEN");
+  data::RollbackScope scope(
+      "POSTING", {chart, file_name(t, "TYPLK"), ldsht, file_name(t, "TRLNK"), clien, headr,
+                  file_name(t, "TRANS"), file_name(t, "JRNAL")});
   // The journal files a posting reads are there afterwards, empty when
   // they were missing.
   for (const char* stem : {"TRANS", "JRNAL"})
@@ -313,7 +324,8 @@ bool write_posting(PostingClient& t, const Computation& c, const data::ClientRec
   {
     const std::string code3 = data::read_client_code3(clien);
     platform::RecordFile file;
-    if (!file.open(clien, data::kClientRecordLength) || !file.put(1, data::encode_client(client, code3)))
+    if (!file.open(clien, data::kClientRecordLength) ||
+        !file.put(1, data::encode_client(client, code3)))
       return false;
   }
   return put_header(headr, header) && scope.commit();

@@ -19,16 +19,15 @@ namespace {
 const char* kTitle = "L E A D   S H E E T   P O S T I N G";
 
 std::vector<std::string> caution_lines() {
-  std::vector<std::string> lines = {
-      "This option updates the Client's data.  It must be executed",
-      "before any reports are run if:",
-      "",
-      "   - Accounts have been added, deleted, or renumbered.",
-      "   - Book Balances have been entered or changed.",
-      "   - Account Types have been changed.",
-      "   - Lead Sheet Codes have been added, changed, or deleted.",
-      "   - Journal Entries have been added, changed, deleted,",
-      "       or renumbered."};
+  std::vector<std::string> lines = {"This option updates the Client's data.  It must be executed",
+                                    "before any reports are run if:",
+                                    "",
+                                    "   - Accounts have been added, deleted, or renumbered.",
+                                    "   - Book Balances have been entered or changed.",
+                                    "   - Account Types have been changed.",
+                                    "   - Lead Sheet Codes have been added, changed, or deleted.",
+                                    "   - Journal Entries have been added, changed, deleted,",
+                                    "       or renumbered."};
   for (auto& line : lines) line.resize(59, ' ');
   return lines;
 }
@@ -66,14 +65,17 @@ class PostingScreen {
   PostingOptions options() {
     PostingOptions o;
     o.account_progress = [this](std::int64_t i, std::int64_t n) {
-      lib::VIDPRINT(str(static_cast<int>(i)) + " of " + str(static_cast<int>(n)) + " ", 16, 34, attr_);
+      lib::VIDPRINT(str(static_cast<int>(i)) + " of " + str(static_cast<int>(n)) + " ", 16, 34,
+                    attr_);
     };
     o.accounts_done = [this] {
       lib::VIDPRINT(std::string(25, ' '), 16, 34, attr_);
       lib::VIDPRINT(std::string(80, ' '), 12, 1, attr_);
     };
     o.journal_started = [this] { lib::VIDPRINT("Posting adjusting entry ", 12, 24, attr_); };
-    o.entry_progress = [this](const std::string& label) { lib::VIDPRINT(label + "  ", 12, 49, attr_); };
+    o.entry_progress = [this](const std::string& label) {
+      lib::VIDPRINT(label + "  ", 12, 49, attr_);
+    };
     o.warning = [this](const std::string& text) { frame_.message_line(text); };
     return o;
   }

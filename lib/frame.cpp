@@ -100,7 +100,8 @@ Frame::~Frame() {
 std::string Frame::startup() {
   if (block_.StartMarker != handover::Passed) throw platform::EndRequest{0};
   install_trap();
-  data::set_write_hook([this] { backup_reminder(block_, [this](const std::string& m) { remind(m); }); });
+  data::set_write_hook(
+      [this] { backup_reminder(block_, [this](const std::string& m) { remind(m); }); });
   open_client();
   platform::video().show_cursor(false);
   std::string handover = block_.HandOver;

@@ -46,7 +46,8 @@ class Entries : public ::testing::Test {
     const std::string bytes = testkit::read_host_file(fx.host("TRANS"));
     std::vector<std::string> out;
     for (std::size_t i = 0; i + kEntryHeaderLength <= bytes.size(); i += kEntryHeaderLength) {
-      const EntryHeader h = decode_entry_header(std::string_view(bytes).substr(i, kEntryHeaderLength));
+      const EntryHeader h =
+          decode_entry_header(std::string_view(bytes).substr(i, kEntryHeaderLength));
       out.push_back(h.EntryNumber + " " + std::to_string(h.First) + "-" + std::to_string(h.Last) +
                     " " + std::string(trimmed(h.Remarks1)));
     }
@@ -86,69 +87,120 @@ TEST_F(Entries, OperationsWriteTheirRecordsAndCountersOrRefuseChangingNothing) {
        {4, 7, 3, 1, 0},
        4},
       {"add: no non-zero line gives first = last = 0",
-       [&](auto& f, auto& c) { return add_entry(f, c, 'T', remarks, {{"1000", 0}}); },
-       EntryStatus::Done, kJrnal, {"A001 1-2 first", "A002 0-0 ", "R001 3-5 ", "T001 0-0 new"},
-       {4, 5, 2, 1, 1}, 2},
+       [&](auto& f, auto& c) {
+         return add_entry(f, c, 'T', remarks, {{"1000", 0}});
+       },
+       EntryStatus::Done,
+       kJrnal,
+       {"A001 1-2 first", "A002 0-0 ", "R001 3-5 ", "T001 0-0 new"},
+       {4, 5, 2, 1, 1},
+       2},
       {"add: the 1000th number is refused",
        [&](auto& f, auto& c) {
          c[headr::LastAdjusting] = 999;
          return add_entry(f, c, 'A', remarks, {{"1000", 7}, {"3000", -7}});
        },
-       EntryStatus::NumberPastLimit, kJrnal, kTrans, {3, 5, 999, 1, 0}, 0},
+       EntryStatus::NumberPastLimit,
+       kJrnal,
+       kTrans,
+       {3, 5, 999, 1, 0},
+       0},
       {"add: an entry count past 32,767 is refused",
        [&](auto& f, auto& c) {
          c[headr::Entries] = 32767;
          return add_entry(f, c, 'A', remarks, {});
        },
-       EntryStatus::CountPastLimit, kJrnal, kTrans, {32767, 5, 2, 1, 0}, 0},
+       EntryStatus::CountPastLimit,
+       kJrnal,
+       kTrans,
+       {32767, 5, 2, 1, 0},
+       0},
       {"add: a line count past 32,767 is refused",
        [&](auto& f, auto& c) {
          c[headr::Lines] = 32766;
          return add_entry(f, c, 'A', remarks, {{"1000", 7}, {"3000", -7}});
        },
-       EntryStatus::CountPastLimit, kJrnal, kTrans, {3, 32766, 2, 1, 0}, 0},
+       EntryStatus::CountPastLimit,
+       kJrnal,
+       kTrans,
+       {3, 32766, 2, 1, 0},
+       0},
       {"change: fewer lines stay in place, the rest vacated",
        [&](auto& f, auto& c) {
          return change_entry_lines(f, c, 3, remarks, {{"3000", 9}, {"1000", 0}, {"2000", -9}});
        },
-       EntryStatus::Done, {"1000:500", "2000:-500", "3000:9", "2000:-9", "-"},
-       {"A001 1-2 first", "A002 0-0 ", "R001 3-4 new"}, {3, 5, 2, 1, 0}, 5},
+       EntryStatus::Done,
+       {"1000:500", "2000:-500", "3000:9", "2000:-9", "-"},
+       {"A001 1-2 first", "A002 0-0 ", "R001 3-4 new"},
+       {3, 5, 2, 1, 0},
+       5},
       {"change: more lines move to the end, the old range vacated",
        [&](auto& f, auto& c) {
          return change_entry_lines(f, c, 1, remarks, {{"1000", 1}, {"2000", 1}, {"3000", -2}});
        },
        EntryStatus::Done,
        {"-", "-", "1000:100", "2000:-60", "3000:-40", "1000:1", "2000:1", "3000:-2"},
-       {"A001 6-8 new", "A002 0-0 ", "R001 3-5 "}, {3, 8, 2, 1, 0}, 7},
+       {"A001 6-8 new", "A002 0-0 ", "R001 3-5 "},
+       {3, 8, 2, 1, 0},
+       7},
       {"change: an entry without lines vacates nothing",
-       [&](auto& f, auto& c) { return change_entry_lines(f, c, 2, remarks, {{"3000", 4}}); },
+       [&](auto& f, auto& c) {
+         return change_entry_lines(f, c, 2, remarks, {{"3000", 4}});
+       },
        EntryStatus::Done,
        {"1000:500", "2000:-500", "1000:100", "2000:-60", "3000:-40", "3000:4"},
-       {"A001 1-2 first", "A002 6-6 new", "R001 3-5 "}, {3, 6, 2, 1, 0}, 3},
+       {"A001 1-2 first", "A002 6-6 new", "R001 3-5 "},
+       {3, 6, 2, 1, 0},
+       3},
       {"change: no non-zero line vacates the whole range",
-       [&](auto& f, auto& c) { return change_entry_lines(f, c, 1, remarks, {{"1000", 0}}); },
-       EntryStatus::Done, {"-", "-", "1000:100", "2000:-60", "3000:-40"},
-       {"A001 0-0 new", "A002 0-0 ", "R001 3-5 "}, {3, 5, 2, 1, 0}, 4},
-      {"change: a record past the count is not found",
-       [&](auto& f, auto& c) { return change_entry_lines(f, c, 4, remarks, {{"1000", 1}}); },
-       EntryStatus::NotFound, kJrnal, kTrans, {3, 5, 2, 1, 0}, 0},
-      {"delete: lines vacated, remarks blank, number kept",
-       [&](auto& f, auto& c) { return delete_entry(f, c, 1); }, EntryStatus::Done,
+       [&](auto& f, auto& c) {
+         return change_entry_lines(f, c, 1, remarks, {{"1000", 0}});
+       },
+       EntryStatus::Done,
        {"-", "-", "1000:100", "2000:-60", "3000:-40"},
-       {"A001 0-0 ", "A002 0-0 ", "R001 3-5 "}, {3, 5, 2, 1, 0}, 4},
+       {"A001 0-0 new", "A002 0-0 ", "R001 3-5 "},
+       {3, 5, 2, 1, 0},
+       4},
+      {"change: a record past the count is not found",
+       [&](auto& f, auto& c) {
+         return change_entry_lines(f, c, 4, remarks, {{"1000", 1}});
+       },
+       EntryStatus::NotFound,
+       kJrnal,
+       kTrans,
+       {3, 5, 2, 1, 0},
+       0},
+      {"delete: lines vacated, remarks blank, number kept",
+       [&](auto& f, auto& c) { return delete_entry(f, c, 1); },
+       EntryStatus::Done,
+       {"-", "-", "1000:100", "2000:-60", "3000:-40"},
+       {"A001 0-0 ", "A002 0-0 ", "R001 3-5 "},
+       {3, 5, 2, 1, 0},
+       4},
       {"change type: the new type's next number, the old count kept",
-       [&](auto& f, auto& c) { return change_entry_type(f, c, 1, 'R'); }, EntryStatus::Done,
-       kJrnal, {"R002 1-2 first", "A002 0-0 ", "R001 3-5 "}, {3, 5, 2, 2, 0}, 2},
+       [&](auto& f, auto& c) { return change_entry_type(f, c, 1, 'R'); },
+       EntryStatus::Done,
+       kJrnal,
+       {"R002 1-2 first", "A002 0-0 ", "R001 3-5 "},
+       {3, 5, 2, 2, 0},
+       2},
       {"change type: the 1000th number is refused",
        [&](auto& f, auto& c) {
          c[headr::LastTaxReclass] = 999;
          return change_entry_type(f, c, 1, 'T');
        },
-       EntryStatus::NumberPastLimit, kJrnal, kTrans, {3, 5, 2, 1, 999}, 0},
+       EntryStatus::NumberPastLimit,
+       kJrnal,
+       kTrans,
+       {3, 5, 2, 1, 999},
+       0},
       {"change all types: numbered after the existing ones, the old count 0",
        [&](auto& f, auto& c) { return change_all_entry_types(f, c, 'A', 'R'); },
-       EntryStatus::Done, kJrnal, {"R002 1-2 first", "R003 0-0 ", "R001 3-5 "},
-       {3, 5, 0, 3, 0}, 3},
+       EntryStatus::Done,
+       kJrnal,
+       {"R002 1-2 first", "R003 0-0 ", "R001 3-5 "},
+       {3, 5, 0, 3, 0},
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

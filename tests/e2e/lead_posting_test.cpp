@@ -17,15 +17,22 @@ namespace {
 // Creates the client .ABC and adds two accounts with book balances of
 // +100.00 and -100.00 through the chart program's Add.
 const std::string kNewClientWithAccounts =
-    "2ABCAcme Ltd{ENTER}123126C" "121"
+    "2ABCAcme Ltd{ENTER}123126C"
+    "121"
     "1000{ENTER}Cash{ENTER}{ENTER}AC{ENTER}{ENTER}{ENTER}{ENTER}10000{ENTER}N"
-    "2000{ENTER}Loan{ENTER}{ENTER}LC{ENTER}{ENTER}{ENTER}{ENTER}-10000{ENTER}Q" "00";
+    "2000{ENTER}Loan{ENTER}{ENTER}LC{ENTER}{ENTER}{ENTER}{ENTER}-10000{ENTER}Q"
+    "00";
 
 class LeadPosting : public ::testing::Test {
  protected:
   kova::e2e::Run run(const std::string& keys, std::vector<std::string> more = {}) {
-    std::vector<std::string> args{"--home", home(), "--headless", "--keys", keys,
-                                  "--dump-screen", (dir.path() / "screen.txt").string()};
+    std::vector<std::string> args{"--home",
+                                  home(),
+                                  "--headless",
+                                  "--keys",
+                                  keys,
+                                  "--dump-screen",
+                                  (dir.path() / "screen.txt").string()};
     args.insert(args.end(), more.begin(), more.end());
     return run_kova(args);
   }
@@ -39,7 +46,10 @@ class LeadPosting : public ::testing::Test {
 
 TEST_F(LeadPosting, ANewClientsAccountsArePostedFromMainMenuChoiceTwo) {
   // Post, press a key at the balance message: the menu again.
-  const auto r = run(kNewClientWithAccounts + "2" "3C" "x");
+  const auto r = run(kNewClientWithAccounts +
+                     "2"
+                     "3C"
+                     "x");
   EXPECT_EQ(r.status, 3) << r.err;  // the script ends at the menu
   EXPECT_NE(screen().find("LEAD SHEET PROCESSING"), std::string::npos);
   const std::string chart = read_host_file(data("CHART.ABC"));

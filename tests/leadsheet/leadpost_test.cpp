@@ -138,7 +138,8 @@ TEST_F(Leadpost, TotalsBelowACentAreInBalance) {
 
 TEST_F(Leadpost, WarningsAndTheReminderStandOnTheMessageLine) {
   fx.accounts.clear();
-  for (int i = 0; i < 501; ++i) fx.add_account(std::to_string(100000 + i), "Account", "AC", "A", "", 0);
+  for (int i = 0; i < 501; ++i)
+    fx.add_account(std::to_string(100000 + i), "Account", "AC", "A", "", 0);
   fx.write();
   lib::ChainBlock block = fx.block();
   block.ReminderMode = -1;
@@ -148,7 +149,8 @@ TEST_F(Leadpost, WarningsAndTheReminderStandOnTheMessageLine) {
   ASSERT_EQ(keys.waits(), 4u);
   // The reminder comes after the warning, once however often the count
   // passes the limit.
-  EXPECT_EQ(keys.row(2, 25), std::string(16, ' ') + "RETURN TO MAIN MENU TO BACKUP YOUR DATA FILES");
+  EXPECT_EQ(keys.row(2, 25),
+            std::string(16, ' ') + "RETURN TO MAIN MENU TO BACKUP YOUR DATA FILES");
   EXPECT_EQ(block.ReminderRaised, -1);
   fx.header[data::headr::PostingNeeded] = 1;
   fx.write();
@@ -209,7 +211,8 @@ TEST_F(Leadpost, AFullDiskMidPostingIsFatalAndLeavesTheOldChartBehindTheFlag) {
     outcome = run(block);
   }
   EXPECT_TRUE(outcome.ended);
-  EXPECT_NE(testkit::screen_row_trimmed(23).find("ERROR   61  error line  3000"), std::string::npos);
+  EXPECT_NE(testkit::screen_row_trimmed(23).find("ERROR   61  error line  3000"),
+            std::string::npos);
   auto after = testkit::folder_image(folder());
   EXPECT_EQ(fx.read_header()[data::headr::PostingNeeded], 1);
   EXPECT_EQ(after.at("CHART" + fx.ext()), before.at("CHART" + fx.ext()));

@@ -33,7 +33,9 @@ class Posting : public ::testing::Test {
   }
   std::string file(std::string_view stem) const { return testkit::read_host_file(fx.host(stem)); }
   std::filesystem::path folder() const { return fx.host("CHART").parent_path(); }
-  std::vector<data::ChartRecord> chart() const { return fx.read_chart(static_cast<int>(fx.accounts.size())); }
+  std::vector<data::ChartRecord> chart() const {
+    return fx.read_chart(static_cast<int>(fx.accounts.size()));
+  }
 
   testkit::FixtureClient fx;
   data::ClientRecord client;
@@ -70,8 +72,13 @@ TEST_F(PostingFixture, BalancesTotalsAndNetIncome) {
   ASSERT_EQ(result.status, PostingStatus::Posted);
   struct Want {
     double adjusted, report, tax;
-  } want[] = {{7500, 7500, 7500},   {5000, 5000, 5000},   {-8000, -7000, -8000},
-              {-20000, -21000, -20000}, {15500, 15500, 15500}, {777, 777, 777}, {0, 0, 0}};
+  } want[] = {{7500, 7500, 7500},
+              {5000, 5000, 5000},
+              {-8000, -7000, -8000},
+              {-20000, -21000, -20000},
+              {15500, 15500, 15500},
+              {777, 777, 777},
+              {0, 0, 0}};
   const auto accounts = chart();
   for (std::size_t i = 0; i < accounts.size(); ++i) {
     SCOPED_TRACE(accounts[i].AccountNumber);
@@ -238,9 +245,10 @@ TEST_F(Posting, TheLimitWarningsComeOnceARun) {
   fx.add_entry("R001", more);
   fx.write();
   ASSERT_EQ(post().status, PostingStatus::Posted);
-  EXPECT_EQ(warnings, (std::vector<std::string>{"ACCOUNTS FOR LEAD SHEET A  EXCEED 500",
-                                                "JOURNAL ENTRIES FOR AJE001 EXCEED 300",
-                                                "DEBITS AND CREDITS FOR LEAD SHEET A  EXCEED 500"}));
+  EXPECT_EQ(warnings,
+            (std::vector<std::string>{"ACCOUNTS FOR LEAD SHEET A  EXCEED 500",
+                                      "JOURNAL ENTRIES FOR AJE001 EXCEED 300",
+                                      "DEBITS AND CREDITS FOR LEAD SHEET A  EXCEED 500"}));
   EXPECT_TRUE(warned.accounts && warned.lines && warned.entry);
   warnings.clear();
   post();
@@ -264,7 +272,8 @@ TEST_F(Posting, MoreThanTheLinksHoldWritesNothing) {
   std::string jrnal;
   for (int r = 0; r < 16384; ++r) jrnal += data::encode_entry_line({"1000", 1});
   std::string trans;
-  for (int e = 0; e < 3; ++e) trans += data::encode_entry_header({"A00" + std::to_string(e + 1), "", "", 1, 16384});
+  for (int e = 0; e < 3; ++e)
+    trans += data::encode_entry_header({"A00" + std::to_string(e + 1), "", "", 1, 16384});
   testkit::write_host_file(fx.host("JRNAL"), jrnal);
   testkit::write_host_file(fx.host("TRANS"), trans);
   data::HeaderCounters h = fx.read_header();
@@ -311,10 +320,11 @@ TEST_F(Posting, ADamagedEntryRangeReadsOnlyRecordsOneToTheCount) {
   fx.write();
   // A second and a third entry pointing before record 1 and past the count,
   // and a line past the count the file holds.
-  testkit::write_host_file(fx.host("TRANS"), file("TRANS") +
-                                                 data::encode_entry_header({"A002", "", "", -3, 1}) +
-                                                 data::encode_entry_header({"A003", "", "", 1, 2}));
-  testkit::write_host_file(fx.host("JRNAL"), file("JRNAL") + data::encode_entry_line({"1000", 1000}));
+  testkit::write_host_file(fx.host("TRANS"),
+                           file("TRANS") + data::encode_entry_header({"A002", "", "", -3, 1}) +
+                               data::encode_entry_header({"A003", "", "", 1, 2}));
+  testkit::write_host_file(fx.host("JRNAL"),
+                           file("JRNAL") + data::encode_entry_line({"1000", 1000}));
   data::HeaderCounters h = fx.read_header();
   h[data::headr::Entries] = 3;
   testkit::write_host_file(fx.host("HEADR"), data::encode_header(h));

@@ -8,8 +8,8 @@
 #include "lib/frame.h"
 #include "lib/scrtop.h"
 #include "lib/vidprint.h"
-#include "platform/doserror.h"
 #include "platform/dos.h"
+#include "platform/doserror.h"
 #include "platform/printer.h"
 #include "platform/process.h"
 #include "testkit/screen.h"
@@ -86,8 +86,9 @@ TEST_F(FrameOptionsTest, RetriesAreToldOnTheirRowAndEscGivesUpThroughTheFatalPat
       platform::inject_dos_error(c.error);
       EXPECT_THROW(chart.put(2, "x"), platform::EndRequest);
       EXPECT_EQ(frame.error_flag, -1);
-      EXPECT_EQ(kova::testkit::screen_row_trimmed(23),
-                std::string(34, ' ') + "ERROR  " + kova::lib::basic_str(c.error) + "  error line  0");
+      EXPECT_EQ(
+          kova::testkit::screen_row_trimmed(23),
+          std::string(34, ' ') + "ERROR  " + kova::lib::basic_str(c.error) + "  error line  0");
     }
   }
 }
