@@ -123,8 +123,11 @@ class Frame {
   // suite's start-up). Removed again with the frame.
   void install_trap();
 
-  // Reads the client record and the chart header of the block's client,
-  // sets `ClientName` and the date fields (done by startup()).
+  // Opens the block's client (done by startup()): a change that a crash cut
+  // short is undone first, then the client record and the chart header are
+  // read (setting `ClientName` and the date fields), and the header's account
+  // count is checked against the chart, which is sorted when a Batch Add
+  // left it out of order.
   void open_client();
   // The client record and chart header read at start-up, kept in memory
   // while the program runs.
@@ -190,6 +193,7 @@ class Frame {
 
  private:
   void set_client_name();
+  void check_chart();
 
   ChainBlock& block_;
   FrameOptions options_;

@@ -65,6 +65,9 @@ TEST_F(ErrorTrap, WriteProtectionAndAnOpenDriveAreShownAndRetried) {
     EXPECT_EQ(keys.row(0, 25), c.line25);
     EXPECT_EQ(keys.row(1, 25), c.line25);
     EXPECT_EQ(chart.get(1).substr(0, 12), "10100   CASH");
+    // The next case starts on an empty chart again.
+    chart.close();
+    std::filesystem::remove(data_file("CHART.ABC"));
   }
 }
 
