@@ -24,8 +24,11 @@ struct EndRequest {
   int code = 0;
 };
 
-// The key script of a headless run has run out.
-struct ScriptEnded {};
+// The key script of a headless run has run out, or the terminal session was
+// ended by a signal (SIGTERM, SIGHUP: its number, else 0).
+struct ScriptEnded {
+  int signal = 0;
+};
 
 // Runs the user's shell as a child process and comes back when it ends.
 // The console leaves the terminal as it found it while the shell runs.
