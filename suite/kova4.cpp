@@ -107,11 +107,13 @@ class Kova4 : public lib::Program {
   bool client_chosen() { return client_exists(block().DataPath, block().ClientExt); }
 
   // The chosen client's own name goes on the title lines, whatever its
-  // length: the name of the client chosen before must not stay there.
+  // length: the name of the client chosen before must not stay there. Its
+  // client code comes with it, so every write of its client record keeps it.
   void select(const std::string& ext) {
     block().ClientExt = ext;
     frame_->open_client();
     block().ClientName = frame_->client().Name;
+    block().ClientCode3 = data::read_client_code3(lib::data_file_name(block(), "CLIEN"));
   }
 
   // The session menu: choose a client, create one, or end the session.

@@ -341,3 +341,33 @@ TEST_F(Kova4Session, FromAnExistingClientChainsToTheSetUpProgram) {
   EXPECT_TRUE(contains(screens[menu], "Ext: ABC"));
   EXPECT_TRUE(fs::exists(data("CLIEN.ABC")));
 }
+
+// The client code (bytes 291-293 of the client record) is taken from the
+// record whenever a client is chosen, so that the client screen, which
+// writes the record as it leaves, keeps it.
+TEST_F(Kova4Session, TheClientCodeSurvivesTheClientScreen) {
+  create_acme();
+  std::string clien = read_host_file(data("CLIEN.ABC"));
+  clien.replace(290, 3, "XYZ");
+  write_host_file(data("CLIEN.ABC").string(), clien);
+  const std::string client_screen = "11{ESC}00";
+  struct Case {
+    const char* how;
+    std::string keys;
+    std::vector<std::string> args;
+    const char* written;
+    const char* code;
+  } cases[] = {
+      {"--client", client_screen, {"--client", ".ABC"}, "CLIEN.ABC", "XYZ"},
+      {"the list", "11{ENTER}" + client_screen, {}, "CLIEN.ABC", "XYZ"},
+      {"a new client", "6DEFBETA CO{ENTER}063000c" + client_screen, {"--client", ".ABC"},
+       "CLIEN.DEF", "   "},
+  };
+  for (const auto& c : cases) {
+    auto run = session(c.keys, c.args);
+    ASSERT_EQ(run.status, 0) << c.how << ": " << run.err;
+    ASSERT_GE(find_screen(screens, "Revise  Change_fiscal_dates  Quit"), 0) << c.how;
+    EXPECT_EQ(read_host_file(data(c.written)).substr(290, 3), c.code) << c.how;
+    EXPECT_EQ(read_host_file(data("CLIEN.ABC")).substr(290, 3), "XYZ") << c.how;
+  }
+}
