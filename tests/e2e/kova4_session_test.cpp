@@ -208,7 +208,7 @@ TEST_F(Kova4Session, ADamagedConfigurationUsesTheDefaultsAndSaysWhich) {
   auto run = session("x0");
   EXPECT_EQ(run.status, 0) << run.err;
   ASSERT_FALSE(screens.empty());
-  EXPECT_TRUE(contains(screens[0], "KOVA.CFG: DEFAULT USED FOR program.path, colour.menu, reminder.limit"))
+  EXPECT_TRUE(contains(screens[0], "KOVA.CFG: DEFAULT USED FOR program.path and 2 more          Press any key"))
       << screens[0];
   EXPECT_TRUE(fs::exists(programs("ERROR.TXT")));
   EXPECT_TRUE(contains(last, "KOVA/LDG Session ended"));
@@ -369,5 +369,53 @@ TEST_F(Kova4Session, TheClientCodeSurvivesTheClientScreen) {
     ASSERT_GE(find_screen(screens, "Revise  Change_fiscal_dates  Quit"), 0) << c.how;
     EXPECT_EQ(read_host_file(data(c.written)).substr(290, 3), c.code) << c.how;
     EXPECT_EQ(read_host_file(data("CLIEN.ABC")).substr(290, 3), "XYZ") << c.how;
+  }
+}
+
+TEST_F(Kova4Session, ADataDriveOnAMissingFolderIsNotReadyAndItsFolderIsNotMade) {
+  const fs::path floppy = dir.path() / "floppy";
+  write_host_file(fs::path(home()) / "KOVA.CFG",
+                  "drive.A=" + floppy.string() + "\ndata.path=A:\\DATA\\\n");
+  auto run = session("x0");
+  EXPECT_EQ(run.status, 0) << run.err;
+  ASSERT_FALSE(screens.empty());
+  // Only the folder that cannot be made is named; the program folder on C:
+  // was made.
+  EXPECT_TRUE(contains(screens[0], "THE FOLDER A:\\DATA\\ CANNOT BE MADE          Press any key"))
+      << screens[0];
+  EXPECT_FALSE(fs::exists(floppy));
+  EXPECT_TRUE(fs::exists(programs("ERROR.TXT")));
+}
+
+TEST_F(Kova4Session, DriveCOnAMissingFolderIsToldOnStandardErrorBeforeAnyScreen) {
+  const fs::path missing = dir.path() / "disk";
+  write_host_file(fs::path(home()) / "KOVA.CFG", "drive.C=" + missing.string() + "\n");
+  auto run = session("x0");
+  EXPECT_EQ(run.status, 4);
+  EXPECT_EQ(run.err, "kova: drive C: is mapped in KOVA.CFG to the folder " + missing.string() +
+                         ", which does not exist\n");
+  EXPECT_TRUE(screens.empty());
+  EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST_F(Kova4Session, TheDefaultsUsedLineNamesWhatFitsAndCountsTheRest) {
+  // Line 23 holds the message and "Press any key" whole.
+  struct Case {
+    const char* config;
+    const char* shown;
+  } cases[] = {
+      {"keyin.fill=x\nkeyin.stay=x\n", "KOVA.CFG: DEFAULT USED FOR keyin.fill, keyin.stay"},
+      {"keyin.fill=x\nkeyin.stay=x\ncolour.normal=x\ncolour.emphasis=x\n"
+       "colour.title=x\nreminder.limit=x\n",
+       "KOVA.CFG: DEFAULT USED FOR colour.normal and 5 more"},
+  };
+  for (const auto& c : cases) {
+    write_host_file(fs::path(home()) / "KOVA.CFG", c.config);
+    auto run = session("x0");
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_FALSE(screens.empty());
+    const std::string line23 = screens[0].substr(22 * 81, 80);
+    const std::string shown = std::string(c.shown) + "          Press any key ";
+    EXPECT_EQ(line23.substr(line23.find_first_not_of(' '), shown.size()), shown) << line23;
   }
 }
