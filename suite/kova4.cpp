@@ -119,7 +119,7 @@ class Kova4 : public lib::Program {
     if (client_chosen()) frame_->open_client();
     if (task == handover::Initialize) new_client();
     if (task == handover::ChangeClient) client_menu(true);
-    if (task == handover::DosShell) platform::run_shell();
+    if (task == handover::DosShell) dos_shell();
     if (task == handover::Config) configuration();
   }
 
@@ -192,6 +192,11 @@ class Kova4 : public lib::Program {
     return true;
   }
 
+  void dos_shell() {
+    if (platform::run_shell() == platform::kShellNotStarted)
+      frame_->PRESSANYKEY("CANNOT START THE SHELL " + platform::shell_program());
+  }
+
   // What the configuration is and where it is kept; then back to the
   // utilities program that asked for it.
   void configuration() {
@@ -228,7 +233,7 @@ class Kova4 : public lib::Program {
       if (choice == 10) frame_->end_session();
       if (choice == 6) new_client();
       if (choice == 8) client_menu(true);
-      if (choice == 9) platform::run_shell();
+      if (choice == 9) dos_shell();
       if (choice == 6 || choice == 8 || choice == 9) continue;
       const lib::SwitchEntry e = lib::switch_entry(choice, {});
       frame_->KCHAIN(e.title, e.program);

@@ -419,3 +419,14 @@ TEST_F(Kova4Session, TheDefaultsUsedLineNamesWhatFitsAndCountsTheRest) {
     EXPECT_EQ(line23.substr(line23.find_first_not_of(' '), shown.size()), shown) << line23;
   }
 }
+
+TEST_F(Kova4Session, AShellThatCannotBeStartedIsTold) {
+  create_acme();
+  const std::string missing = file("no-shell");
+  auto run = session("9x0", {"--client", ".ABC"}, {{"SHELL", missing}});
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(screens.size(), 3u);
+  EXPECT_TRUE(contains(screens[1], "CANNOT START THE SHELL " + missing)) << screens[1];
+  EXPECT_TRUE(contains(screens[2], "M A I N   M E N U"));
+  EXPECT_EQ(run.out, "Type EXIT to return to the suite.\n");
+}
