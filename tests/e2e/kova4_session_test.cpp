@@ -430,3 +430,21 @@ TEST_F(Kova4Session, AShellThatCannotBeStartedIsTold) {
   EXPECT_TRUE(contains(screens[2], "M A I N   M E N U"));
   EXPECT_EQ(run.out, "Type EXIT to return to the suite.\n");
 }
+
+TEST_F(Kova4Session, AFailingPrinterCommandIsAPrinterNotReadyAndWritesToTheLog) {
+  create_acme();
+  const auto config = fs::path(home()) / "KOVA.CFG";
+  write_host_file(config, read_host_file(config) + "printer.command=echo no printer here >&2; exit 1\n");
+  // The chart program's default grouping codes, listed on the printer; No
+  // at the printer question.
+  auto run = session("17LN", {"--client", ".ABC"});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err, "kova: key script ended\n");  // nothing of the command's
+  EXPECT_EQ(run.out, "");
+  const int asked = find_screen(screens, "Printer NOT ready.  Check printer or CONFIG.SYS file.");
+  ASSERT_GE(asked, 0);
+  EXPECT_EQ(find_screen(screens, "no printer here"), -1);
+  const std::string log = read_host_file(fs::path(home()) / "PRINTER.LOG");
+  EXPECT_NE(log.find("no printer here\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("kova: printer command ended with exit status 1"), std::string::npos) << log;
+}
