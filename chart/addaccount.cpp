@@ -186,11 +186,12 @@ bool AddScreen::enter_number() {
     if (data::trimmed(number).empty()) continue;
     note(std::string(9, ' '), 9, 70);
     note(std::string(13, ' '), 23, 28);
-    if (!exists(number)) {
+    const bool valid = data::valid_account_number(number);
+    if (valid && !exists(number)) {
       screen_.account.AccountNumber = number;
       return true;
     }
-    frame_.PRESSANYKEY("ACCOUNT ALREADY EXISTS");
+    frame_.PRESSANYKEY(valid ? "ACCOUNT ALREADY EXISTS" : "INVALID ACCOUNT NUMBER");
     note("<Esc> to exit", 23, 28);
     screen_.state = AccountScreen::kNew;
   }

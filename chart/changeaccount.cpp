@@ -169,8 +169,8 @@ Browse::Next Browse::number_entry() {
     }
     const std::int64_t found = find_account_number(files_.chart, entry, count());
     if (choosing_) {
-      if (found > 0) {
-        frame_.PRESSANYKEY("ACCOUNT ALREADY EXISTS");
+      if (found > 0 || !data::valid_account_number(entry)) {
+        frame_.PRESSANYKEY(found > 0 ? "ACCOUNT ALREADY EXISTS" : "INVALID ACCOUNT NUMBER");
         continue;
       }
       choosing_ = false;

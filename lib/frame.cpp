@@ -216,20 +216,21 @@ void Frame::SHOWTITLE(const std::string& text) {
   show_title(block_, text);
 }
 
-void Frame::message_line(const std::string& text) {
+platform::Key Frame::message_line(const std::string& text) {
   const int saved_row = row, saved_col = col;
   const platform::SavedRect saved = platform::video().save(25, 1, 25, 79);
   std::string line = "  " + text + "     Press any key";
   line.resize(std::max<std::size_t>(line.size(), 79), ' ');
   VIDPRINT(line.substr(0, 79), 25, 1, message_attr());
   platform::video().beep();
-  platform::wait_key();
+  const platform::Key key = platform::wait_key();
   std::string chars;
   for (const auto& cell : saved.cells) chars += static_cast<char>(cell.ch);
   VIDPRINT(chars, 25, 1, normal_attr());
   row = saved_row;
   col = saved_col;
   RESTORECURSOR();
+  return key;
 }
 
 bool Frame::procedure_interrupted() {

@@ -15,6 +15,7 @@
 
 #include "lib/chainblock.h"
 #include "lib/colours.h"
+#include "platform/keyboard.h"
 
 namespace kova::data {
 struct ClientRecord;
@@ -155,8 +156,9 @@ class Frame {
   void CENTREMSG(const std::string& text);      // centred on the frame's row
   void highlighted_message(const std::string& text);
   void SHOWTITLE(const std::string& text);      // title lines and the title
-  // Line 25: the message and "Press any key", one key, then line 25 as it was.
-  void message_line(const std::string& text);
+  // Line 25: the message and "Press any key", one key, then line 25 as it
+  // was. Returns the key.
+  platform::Key message_line(const std::string& text);
 
   // Esc during a long run. Returns true for Continue, false for Quit or Esc.
   bool procedure_interrupted();

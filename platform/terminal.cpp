@@ -15,7 +15,6 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -220,7 +219,6 @@ class TerminalConsole : public Console {
   void place_cursor(const Video& v);
   Key read_key(bool block);
   int read_byte(int timeout_ms);
-  Key take_held();
 
   SCREEN* screen_ = nullptr;
   Palette palette_ = Palette::Mono;
@@ -231,8 +229,7 @@ class TerminalConsole : public Console {
   std::uint64_t shown_generation_ = 0;
   bool shown_valid_ = false;
   bool message_shown_ = false;
-  std::string pending_;   // bytes read that do not make a whole key yet
-  std::deque<Key> held_;  // keys typed while the window was too small
+  std::string pending_;  // bytes read that do not make a whole key yet
 };
 
 TerminalConsole::TerminalConsole() : shown_(Video::kRows * Video::kCols) {
@@ -374,12 +371,6 @@ int TerminalConsole::read_byte(int timeout_ms) {
   return wgetch(stdscr);
 }
 
-Key TerminalConsole::take_held() {
-  Key k = std::move(held_.front());
-  held_.pop_front();
-  return k;
-}
-
 // The next key from the terminal; an empty key when none is waiting (poll)
 // or when the window changed size (the caller shows the screen again).
 Key TerminalConsole::read_key(bool block) {
@@ -410,15 +401,14 @@ Key TerminalConsole::read_key(bool block) {
   }
 }
 
+// Keys typed while the window is too small are thrown away: the user could
+// not see the screen they would act on.
 Key TerminalConsole::wait_key() {
   for (;;) {
     end_if_signalled();
     present();
-    if (!too_small() && !held_.empty()) return take_held();
     Key k = read_key(true);
-    if (k.empty()) continue;
-    if (!too_small()) return k;
-    held_.push_back(k);
+    if (!k.empty() && !too_small()) return k;
   }
 }
 
@@ -426,10 +416,10 @@ Key TerminalConsole::poll_key() {
   end_if_signalled();
   present();
   if (too_small()) {
-    for (Key k = read_key(false); !k.empty(); k = read_key(false)) held_.push_back(k);
+    for (Key k = read_key(false); !k.empty(); k = read_key(false)) {
+    }
     return {};
   }
-  if (!held_.empty()) return take_held();
   return read_key(false);
 }
 

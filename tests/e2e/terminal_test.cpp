@@ -151,4 +151,17 @@ TEST_F(Terminal, ASmallWindowAsksToBeMadeLargerUntilItIs) {
   EXPECT_TRUE(kova.wait_for(kClientMenu, before_resize)) << kova.output().substr(before_resize);
 }
 
+TEST_F(Terminal, KeysTypedWhileTheWindowIsTooSmallAreThrownAway) {
+  PtySession kova(home(), 20, 70);
+  ASSERT_TRUE(kova.wait_for("Please make it at least 80 x 25")) << kova.output();
+  kova.type("0");  // End Session, had it been kept for later
+  ASSERT_TRUE(kova.still_running_after(300ms));
+  const std::size_t before_resize = kova.output().size();
+  kova.resize(25, 80);
+  ASSERT_TRUE(kova.wait_for(kClientMenu, before_resize)) << kova.output().substr(before_resize);
+  EXPECT_TRUE(kova.still_running_after(300ms)) << "a key typed while too small was run";
+  kova.type("0");
+  EXPECT_EQ(kova.wait_exit(), 0);
+}
+
 }  // namespace
