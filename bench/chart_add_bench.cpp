@@ -2,11 +2,12 @@
 // pass over the file's tail), and a Batch Add of 1,000 accounts typed on the
 // screen and sorted on leaving, beside a plain read and write of the chart.
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "chart/accountscreen.h"
 #include "chart/addaccount.h"
@@ -59,7 +60,9 @@ void BM_ReadAndWriteChart(benchmark::State& state) {
 BENCHMARK(BM_ReadAndWriteChart)->Unit(benchmark::kMillisecond);
 
 // Each account goes in front of every stored one: the whole chart moves.
-void BM_InsertAtTheFront(benchmark::State& state) {
+// Journaled, as Add makes it: the account and the count as one change,
+// journaled first and committed.
+void insert_at_the_front(benchmark::State& state, bool journaled) {
   testkit::FixtureClient fx;
   fill_chart(fx);
   platform::RecordFile chart(fx.dos_name("CHART"), data::kChartRecordLength);
@@ -67,12 +70,21 @@ void BM_InsertAtTheFront(benchmark::State& state) {
   // "099999", "099998", ... each sort before every account stored so far.
   int next = 99999;
   for (auto _ : state) {
+    std::optional<data::RollbackScope> scope;
+    if (journaled)
+      scope.emplace("ADD", std::vector<std::string>{fx.dos_name("CHART"), fx.dos_name("HEADR")});
     data::ChartRecord account;
     account.AccountNumber = "0" + std::to_string(next--);
     chart::insert_chart_record(chart, header, account);
     ++header[data::headr::Accounts];
+    if (!journaled) continue;
+    data::write_header_counters(fx.dos_name("HEADR"), header);
+    if (!scope->commit()) state.SkipWithError("the insertion did not commit");
   }
 }
+
+void BM_InsertAtTheFront(benchmark::State& state) { insert_at_the_front(state, false); }
+void BM_InsertAtTheFrontJournaled(benchmark::State& state) { insert_at_the_front(state, true); }
 BENCHMARK(BM_InsertAtTheFront)->Unit(benchmark::kMillisecond);
 
 // A plain read and write of the chart with the flushes the journaled
@@ -102,24 +114,6 @@ void BM_ReadAndWriteChartFlushed(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndWriteChartFlushed)->Unit(benchmark::kMillisecond);
 
-// The insertion in front as Add makes it: the account and the count as one
-// change, journaled first and committed.
-void BM_InsertAtTheFrontJournaled(benchmark::State& state) {
-  testkit::FixtureClient fx;
-  fill_chart(fx);
-  platform::RecordFile chart(fx.dos_name("CHART"), data::kChartRecordLength);
-  data::HeaderCounters header = fx.header;
-  int next = 99999;
-  for (auto _ : state) {
-    data::RollbackScope scope("ADD", {fx.dos_name("CHART"), fx.dos_name("HEADR")});
-    data::ChartRecord account;
-    account.AccountNumber = "0" + std::to_string(next--);
-    chart::insert_chart_record(chart, header, account);
-    ++header[data::headr::Accounts];
-    data::write_header_counters(fx.dos_name("HEADR"), header);
-    if (!scope.commit()) state.SkipWithError("the insertion did not commit");
-  }
-}
 BENCHMARK(BM_InsertAtTheFrontJournaled)->Unit(benchmark::kMillisecond);
 
 // A Batch Add of 1,000 accounts between the stored ones, typed on the

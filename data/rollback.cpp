@@ -96,9 +96,9 @@ class Cursor {
 struct Entry {
   char kind = 0;
   int file = 0;
-  std::string name;      // F: the file, K: its kept copy
+  std::string name;        // F: the file, K: its kept copy
   std::int64_t value = 0;  // F: old length, W: offset
-  std::string bytes;     // W
+  std::string bytes;       // W
 };
 
 struct ParsedJournal {
@@ -381,9 +381,7 @@ int RollbackJournal::ensure_journal() {
   return code;
 }
 
-int RollbackJournal::sync_journal() {
-  return ::fdatasync(fd_) == 0 ? 0 : errno_code();
-}
+int RollbackJournal::sync_journal() { return ::fdatasync(fd_) == 0 ? 0 : errno_code(); }
 
 // Journals the old bytes of from..to-1 that lie within the file's old length
 // and are not journaled yet.
@@ -412,7 +410,8 @@ int RollbackJournal::save(File& f, int fd, std::int64_t from, std::int64_t to) {
     const std::size_t head = e.size();
     e.resize(head + count);
     const ssize_t got = ::pread(fd, e.data() + head, count, static_cast<off_t>(at));
-    if (got != static_cast<ssize_t>(count)) return got < 0 ? errno_code() : platform::doserr::AccessError;
+    if (got != static_cast<ssize_t>(count))
+      return got < 0 ? errno_code() : platform::doserr::AccessError;
     if (int code = append(std::move(e))) return code;
     f.saved[at] = end;
     wrote = true;
@@ -455,7 +454,8 @@ int RollbackJournal::keep(File& f) {
   std::string name;
   do {
     std::string digits = std::to_string(++kept_);
-    name = std::string(kKeepPrefix) + std::string(6 - digits.size(), '0') + digits + hf::upper(ext_);
+    name =
+        std::string(kKeepPrefix) + std::string(6 - digits.size(), '0') + digits + hf::upper(ext_);
     kept = folder_ / name;
   } while (host_exists(kept));
   if (hf::link_path(f.host, kept) != 0) {
@@ -485,9 +485,9 @@ bool RollbackJournal::commit() {
   if (!journaled_) return true;
   for (const File& f : files_) {
     if (!f.changed || f.whole) continue;
-    const bool ok = platform::guarded_call(
-        [&] { return with_file(f.host, 0, [](int) { return 0; }); },
-        [&] { return hf::describe("flush", f.name); });
+    const bool ok =
+        platform::guarded_call([&] { return with_file(f.host, 0, [](int) { return 0; }); },
+                               [&] { return hf::describe("flush", f.name); });
     if (!ok) {
       roll_back();
       return false;

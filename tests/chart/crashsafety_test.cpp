@@ -60,11 +60,11 @@ class CrashSafety : public ::testing::Test {
 
   void expect_old_or_new(const std::function<void()>& op,
                          const std::function<bool(const FolderImage&)>& accept = {}) {
-    const auto report =
-        testkit::crash_every_point(folder(), op, [this] { reopen(); }, accept);
+    const auto report = testkit::crash_every_point(
+        folder(), op, [this] { reopen(); }, accept);
     EXPECT_GT(report.points, 3);
-    EXPECT_EQ(report.damaged_at, 0) << (report.torn ? "torn at " : "at ") << report.damaged_at
-                                    << ": " << report.difference;
+    EXPECT_EQ(report.damaged_at, 0)
+        << (report.torn ? "torn at " : "at ") << report.damaged_at << ": " << report.difference;
   }
 
   FixtureClient fx;
@@ -83,7 +83,8 @@ TEST_F(CrashSafety, AddInFrontAndAtTheEnd) {
 TEST_F(CrashSafety, DeleteRenumberAndRevise) {
   expect_old_or_new(screen("ND{ENTER}Q", change));
   expect_old_or_new(screen("NR2500{ENTER}Q", renumber));
-  expect_old_or_new(screen("NNNR{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}99{ENTER}Q", change));
+  expect_old_or_new(
+      screen("NNNR{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}99{ENTER}Q", change));
 }
 
 TEST_F(CrashSafety, DeleteAccountsWithZeroBalances) {

@@ -47,10 +47,8 @@ TEST(ChartOpening, AHeaderThatCannotBeRightIsCorrectedOnceAndWritten) {
     std::int16_t count;
     int header_bytes;  // -1: the file as written, 0: no HEADR at all
   } cases[] = {
-      {"count far too large", 30000, -1},
-      {"count negative", -1, -1},
-      {"count 32,767", 32767, -1},
-      {"HEADR missing", 3, 0},
+      {"count far too large", 30000, -1}, {"count negative", -1, -1},
+      {"count 32,767", 32767, -1},        {"HEADR missing", 3, 0},
       {"HEADR of 5 bytes", 3, 5},
   };
   for (const Case& c : cases) {
