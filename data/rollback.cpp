@@ -196,7 +196,8 @@ Recovery play_back(const fs::path& journal) {
       }
       if (code != 0) return Recovery::Failed;
     }
-    for (const auto& [number, f] : parsed.files) {
+    for (const auto& listed : parsed.files) {
+      const Entry& f = listed.second;
       const fs::path host = folder / f.name;
       int code = 0;
       if (f.value < 0 && host_exists(host))
