@@ -548,6 +548,7 @@ Recovery recover_client_files(std::string_view data_path, std::string_view clien
   if (platform::resolve_dos_path(rollback_journal_name(data_path, client_ext), journal) != 0)
     return Recovery::Nothing;
   const Recovery found = play_back(journal);
+  // Files kept for a journal that is gone (a commit cut short) go too.
   if (found != Recovery::Failed) remove_kept_files(journal.parent_path(), client_ext);
   return found;
 }

@@ -175,13 +175,22 @@ TEST_F(RollbackTest, AJournalNamesOnlyFilesOfItsOwnFolder) {
   EXPECT_FALSE(std::filesystem::exists(drives_.host('C', "X.ABC")));
 }
 
-TEST_F(RollbackTest, OpeningWithNoJournalChangesNothing) {
+TEST_F(RollbackTest, OpeningWithNoJournalRemovesOnlyFilesKeptForAJournalThatIsGone) {
   write("RB000001.ABC", "left by a commit cut short");
-  const FolderImage before = folder_image(folder());
-  EXPECT_EQ(recover_client_files(kData, ".ABC"), Recovery::Nothing);
-  FolderImage expected = before;
+  write("RB000001.XYZ", "another client's");
+  FolderImage expected = folder_image(folder());
   expected.erase("RB000001.ABC");
+  EXPECT_EQ(recover_client_files(kData, ".ABC"), Recovery::Nothing);
   EXPECT_EQ(folder_image(folder()), expected);
+}
+
+TEST_F(RollbackTest, FilesKeptForACommitCutShortGoWithTheNextCommit) {
+  write("RB000001.ABC", "left by a commit cut short");
+  RollbackScope scope("TEST", {name("CHART.ABC")});
+  platform::replace_file(name("CHART.ABC"), "replaced");
+  EXPECT_TRUE(scope.commit());
+  EXPECT_EQ(folder_image(folder()).count("RB000001.ABC"), 0u);
+  EXPECT_EQ(folder_image(folder()).count("RB000002.ABC"), 0u);
 }
 
 }  // namespace
