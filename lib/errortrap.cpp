@@ -72,14 +72,10 @@ TrapAnswer fatal(Frame& frame, int dos_error) {
   frame.fatal_error(dos_error);
 }
 
-// Write protection and an open drive: the message, then the failed call
-// again. On a row of its own (TrapOptions) Esc gives up instead.
-TrapAnswer retry_message(Frame& frame, const std::string& text, int dos_error) {
-  const int row = frame.options().trap.retry_row;
-  if (row == 0) {
-    frame.message_line(text);
-    return TrapAnswer::Retry;
-  }
+// The message of a disk the user can mend on a row of its own (TrapOptions):
+// two blanks, the message and "    Press any key" in 79 characters, and the
+// row as it was after the key. Returns the key.
+platform::Key retry_row_message(Frame& frame, const std::string& text, int row) {
   auto& v = platform::video();
   const platform::SavedRect saved = v.save(row, 1, row, 79);
   std::string line = "  " + text + "    Press any key";
@@ -88,6 +84,16 @@ TrapAnswer retry_message(Frame& frame, const std::string& text, int dos_error) {
   v.beep();
   const platform::Key key = platform::wait_key();
   v.restore(saved);
+  return key;
+}
+
+// A disk the user can mend: the message, then the failed call again. Esc
+// gives up: the error goes on as a fatal one, so that no one is held in a
+// loop by a disk that cannot be mended.
+TrapAnswer disk_retry(Frame& frame, int dos_error, const std::string& text) {
+  const int row = frame.options().trap.retry_row;
+  const platform::Key key =
+      row == 0 ? frame.message_line(text) : retry_row_message(frame, text, row);
   if (key == platform::keys::Esc) return fatal(frame, dos_error);
   return TrapAnswer::Retry;
 }
@@ -100,9 +106,9 @@ TrapAnswer error_trap(Frame& frame, int dos_error) {
     return fatal(frame, dos_error);
   switch (dos_error) {
     case doserr::WriteProtected:
-      return retry_message(frame, "REMOVE WRITE-PROTECT TAB FROM DATA DISKETTE", dos_error);
+      return disk_retry(frame, dos_error, "REMOVE WRITE-PROTECT TAB FROM DATA DISKETTE");
     case doserr::DriveNotReady:
-      return retry_message(frame, "INSERT DISKETTE OR CLOSE DRIVE DOOR", dos_error);
+      return disk_retry(frame, dos_error, "INSERT DISKETTE OR CLOSE DRIVE DOOR");
     case doserr::OutOfPaper:
       return printer_screen(frame, "YOUR PRINTER IS OUT OF PAPER - PLEASE RELOAD", false);
     case doserr::DeviceUnavailable:

@@ -15,6 +15,7 @@
 
 #include "lib/chainblock.h"
 #include "lib/colours.h"
+#include "platform/keyboard.h"
 
 namespace kova::data {
 struct ClientRecord;
@@ -136,8 +137,11 @@ class Frame {
   // suite's start-up). Removed again with the frame.
   void install_trap();
 
-  // Reads the client record and the chart header of the block's client,
-  // sets `ClientName` and the date fields (done by startup()).
+  // Opens the block's client (done by startup()): a change that a crash cut
+  // short is undone first, then the client record and the chart header are
+  // read (setting `ClientName` and the date fields), and the header's account
+  // count is checked against the chart, which is sorted when a Batch Add
+  // left it out of order.
   void open_client();
   // The client record and chart header read at start-up, kept in memory
   // while the program runs.
@@ -167,8 +171,9 @@ class Frame {
   void highlighted_message(const std::string& text);
   void SHOWTITLE(const std::string& text);      // title lines and the title
   // Line 25: the message and "Press any key", one key, then line 25 as it
-  // was; or, without the wait (FrameOptions), the message centred.
-  void message_line(const std::string& text);
+  // was. Returns the key. Without the wait (FrameOptions) the message
+  // stands centred and no key is read.
+  platform::Key message_line(const std::string& text);
 
   // Esc during a long run. Returns true for Continue, false for Quit or Esc.
   bool procedure_interrupted();
@@ -205,6 +210,7 @@ class Frame {
 
  private:
   void set_client_name();
+  void check_chart();
   void remind(const std::string& text);
   void centred_message_line(const std::string& text);
 
