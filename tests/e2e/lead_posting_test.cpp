@@ -6,6 +6,7 @@
 #include "data/chart.h"
 #include "data/client.h"
 #include "data/header.h"
+#include "e2e/pty_session.h"
 #include "e2e/run_kova.h"
 #include "testkit/tempdir.h"
 
@@ -82,6 +83,24 @@ TEST_F(LeadPosting, APostingKeepsTheClientCode) {
   EXPECT_EQ(after.substr(290, 3), "XYZ");
   EXPECT_EQ(kova::data::decode_client(after).BookTotal, 0);
   EXPECT_EQ(kova::data::decode_header(read_host_file(data("HEADR.ABC")))[8], 0);  // posted
+}
+
+// The same at a terminal: the balance message, then the menu, the main menu
+// and the end of the session.
+TEST(LeadPostingTerminal, TheBalanceMessageShowsAtTheTerminal) {
+  kova::testkit::TempDir dir;
+  kova::e2e::PtySession kova(dir.path().string(), 25, 80);
+  ASSERT_TRUE(kova.wait_for("S E L E C T")) << kova.output();
+  std::string keys = kNewClientWithAccounts + "2" "3C";
+  for (std::size_t at = 0; (at = keys.find("{ENTER}", at)) != std::string::npos;)
+    keys.replace(at, 7, "\r");
+  kova.type(keys);
+  ASSERT_TRUE(kova.wait_for("YOUR ACCOUNTS ARE IN BALANCE")) << kova.output();
+  const std::size_t shown = kova.output().size();
+  kova.type("x");
+  ASSERT_TRUE(kova.wait_for("LEAD SHEET PROCESSING", shown)) << kova.output().substr(shown);
+  kova.type("0" "0");
+  EXPECT_EQ(kova.wait_exit(), 0);
 }
 
 }  // namespace
