@@ -58,6 +58,18 @@ TEST_F(Leadpost, TheMenuOpensWithTheBlockAsItCame) {
   EXPECT_EQ(block.HandOver, "SOMETHING");
 }
 
+TEST_F(Leadpost, ZeroAndEscGoToTheProgramSwitchWhoseChoiceTwoReopensTheMenu) {
+  fx.write();
+  for (const char* leave : {"0", "{ESC}"}) {
+    lib::ChainBlock block = fx.block();
+    testkit::KeyScript keys(std::string(leave) + "2");
+    EXPECT_TRUE(run(block).script_ended);
+    ASSERT_EQ(keys.waits(), 3u) << leave;
+    EXPECT_TRUE(keys.shows(1, "2. Lead Sheet Processing and Printing")) << leave;
+    EXPECT_TRUE(keys.shows(2, kMenu)) << leave;
+  }
+}
+
 TEST_F(Leadpost, QuitAtTheCautionLeavesEveryFileAsItWas) {
   fx.write();
   const auto before = testkit::folder_image(folder());
@@ -136,28 +148,37 @@ TEST_F(Leadpost, TotalsBelowACentAreInBalance) {
   EXPECT_EQ(fx.read_client().BookTotal, 0);
 }
 
-TEST_F(Leadpost, WarningsAndTheReminderStandOnTheMessageLine) {
+// Each visit of the menu gives the warning and the reminder once again.
+TEST_F(Leadpost, WarningsAndTheReminderStandOnTheMessageLineOncePerVisit) {
   fx.accounts.clear();
   for (int i = 0; i < 501; ++i)
     fx.add_account(std::to_string(100000 + i), "Account", "AC", "A", "", 0);
   fx.write();
-  lib::ChainBlock block = fx.block();
-  block.ReminderMode = -1;
-  block.WriteLimit = 10;
-  testkit::KeyScript keys("3Cx");
-  run(block);
-  ASSERT_EQ(keys.waits(), 4u);
-  // The reminder comes after the warning, once however often the count
-  // passes the limit.
-  EXPECT_EQ(keys.row(2, 25),
-            std::string(16, ' ') + "RETURN TO MAIN MENU TO BACKUP YOUR DATA FILES");
-  EXPECT_EQ(block.ReminderRaised, -1);
-  fx.header[data::headr::PostingNeeded] = 1;
-  fx.write();
-  block.ReminderMode = 0;
-  testkit::KeyScript again("3Cx");
-  run(block);
-  EXPECT_EQ(again.row(2, 25), std::string(20, ' ') + "ACCOUNTS FOR LEAD SHEET A  EXCEED 500");
+  const std::string warning = std::string(20, ' ') + "ACCOUNTS FOR LEAD SHEET A  EXCEED 500";
+  const std::string reminder =
+      std::string(16, ' ') + "RETURN TO MAIN MENU TO BACKUP YOUR DATA FILES";
+  {
+    lib::ChainBlock block = fx.block();
+    testkit::KeyScript keys("3Cx3Cx");
+    run(block);
+    ASSERT_EQ(keys.waits(), 7u);
+    EXPECT_EQ(keys.row(2, 25), warning);
+    EXPECT_EQ(keys.row(4, 25), "");
+    EXPECT_EQ(keys.row(5, 25), warning);
+  }
+  {
+    // The reminder comes after the warning, once however often the count
+    // passes the limit in one visit.
+    lib::ChainBlock block = fx.block();
+    block.ReminderMode = -1;
+    block.WriteLimit = 10;
+    testkit::KeyScript keys("3Cx3Cx");
+    run(block);
+    ASSERT_EQ(keys.waits(), 7u);
+    EXPECT_EQ(keys.row(2, 25), reminder);
+    EXPECT_EQ(keys.row(5, 25), reminder);
+    EXPECT_EQ(block.ReminderRaised, -1);
+  }
 }
 
 TEST_F(Leadpost, PostingForTheConsolidationChainsBackWithBack) {
