@@ -148,10 +148,9 @@ std::vector<EntryLine> read_entry_lines(const JournalFiles& files, const HeaderC
   const std::int64_t first = std::max<std::int64_t>(entry.First, 1);
   const std::int64_t last = std::min<std::int64_t>(entry.Last, count_of(counters, headr::Lines));
   if (entry.First == 0 || last < first) return lines;
-  const std::string bytes = jrnal.get_range(first, last - first + 1);
-  for (std::int64_t r = 0; r <= last - first; ++r) {
-    EntryLine line = decode_entry_line(std::string_view(bytes).substr(
-        static_cast<std::size_t>(r) * kEntryLineLength, kEntryLineLength));
+  for (std::int64_t r = first; r <= last; ++r) {
+    // A record the file lacks reads as a vacated one.
+    const EntryLine line = decode_entry_line(jrnal.stored(r));
     if (line.AccountNumber != std::string(kLineAccountWidth, ' ')) lines.push_back(line);
   }
   return lines;

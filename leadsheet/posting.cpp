@@ -301,6 +301,17 @@ bool replace_and_reopen(platform::RecordFile& chart, const std::string& dos_name
   return chart.open(dos_name, data::kChartRecordLength) && written;
 }
 
+// The client record with the posting's totals; its other fields as read.
+data::ClientRecord posted_client(data::ClientRecord client, const Computation::Totals& totals) {
+  client.BookTotal = totals.book;
+  client.AdjustedTotal = totals.adjusted;
+  client.ReportTotal = totals.report;
+  client.TaxTotal = totals.tax;
+  client.HistoryTotal = totals.history;
+  client.NetIncome = totals.net_income;
+  return client;
+}
+
 // Writes the computed files in one rollback scope; false when a write was
 // skipped (the scope then puts the old files back).
 bool write_posting(PostingClient& t, const Computation& c, const data::ClientRecord& client,
@@ -353,14 +364,7 @@ PostingResult post_lead_sheets(PostingClient& t, PostingWarnings& warned,
   }
   c.finish();
 
-  data::ClientRecord client = t.client;
-  const auto& totals = c.totals();
-  client.BookTotal = totals.book;
-  client.AdjustedTotal = totals.adjusted;
-  client.ReportTotal = totals.report;
-  client.TaxTotal = totals.tax;
-  client.HistoryTotal = totals.history;
-  client.NetIncome = totals.net_income;
+  const data::ClientRecord client = posted_client(t.client, c.totals());
   data::HeaderCounters header = t.header;
 
   // The flag goes to disk first, in a step of its own: whatever happens to
@@ -382,13 +386,13 @@ PostingResult post_lead_sheets(PostingClient& t, PostingWarnings& warned,
   t.header = header;
   if (options.count_writes) {
     const std::int64_t writes =
-        c.accounts() + c.posted_lines() + (c.has_lead_sheets() ? c.lead_sheets() : 0) + 2;
+        c.accounts() + c.posted_lines() + c.lead_sheets() + 2;
     for (std::int64_t w = 0; w < writes; ++w) data::counted_write();
   }
-  result.book = totals.book;
-  result.adjusted = totals.adjusted;
-  result.report = totals.report;
-  result.tax = totals.tax;
+  result.book = client.BookTotal;
+  result.adjusted = client.AdjustedTotal;
+  result.report = client.ReportTotal;
+  result.tax = client.TaxTotal;
   return result;
 }
 
