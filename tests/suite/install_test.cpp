@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/errormsg.h"
+#include "stmtgen/messages.h"
 #include "suite/clients.h"
 #include "suite/install.h"
 #include "testkit/tempdir.h"
@@ -25,6 +26,7 @@ TEST(Install, ErrorTextsReadBackThroughErrormsgAndMarkersForEveryProgram) {
   }
   for (const std::string& name : suite_registry().names())
     EXPECT_TRUE(std::filesystem::exists(drives.host('C', "KOVA/" + name + ".EXE"))) << name;
+  EXPECT_EQ(read_host_file(drives.host('C', "KOVA/ERRFILE.DAT")), kova::stmtgen::errfile_text());
 }
 
 TEST(Install, AFileThatIsThereIsLeftAsItIs) {
