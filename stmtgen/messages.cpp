@@ -38,7 +38,10 @@ int Messages::message_box(std::string_view text) const {
   platform::WindowKit& kit = platform::window_kit();
   kit.show_window(window_);
   kit.clear_window(window_);
-  kit.write_at(0, 0, std::string(text) + "     Press any key to continue");
+  // A line end in the text would leave the one-row window: it is not shown.
+  std::string shown(text);
+  std::erase(shown, '\n');
+  kit.write_at(0, 0, shown + "     Press any key to continue");
   kit.place_cursor(0, 79);
   const int key = kit.ki();
   kit.release_window(window_);
