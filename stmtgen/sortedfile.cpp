@@ -38,43 +38,40 @@ int SortedFiles::compare(int type, const Key& key) const {
       .compare(data::desc_key(static_cast<std::int16_t>(key.line), key.letter));
 }
 
-SortedFiles::Found SortedFiles::scan(int type, int from, int to, const Key& key) {
-  for (int i = from; i <= to; ++i) {
-    if (files_.read_data_record(type, i) < 0) {
-      failed(kScanRead);
-      return Found::Failed;
-    }
-    if (compare(type, key) == 0) {
-      files_.found_record = i;
-      return Found::Yes;
-    }
-  }
-  return Found::No;
-}
-
-SortedFiles::Found SortedFiles::search(int type, int count, const Key& key) {
-  files_.found_record = 0;
+int halving_search(int count, int stop,
+                   const std::function<std::optional<int>(int n, bool scanning)>& compare) {
   int mid = (count + 1) / 2;
-  if (mid == 0) return Found::No;
-  // The halving stops when 2 (lines) or 1 (descriptions) records are left
-  // between its ends; a scan takes the rest.
-  const int stop = type == ftype::Lines ? 2 : 1;
+  if (mid == 0 || mid > count) return 0;
   int lo = 1, hi = count;
   for (;;) {
-    if (files_.read_data_record(type, mid) < 0) {
-      failed(kSearchRead);
-      return Found::Failed;
-    }
-    const int c = compare(type, key);
-    if (c == 0) {
-      files_.found_record = mid;
-      return Found::Yes;
-    }
-    (c > 0 ? hi : lo) = mid;
+    const std::optional<int> c = compare(mid, false);
+    if (!c) return -1;
+    if (*c == 0) return mid;
+    (*c > 0 ? hi : lo) = mid;
     if (hi - lo <= stop) break;
     mid = (lo + hi) / 2;
   }
-  return scan(type, lo, hi, key);
+  for (int i = lo; i <= hi; ++i) {
+    const std::optional<int> c = compare(i, true);
+    if (!c) return -1;
+    if (*c == 0) return i;
+  }
+  return 0;
+}
+
+SortedFiles::Found SortedFiles::search(int type, int count, const Key& key) {
+  // The halving stops when 2 (lines) or 1 (descriptions) records are left
+  // between its ends.
+  const int found = halving_search(count, type == ftype::Lines ? 2 : 1,
+                                   [&](int n, bool scanning) -> std::optional<int> {
+                                     if (files_.read_data_record(type, n) < 0) {
+                                       failed(scanning ? kScanRead : kSearchRead);
+                                       return std::nullopt;
+                                     }
+                                     return compare(type, key);
+                                   });
+  files_.found_record = std::max(found, 0);
+  return found > 0 ? Found::Yes : found == 0 ? Found::No : Found::Failed;
 }
 
 int SortedFiles::search_line(int type, int count, int line) {

@@ -11,12 +11,23 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "stmtgen/datafile.h"
 #include "stmtgen/fieldinput.h"
 #include "stmtgen/messages.h"
 
 namespace kova::stmtgen {
+
+// The binary search of the statement generator's sorted files over records
+// 1 to count: mid = (count + 1) / 2, then halving (lo or hi becomes mid)
+// until `stop` or fewer records lie between lo and hi, then a scan of lo to
+// hi. `compare(n, scanning)` reads record n and gives its key against the
+// one sought (below 0, 0 equal, above 0), or nothing when the read failed.
+// Returns the record found, 0 when none is, -1 after a failed read.
+int halving_search(int count, int stop,
+                   const std::function<std::optional<int>(int n, bool scanning)>& compare);
 
 class SortedFiles {
  public:
@@ -62,7 +73,6 @@ class SortedFiles {
   // The area's record against the key: below 0, equal 0, above 0.
   int compare(int type, const Key& key) const;
   Found search(int type, int count, const Key& key);
-  Found scan(int type, int from, int to, const Key& key);
   int insert(int type, const Key& key, const Texts& texts);
   int remove(int type, const Key& key, const Texts& texts);
   // Copies the holding copy into the area and writes it as record n.
