@@ -230,6 +230,32 @@ TEST_F(SortedFilesTest, AFullDiskStopsTheInsertionAtItsFirstWrite) {
   for (int n : {10, 20, 30}) EXPECT_EQ(sorted.search_line(ftype::Lines, 3, n), 0) << n;
 }
 
+TEST_F(SortedFilesTest, AFullDiskStopsADescriptionInsertionToo) {
+  add_descs({{10, 'A'}, {20, 'A'}});
+  const std::string before = descs_file();
+  {
+    testkit::FileSizeLimit full(before.size());
+    KeyScript keys("x");
+    files.desc_hold.Text = "new";
+    EXPECT_EQ(sorted.add_desc(15, 'A'), -1);
+    EXPECT_TRUE(said(keys, "ADD_DESC ERROR:  writing DESC file"));
+  }
+  EXPECT_EQ(descs_file(), before);
+  EXPECT_EQ(files.setup.DescCount, 2);
+  EXPECT_EQ(counts_on_disk(), std::make_pair(0, 2));
+}
+
+TEST_F(SortedFilesTest, AFailedCountWriteIsReportedAndNotTakenForSuccess) {
+  testkit::FileSizeLimit full(1000);  // the line record fits, the counts at 1024 do not
+  KeyScript keys("x");
+  EXPECT_EQ(add(10), -1);
+  EXPECT_TRUE(said(keys, "ADD_LINE ERROR:  writing SETUP file"));
+  full.lift();
+  EXPECT_EQ(line_slots(), "10B");
+  EXPECT_EQ(files.setup.LineCount, 1);  // the count follows the records written
+  EXPECT_EQ(setup_file(), "");
+}
+
 TEST_F(SortedFilesTest, AFailedWriteStopsTheDeletionAndKeepsTheCount) {
   add_lines({10, 20, 30});
   {
