@@ -17,6 +17,7 @@
 #include "data/header.h"
 #include "data/journal.h"
 #include "data/mbf.h"
+#include "data/reportfile.h"
 
 namespace kova::data::fuzz {
 
@@ -59,6 +60,17 @@ inline std::string decode_every_record(std::string_view bytes) {
   const EntryLine line = decode_entry_line(bytes);
   if (decode_entry_line(encode_entry_line(line)) != line)
     return "a journal line did not read back the same";
+
+  const ReportSetup setup = decode_setup(bytes);
+  if (decode_setup(encode_setup(setup)) != setup) return "a report setup did not read back the same";
+  for (char code_type : {'1', '2'}) {
+    const ReportLine report_line = decode_report_line(bytes, code_type);
+    if (decode_report_line(encode_report_line(report_line), code_type) != report_line)
+      return "a report line did not read back the same";
+  }
+  const ReportDescription desc = decode_report_desc(bytes);
+  if (decode_report_desc(encode_report_desc(desc)) != desc)
+    return "a report description did not read back the same";
   return {};
 }
 
