@@ -115,9 +115,10 @@ class DataFiles {
 
   CodeArea& code_area(int type) { return codes.at(static_cast<std::size_t>(type - ftype::LeadSheets)); }
 
- private:
   // The file name of a type, empty for a type outside the table.
   std::string file_name(int type) const;
+
+ private:
   // The record count that bounds reads of a type, or -1 for none.
   int read_bound(int type) const;
   void clear_area(int type);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/reportfile.h"
+#include "data/rollback.h"
 
 namespace kova::stmtgen {
 
@@ -118,7 +119,25 @@ int SortedFiles::write_holding(int type, int n, const Key& key) {
   return files_.write_data_record(type, n);
 }
 
+template <class Step>
+int SortedFiles::as_one_change(int type, const char* operation, Step&& step) {
+  data::RollbackScope scope(operation, {files_.file_name(type), files_.file_name(ftype::Setup)});
+  const std::int16_t before = count(type);
+  const int status = step();
+  if (status >= 0 && scope.commit()) return status;
+  count(type) = before;
+  return status < 0 ? status : -1;
+}
+
 int SortedFiles::insert(int type, const Key& key, const Texts& texts) {
+  return as_one_change(type, "INSERT", [&] { return insert_records(type, key, texts); });
+}
+
+int SortedFiles::remove(int type, const Key& key, const Texts& texts) {
+  return as_one_change(type, "DELETE", [&] { return remove_records(type, key, texts); });
+}
+
+int SortedFiles::insert_records(int type, const Key& key, const Texts& texts) {
   const int n = count(type);
   switch (search(type, n, key)) {
     case Found::Yes:
@@ -151,7 +170,7 @@ int SortedFiles::insert(int type, const Key& key, const Texts& texts) {
   return status;
 }
 
-int SortedFiles::remove(int type, const Key& key, const Texts& texts) {
+int SortedFiles::remove_records(int type, const Key& key, const Texts& texts) {
   const int n = count(type);
   switch (search(type, n, key)) {
     case Found::No:

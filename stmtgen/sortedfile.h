@@ -7,7 +7,10 @@
 // Every routine that changes a count writes both counts of the setup at
 // once (and nothing else of it). An insertion or deletion stops at its
 // first failed read or write, after its message, and changes the count
-// only when all its record writes succeeded.
+// only when all its record writes succeeded. Each insertion or deletion
+// with the counts it writes is one change of the files (a rollback scope,
+// which joins the caller's when one is open): a crash or a failed step
+// leaves the files as they were before it.
 #pragma once
 
 #include <cstdint>
@@ -75,6 +78,12 @@ class SortedFiles {
   Found search(int type, int count, const Key& key);
   int insert(int type, const Key& key, const Texts& texts);
   int remove(int type, const Key& key, const Texts& texts);
+  int insert_records(int type, const Key& key, const Texts& texts);
+  int remove_records(int type, const Key& key, const Texts& texts);
+  // Runs an insertion or deletion of a record of `type` as one change; a
+  // step that fails or does not commit leaves the count as it was.
+  template <class Step>
+  int as_one_change(int type, const char* operation, Step&& step);
   // Copies the holding copy into the area and writes it as record n.
   int write_holding(int type, int n, const Key& key);
   std::int16_t& count(int type);

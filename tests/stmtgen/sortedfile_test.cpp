@@ -4,6 +4,8 @@
 #include "platform/windowkit.h"
 #include "stmtgen/sortedfile.h"
 #include "stmtgen_fixture.h"
+#include "data/rollback.h"
+#include "testkit/crashpoints.h"
 #include "testkit/filesize_limit.h"
 #include "testkit/hexbytes.h"
 #include "testkit/screen.h"
@@ -245,15 +247,44 @@ TEST_F(SortedFilesTest, AFullDiskStopsADescriptionInsertionToo) {
   EXPECT_EQ(counts_on_disk(), std::make_pair(0, 2));
 }
 
-TEST_F(SortedFilesTest, AFailedCountWriteIsReportedAndNotTakenForSuccess) {
+TEST_F(SortedFilesTest, AFailedCountWriteIsReportedAndUndoesTheInsertion) {
   testkit::FileSizeLimit full(1000);  // the line record fits, the counts at 1024 do not
   KeyScript keys("x");
   EXPECT_EQ(add(10), -1);
   EXPECT_TRUE(said(keys, "ADD_LINE ERROR:  writing SETUP file"));
   full.lift();
-  EXPECT_EQ(line_slots(), "10B");
-  EXPECT_EQ(files.setup.LineCount, 1);  // the count follows the records written
+  // The line written goes with the counts that could not be: the files and
+  // the count in memory are as before.
+  EXPECT_EQ(line_slots(), "");
+  EXPECT_EQ(files.setup.LineCount, 0);
   EXPECT_EQ(setup_file(), "");
+}
+
+TEST_F(SortedFilesTest, AKillAtAnyWriteOfAnInsertionOrDeletionLeavesTheOldFilesOrTheNew) {
+  add_lines({10, 20, 30});
+  add_descs({{10, 'A'}, {30, 'A'}});
+  const auto folder = fx.host("CHART").parent_path();
+  const auto reopen = [] { data::recover_client_files(testkit::FixtureClient::kDataPath, ".ABC"); };
+  const std::function<void()> steps[] = {
+      [&] { add(15); },
+      [&] { add(40); },
+      [&] { sorted.delete_line(10); },
+      [&] {
+        files.desc_hold = {};
+        files.desc_hold.Text = "new";
+        sorted.add_desc(20, 'A');
+      },
+      [&] { sorted.del_desc(10, 'A'); },
+  };
+  for (const auto& step : steps) {
+    const auto report = testkit::crash_every_point(folder, [&] {
+      KeyScript keys("xxxx");
+      step();
+    }, reopen);
+    EXPECT_GT(report.points, 3);
+    EXPECT_EQ(report.damaged_at, 0) << (report.torn ? "torn at " : "at ") << report.damaged_at
+                                    << ": " << report.difference;
+  }
 }
 
 TEST_F(SortedFilesTest, AFailedWriteStopsTheDeletionAndKeepsTheCount) {
