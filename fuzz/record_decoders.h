@@ -17,6 +17,7 @@
 #include "data/header.h"
 #include "data/journal.h"
 #include "data/mbf.h"
+#include "data/rephd.h"
 
 namespace kova::data::fuzz {
 
@@ -59,6 +60,12 @@ inline std::string decode_every_record(std::string_view bytes) {
   const EntryLine line = decode_entry_line(bytes);
   if (decode_entry_line(encode_entry_line(line)) != line)
     return "a journal line did not read back the same";
+
+  const std::string heading = decode_heading_line(bytes);
+  if (heading.size() != static_cast<std::size_t>(kHeadingRecordLength))
+    return "a heading line has the wrong width";
+  if (decode_heading_line(encode_heading_line(heading)) != heading)
+    return "a heading line did not read back the same";
   return {};
 }
 
