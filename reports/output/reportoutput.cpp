@@ -14,6 +14,8 @@ class OutputDevice {
   virtual void form_feed() = 0;
   // Hands on what is held back.
   virtual void flush() = 0;
+  // The width at which the device goes on to a new line by itself; 0 for none.
+  virtual int width() const = 0;
 };
 
 namespace {
@@ -45,6 +47,7 @@ class PrinterOutput final : public OutputDevice {
     if (!pending_.empty()) platform::lprint(pending_);
     pending_.clear();
   }
+  int width() const override { return platform::printer_width(); }
 
  private:
   void break_line() {
@@ -72,6 +75,7 @@ class FileOutput final : public OutputDevice {
     if (!held_.empty()) file_.write(held_);
     held_.clear();
   }
+  int width() const override { return 0; }
 
  private:
   static constexpr std::size_t kBlock = 64 * 1024;
@@ -103,6 +107,7 @@ class ScreenOutput final : public OutputDevice {
     v.locate(1, 1);
   }
   void flush() override {}
+  int width() const override { return platform::Video::kCols; }
 
  private:
   static constexpr int kLastRow = 24;
@@ -150,6 +155,7 @@ void ReportOutput::print(std::string_view text) {
   if (!sink_ || text.empty()) return;
   sink_->write(text);
   column_ += static_cast<int>(text.size());
+  if (const int width = sink_->width(); width > 0) column_ = (column_ - 1) % width + 1;
 }
 
 void ReportOutput::line(std::string_view text) {
