@@ -128,7 +128,8 @@ void PageHeadings::PAGEHEAD(ReportOutput& out, AmountType type) {
   out.line(style.lead_line);
   heading_line(out, lines_.lines[0]);
   heading_line(out, lines_.lines[1]);
-  std::string amounts = amount_line(type);
+  std::string& amounts = amount_lines_[static_cast<std::size_t>(type) - 1];
+  if (amounts.empty()) amounts = amount_line(type);
   const int column = HEADCENTRE(amounts) - style.amount_shift[static_cast<int>(type) - 1];
   out.at(std::max(1, column), amounts);
   out.line();

@@ -6,6 +6,7 @@
 // and the range line after line 5.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -90,6 +91,9 @@ class PageHeadings {
   const lib::ChainBlock& chain_;
   const data::ClientRecord& client_;
   data::HeadingBlock lines_;
+  // The amount-type lines without their trailing blanks, by amount type,
+  // made when a page first needs one: the dates do not change in a report.
+  std::array<std::string, 3> amount_lines_;
 };
 
 }  // namespace kova::report_output

@@ -1,21 +1,21 @@
 #include "reports/output/reportoutput.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 #include "platform/dos.h"
 #include "platform/printer.h"
 #include "platform/video.h"
 
 namespace kova::report_output {
 
+// Where the bytes of an output go. Every device takes the same bytes: text,
+// CR LF line ends and form feeds.
 class OutputDevice {
  public:
   virtual ~OutputDevice() = default;
-  virtual void write(std::string_view text) = 0;
-  virtual void line_end() = 0;
-  virtual void form_feed() = 0;
-  // Hands on what is held back.
-  virtual void flush() = 0;
-  // The width at which the device goes on to a new line by itself; 0 for none.
-  virtual int width() const = 0;
+  virtual void send(std::string_view bytes) = 0;
 };
 
 namespace {
@@ -23,97 +23,51 @@ namespace {
 constexpr char kFormFeed = 12;
 constexpr std::string_view kLineEnd = "\r\n";
 
-// LPT1: a line goes to the printer when it ends, so that a printer fault
+// LPT1: the output hands on each line as it ends, so that a printer fault
 // is met at the line it stops, and the trap's Continue sends that line again.
 class PrinterOutput final : public OutputDevice {
  public:
-  void write(std::string_view text) override {
-    const auto width = static_cast<std::size_t>(platform::printer_width());
-    for (char c : text) {
-      if (width > 0 && line_length_ == width) break_line();
-      pending_ += c;
-      ++line_length_;
-    }
-  }
-  void line_end() override {
-    break_line();
-    flush();
-  }
-  void form_feed() override {
-    pending_ += kFormFeed;
-    flush();
-  }
-  void flush() override {
-    if (!pending_.empty()) platform::lprint(pending_);
-    pending_.clear();
-  }
-  int width() const override { return platform::printer_width(); }
-
- private:
-  void break_line() {
-    pending_ += kLineEnd;
-    line_length_ = 0;
-  }
-
-  std::string pending_;
-  std::size_t line_length_ = 0;
+  void send(std::string_view bytes) override { platform::lprint(bytes); }
 };
 
-// A ".PRN" file, written in blocks of some tens of kilobytes.
 class FileOutput final : public OutputDevice {
  public:
-  explicit FileOutput(platform::TextFile file) : file_(std::move(file)) {
-    held_.reserve(kBlock + 256);
-  }
-  void write(std::string_view text) override {
-    held_ += text;
-    if (held_.size() >= kBlock) flush();
-  }
-  void line_end() override { write(kLineEnd); }
-  void form_feed() override { write(std::string_view(&kFormFeed, 1)); }
-  void flush() override {
-    if (!held_.empty()) file_.write(held_);
-    held_.clear();
-  }
-  int width() const override { return 0; }
+  explicit FileOutput(platform::TextFile file) : file_(std::move(file)) {}
+  void send(std::string_view bytes) override { file_.write(bytes); }
 
  private:
-  static constexpr std::size_t kBlock = 64 * 1024;
   platform::TextFile file_;
-  std::string held_;
 };
 
 // SCRN: at the cursor; rows 1 to 24 scroll, row 25 stays.
 class ScreenOutput final : public OutputDevice {
  public:
-  void write(std::string_view text) override {
+  void send(std::string_view bytes) override {
     auto& v = platform::video();
     int row = v.cursor_row(), col = v.cursor_col();
-    for (char c : text) {
-      v.put_char(row, col, static_cast<std::uint8_t>(c), v.colour());
-      if (++col > platform::Video::kCols) next_row(row, col);
+    for (char c : bytes) {
+      if (c == '\r') {
+        col = 1;
+      } else if (c == '\n') {
+        next_row(row);
+      } else if (c == kFormFeed) {
+        v.clear(1, 1, kLastRow, platform::Video::kCols, v.colour());
+        row = col = 1;
+      } else {
+        v.put_char(row, col, static_cast<std::uint8_t>(c), v.colour());
+        if (++col > platform::Video::kCols) {
+          col = 1;
+          next_row(row);
+        }
+      }
     }
     v.locate(row, col);
   }
-  void line_end() override {
-    auto& v = platform::video();
-    int row = v.cursor_row(), col = v.cursor_col();
-    next_row(row, col);
-    v.locate(row, col);
-  }
-  void form_feed() override {
-    auto& v = platform::video();
-    v.clear(1, 1, kLastRow, platform::Video::kCols, v.colour());
-    v.locate(1, 1);
-  }
-  void flush() override {}
-  int width() const override { return platform::Video::kCols; }
 
  private:
   static constexpr int kLastRow = 24;
 
-  static void next_row(int& row, int& col) {
-    col = 1;
+  static void next_row(int& row) {
     if (row < kLastRow) {
       ++row;
       return;
@@ -124,14 +78,15 @@ class ScreenOutput final : public OutputDevice {
     below.bottom = kLastRow - 1;
     v.restore(below);
     v.clear(kLastRow, 1, kLastRow, platform::Video::kCols, v.colour());
-    row = kLastRow;
   }
 };
 
 }  // namespace
 
 ReportOutput::ReportOutput(Device device, std::unique_ptr<OutputDevice> sink)
-    : device_(device), sink_(std::move(sink)) {}
+    : device_(device), sink_(std::move(sink)) {
+  held_.resize(device_ == Device::File ? kBlock + 1024 : 256);
+}
 
 ReportOutput::ReportOutput(ReportOutput&&) noexcept = default;
 ReportOutput& ReportOutput::operator=(ReportOutput&&) noexcept = default;
@@ -151,22 +106,51 @@ ReportOutput ReportOutput::screen() {
   return ReportOutput(Device::Screen, std::make_unique<ScreenOutput>());
 }
 
-void ReportOutput::print(std::string_view text) {
+void ReportOutput::hold(std::string_view bytes) {
+  if (!sink_) return;
+  if (used_ + bytes.size() > held_.size()) held_.resize(std::max(2 * held_.size(), used_ + bytes.size()));
+  std::memcpy(held_.data() + used_, bytes.data(), bytes.size());
+  used_ += bytes.size();
+}
+
+
+
+// The file takes whole blocks; the screen every byte at once.
+void ReportOutput::hand_on_full_block() {
+  if (device_ == Device::Screen || used_ >= kBlock) flush();
+}
+
+void ReportOutput::print_on(std::string_view text) {
   if (!sink_ || text.empty()) return;
-  sink_->write(text);
+  if (device_ == Device::Printer) {
+    // WIDTH "LPT1:": a line end after every full line of the printer's width.
+    const auto width = static_cast<std::size_t>(platform::printer_width());
+    while (width > 0 && column_ - 1 + text.size() > width) {
+      const std::size_t room = width - static_cast<std::size_t>(column_ - 1);
+      hold(text.substr(0, room));
+      hold(kLineEnd);
+      text.remove_prefix(room);
+      column_ = 1;
+    }
+  }
+  hold(text);
   column_ += static_cast<int>(text.size());
-  if (const int width = sink_->width(); width > 0) column_ = (column_ - 1) % width + 1;
+  // The screen goes on to the next row after column 80.
+  if (device_ == Device::Screen) column_ = (column_ - 1) % platform::Video::kCols + 1;
+  hand_on_full_block();
 }
 
 void ReportOutput::line(std::string_view text) {
   print(text);
-  if (sink_) sink_->line_end();
+  hold(kLineEnd);
   column_ = 1;
+  if (device_ == Device::Printer) flush();
+  hand_on_full_block();
 }
 
-void ReportOutput::tab(int column) {
+void ReportOutput::tab_on(int column) {
   if (column < column_) line();
-  if (column > column_) print(std::string(static_cast<std::size_t>(column - column_), ' '));
+  if (column > column_) print_on(std::string(static_cast<std::size_t>(column - column_), ' '));
 }
 
 void ReportOutput::at(int column, std::string_view text) {
@@ -175,12 +159,18 @@ void ReportOutput::at(int column, std::string_view text) {
 }
 
 void ReportOutput::form_feed() {
-  if (sink_) sink_->form_feed();
+  hold(std::string_view(&kFormFeed, 1));
   column_ = 1;
+  if (device_ == Device::Printer) flush();
+  hand_on_full_block();
 }
 
 void ReportOutput::flush() {
-  if (sink_) sink_->flush();
+  if (!sink_ || used_ == 0) return;
+  // The bytes are let go before they are sent, so that a trap that leaves
+  // the report does not send them again.
+  const std::size_t count = std::exchange(used_, 0);
+  sink_->send(std::string_view(held_.data(), count));
 }
 
 void ReportOutput::close() {

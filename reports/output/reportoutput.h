@@ -10,6 +10,7 @@
 // up at the bottom while row 25 stays, and a form feed clears rows 1 to 24.
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,11 +44,29 @@ class ReportOutput {
   bool is_open() const { return sink_ != nullptr; }
 
   // PRINT #n, text; : the text without a line end.
-  void print(std::string_view text);
+  void print(std::string_view text) {
+    if (device_ == Device::File && used_ + text.size() <= kBlock) {
+      // The common case of long reports, kept short: into the file's block.
+      std::memcpy(held_.data() + used_, text.data(), text.size());
+      used_ += text.size();
+      column_ += static_cast<int>(text.size());
+      return;
+    }
+    print_on(text);
+  }
   // PRINT #n, text : the text and a line end.
   void line(std::string_view text = {});
   // TAB(column): blanks up to the column (from 1); past it, a new line first.
-  void tab(int column);
+  void tab(int column) {
+    const auto blanks = static_cast<std::size_t>(column - column_);
+    if (device_ == Device::File && column > column_ && used_ + blanks <= kBlock) {
+      std::memset(held_.data() + used_, ' ', blanks);
+      used_ += blanks;
+      column_ = column;
+      return;
+    }
+    tab_on(column);
+  }
   // The text from a column of the current line.
   void at(int column, std::string_view text);
   // The form feed (character 12) that starts a new page.
@@ -64,9 +83,18 @@ class ReportOutput {
 
  private:
   ReportOutput(Device device, std::unique_ptr<OutputDevice> sink);
+  // The file takes its bytes in blocks of this size.
+  static constexpr std::size_t kBlock = 256 * 1024;
+
+  void print_on(std::string_view text);
+  void tab_on(int column);
+  void hold(std::string_view bytes);
+  void hand_on_full_block();
 
   Device device_;
   std::unique_ptr<OutputDevice> sink_;
+  std::string held_;       // room for the bytes not yet handed to the device
+  std::size_t used_ = 0;   // how much of it they take
   int column_ = 1;
 };
 
