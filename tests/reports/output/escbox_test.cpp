@@ -92,7 +92,7 @@ TEST(EscBox, EachVariantWithEscAfterTheThirdLine) {
 TEST(EscBox, ContinueOnAPrinterRunShowsThePrintingLineAgain) {
   OutputClient client;
   kova::lib::ChainBlock block = client.session();
-  kova::platform::set_printer(std::make_unique<kova::platform::FakePrinter>());
+  kova::testing_output::fake_printer();
   PollingKeyScript keys("c", 2);
   kova::lib::Frame frame(block);
   ReportOutput out = ReportOutput::printer();

@@ -2,10 +2,13 @@
 // in the chain block, and the lines a report left in a ".PRN" file.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "lib/frame.h"
+#include "platform/printer.h"
 #include "testkit/fixture_client.h"
 #include "testkit/tempdir.h"
 
@@ -31,6 +34,15 @@ struct OutputClient {
 
   testkit::FixtureClient fx;
 };
+
+// A fake printer in the given state, installed as LPT1.
+inline platform::FakePrinter& fake_printer(std::uint8_t status = platform::lpt::Ready) {
+  auto fake = std::make_unique<platform::FakePrinter>();
+  fake->set_status(status);
+  platform::FakePrinter& ref = *fake;
+  platform::set_printer(std::move(fake));
+  return ref;
+}
 
 // The bytes of a ".PRN" file cut at each CR LF; what follows the last one
 // (a form feed, say) is the last element.

@@ -13,18 +13,11 @@ namespace {
 
 using kova::platform::FakePrinter;
 using kova::report_output::PRINTERCHECK;
+using kova::testing_output::fake_printer;
 using kova::testing_output::OutputClient;
 using kova::testkit::KeyScript;
 using kova::testkit::screen_row_trimmed;
 namespace lpt = kova::platform::lpt;
-
-FakePrinter& fake_printer(std::uint8_t status) {
-  auto fake = std::make_unique<FakePrinter>();
-  fake->set_status(status);
-  FakePrinter& ref = *fake;
-  kova::platform::set_printer(std::move(fake));
-  return ref;
-}
 
 TEST(PrinterCheck, GoesOnWithTheSetUpStringOrGivesUp) {
   OutputClient client;

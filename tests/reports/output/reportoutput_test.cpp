@@ -14,6 +14,7 @@ namespace {
 
 using kova::platform::FakePrinter;
 using kova::report_output::ReportOutput;
+using kova::testing_output::fake_printer;
 using kova::testing_output::OutputClient;
 using kova::testkit::KeyScript;
 using kova::testkit::screen_row_trimmed;
@@ -29,13 +30,6 @@ void body(ReportOutput& out) {
   out.print("A");
   out.tab(4);
   out.line("B");
-}
-
-FakePrinter& fake_printer() {
-  auto fake = std::make_unique<FakePrinter>();
-  FakePrinter& ref = *fake;
-  kova::platform::set_printer(std::move(fake));
-  return ref;
 }
 
 TEST(ReportOutput, AFileAndThePrinterTakeTheSameBytes) {
