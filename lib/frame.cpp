@@ -222,7 +222,7 @@ void Frame::procedure_interrupted_printing(const PrintingBoxOptions& options) {
   VIDPRINT(ten + options.text + ten, 22, 20, options.emphasis ? emphasis_attr() : current);
   int choice = options.last_choice ? *options.last_choice : options.preselect;
   POINTOPT(kContinueQuit, 23, current & 15, current >> 4, 2, choice);
-  if (options.last_choice) *options.last_choice = choice;
+  if (options.last_choice && choice != 0) *options.last_choice = choice;
   if (choice != 1) {
     if (!options.on_quit) throw ReturnToMenu{true};
     options.on_quit();

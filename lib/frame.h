@@ -79,7 +79,8 @@ struct PrintingBoxOptions {
   std::string text = "Procedure Interrupted";  // between ten blanks each side
   bool emphasis = false;   // the text in the emphasis colours, else the current ones
   int preselect = 1;       // the word first highlighted: 1 Continue, 2 Quit
-  // The program's last word-bar choice: preselected, and set to the choice.
+  // The program's last word-bar choice: preselected, and set to the word
+  // chosen (Esc leaves it).
   int* last_choice = nullptr;
   Blanking blanking = Blanking::Row22;
   bool printing_line = true;    // Continue shows " Press <Esc> to Quit Printing "
