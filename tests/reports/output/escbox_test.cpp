@@ -104,26 +104,34 @@ TEST(EscBox, ContinueOnAPrinterRunShowsThePrintingLineAgain) {
 }
 
 TEST(EscBox, SharemixKeepsItsLastChoiceBlanksTheBoxAndPutsTheCursorBack) {
-  OutputClient client;
-  kova::lib::ChainBlock block = client.session();
-  PollingKeyScript keys("c", 4);
-  auto& v = kova::platform::video();
-  v.put(22, 1, "LEFT", 7);
-  v.put(22, 70, "RIGHT", 7);
-  v.locate(9, 12);
-  kova::lib::Frame frame(block);
-  ReportOutput out = ReportOutput::file("C:\\KOVA\\DATA\\MIX.PRN");
-  int last_choice = 2;
-  EscBox esc(frame, out, EscBoxVariant::Sharemix, [] { throw Quit{}; }, &last_choice);
-  report(esc, out);
-  out.close();
-  EXPECT_EQ(keys.screen(0).at(23, kQuitColumn).attr, 0x70);  // the last choice first
-  EXPECT_EQ(attr_of(keys.screen(0), 22, 30, 21), frame.emphasis_attr());
-  EXPECT_EQ(last_choice, 1);
-  EXPECT_EQ(screen_row_trimmed(22), "LEFT" + std::string(65, ' ') + "RIGHT");
-  EXPECT_EQ(v.cursor_row(), 9);
-  EXPECT_EQ(v.cursor_col(), 12);
-  EXPECT_EQ(client.prn("MIX"), kWholeReport);
+  for (const char* key : {"c", "q"}) {
+    const bool quits = key[0] == 'q';
+    OutputClient client;
+    kova::lib::ChainBlock block = client.session();
+    PollingKeyScript keys(key, 4);
+    auto& v = kova::platform::video();
+    v.put(22, 1, "LEFT", 7);
+    v.put(22, 70, "RIGHT", 7);
+    v.locate(9, 12);
+    kova::lib::Frame frame(block);
+    ReportOutput out = ReportOutput::file("C:\\KOVA\\DATA\\MIX.PRN");
+    int last_choice = 2;
+    EscBox esc(frame, out, EscBoxVariant::Sharemix, [] { throw Quit{}; }, &last_choice);
+    try {
+      report(esc, out);
+      out.close();
+    } catch (const Quit&) {
+      EXPECT_TRUE(quits);
+    }
+    EXPECT_EQ(keys.screen(0).at(23, kQuitColumn).attr, 0x70) << key;  // the last choice first
+    EXPECT_EQ(attr_of(keys.screen(0), 22, 30, 21), frame.emphasis_attr()) << key;
+    EXPECT_EQ(last_choice, quits ? 2 : 1) << key;
+    EXPECT_EQ(client.prn("MIX"), quits ? kThreeLines : kWholeReport) << key;
+    if (quits) continue;
+    EXPECT_EQ(screen_row_trimmed(22), "LEFT" + std::string(65, ' ') + "RIGHT");
+    EXPECT_EQ(v.cursor_row(), 9);
+    EXPECT_EQ(v.cursor_col(), 12);
+  }
 }
 
 TEST(EscBox, OtherKeysAreDroppedAndAQuitThatComesBackGoesOn) {

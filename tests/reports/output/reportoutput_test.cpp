@@ -98,6 +98,18 @@ TEST(ReportOutput, AFullDiskGoesToTheTrap) {
   for (int code : trap.codes()) EXPECT_EQ(code, kova::platform::doserr::DiskFull);
 }
 
+TEST(ReportOutput, AFileThatCannotBeOpenedTakesNothing) {
+  OutputClient c;
+  kova::lib::ChainBlock block = c.session();
+  block.DataPath = "D:\\";  // no such drive
+  kova::testkit::RecordingTrap trap;
+  ReportOutput file = ReportOutput::file(kova::report_output::prn_file_name(block, "LOST"));
+  EXPECT_FALSE(file.is_open());
+  for (int i = 0; i < 5000; ++i) file.line("A LINE THAT GOES NOWHERE");
+  file.close();
+  EXPECT_EQ(trap.codes(), std::vector<int>{kova::platform::doserr::DriveNotReady});
+}
+
 TEST(ReportOutput, TheScreenScrollsRowsOneToTwentyFour) {
   KeyScript keys("");
   auto& v = kova::platform::video();
