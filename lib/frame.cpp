@@ -51,6 +51,18 @@ bool client_chosen(const ChainBlock& block) {
 }
 
 const char* kContinueQuit = "Continue  Quit";
+
+// What Continue in the printing box blanks.
+void blank_after_box(PrintingBoxOptions::Blanking blanking, std::uint8_t attr) {
+  using Blanking = PrintingBoxOptions::Blanking;
+  if (blanking == Blanking::Box) {
+    VIDPRINT(std::string(45, ' '), 22, 20, attr);
+    VIDPRINT(std::string(45, ' '), 23, 17, attr);
+    return;
+  }
+  VIDPRINT(std::string(80, ' '), 22, 1, attr);
+  if (blanking == Blanking::Rows22And23) VIDPRINT(std::string(80, ' '), 23, 1, attr);
+}
 const char* kQuitPrinting = " Press <Esc> to Quit Printing ";
 
 }  // namespace
@@ -214,7 +226,6 @@ bool Frame::procedure_interrupted() {
 }
 
 void Frame::procedure_interrupted_printing(const PrintingBoxOptions& options) {
-  using Blanking = PrintingBoxOptions::Blanking;
   auto& v = platform::video();
   const int cursor_row = v.cursor_row(), cursor_col = v.cursor_col();
   const std::uint8_t current = v.colour();
@@ -227,13 +238,7 @@ void Frame::procedure_interrupted_printing(const PrintingBoxOptions& options) {
     if (!options.on_quit) throw ReturnToMenu{true};
     options.on_quit();
   }
-  if (options.blanking == Blanking::Box) {
-    VIDPRINT(std::string(45, ' '), 22, 20, current);
-    VIDPRINT(std::string(45, ' '), 23, 17, current);
-  } else {
-    VIDPRINT(std::string(80, ' '), 22, 1, current);
-    if (options.blanking == Blanking::Rows22And23) VIDPRINT(std::string(80, ' '), 23, 1, current);
-  }
+  blank_after_box(options.blanking, current);
   if (options.printing_line) VIDPRINT(kQuitPrinting, 22, 26, message_attr());
   if (options.restore_cursor) v.locate(cursor_row, cursor_col);
 }
