@@ -18,7 +18,6 @@ namespace {
 using namespace kova::report_output;
 
 constexpr int kPages = 200;
-constexpr int kPageLines = 66;
 constexpr int kFooterLine = 62;
 constexpr const char* kFile = "C:\\KOVA\\DATA\\BENCH.PRN";
 
@@ -34,9 +33,10 @@ struct BenchClient {
   kova::lib::ChainBlock block;
 };
 
-// The report: REPHD read once, then per page the heading, the body lines
-// up to the footer line, the page bottom and a form feed.
-void write_report(BenchClient& c) {
+// The report: REPHD read once, then per page of 66 lines the heading, the
+// body lines up to line 62, the footer and three blank lines; a form feed
+// at the end.
+int write_report(BenchClient& c) {
   kova::platform::HeadlessConsole console({});
   kova::platform::set_console(&console);
   kova::lib::Frame frame(c.block);
@@ -45,26 +45,31 @@ void write_report(BenchClient& c) {
   headings.HEADDEFAULTS("BALANCE SHEETS");
   ReportOutput out = ReportOutput::file(kFile);
   EscBox esc(frame, out, EscBoxVariant::QuitFirst);
+  int lines = 0;
   for (int page = 0; page < kPages; ++page) {
     headings.PAGEHEAD(out, AmountType::Adjusted);
     int count = 8;
-    for (; count < kFooterLine - 1; ++count) {
+    for (; count < kFooterLine; ++count) {
       esc.ESCBOX();
       out.at(10, "Cash in bank - operating account");
       out.at(46, "     1,234,567");
       out.at(74, "     1,134,500");
       out.line();
     }
-    headings.page_bottom(out, count, kFooterLine - 1, PageEnd::FormFeed);
-    for (int line = count; line < kPageLines - 1; ++line) out.line();
+    headings.page_bottom(out, count, kFooterLine, PageEnd::ThreeBlankLines);
+    lines += count;
   }
+  out.form_feed();
   out.close();
   kova::platform::set_console(nullptr);
+  return lines;
 }
 
 void BM_ReportToPrnFile(benchmark::State& state) {
   BenchClient c;
-  for (auto _ : state) write_report(c);
+  int lines = 0;
+  for (auto _ : state) lines = write_report(c);
+  state.counters["lines"] = lines;
   std::string bytes;
   kova::platform::read_file(kFile, bytes);
   state.counters["bytes"] = static_cast<double>(bytes.size());
