@@ -18,6 +18,7 @@
 #include "data/journal.h"
 #include "data/mbf.h"
 #include "data/reportfile.h"
+#include "data/rephd.h"
 
 namespace kova::data::fuzz {
 
@@ -71,6 +72,11 @@ inline std::string decode_every_record(std::string_view bytes) {
   const ReportDescription desc = decode_report_desc(bytes);
   if (decode_report_desc(encode_report_desc(desc)) != desc)
     return "a report description did not read back the same";
+  const std::string heading = decode_heading_line(bytes);
+  if (heading.size() != static_cast<std::size_t>(kHeadingRecordLength))
+    return "a heading line has the wrong width";
+  if (decode_heading_line(encode_heading_line(heading)) != heading)
+    return "a heading line did not read back the same";
   return {};
 }
 

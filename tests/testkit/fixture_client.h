@@ -40,15 +40,23 @@ class FixtureClient {
   data::HeaderCounters header;  // the counts are set by write()
   std::vector<data::ChartRecord> accounts;
   std::vector<data::CodeDescriptionRecord> codes[5];
+  // REPHD's records from record 1, as stored: heading texts, placeholder
+  // codes or the unset pattern. The file holds no more records than these
+  // (none: no REPHD is written).
+  std::vector<std::string> headings;
 
   // Adds an account in the order given (keep them sorted for a sorted chart).
   data::ChartRecord& add_account(std::string number, std::string title, std::string type = "",
                                  std::string lead = "", std::string review = "", double book = 0);
   // Adds a code (keep them in code order).
   void add_code(CodeFileKind kind, std::string code, std::string title);
+  // Sets line 1-6 of report r's REPHD block; records before it that are not
+  // there yet hold the unset pattern.
+  void set_heading(int report, int line, std::string text);
 
-  // Writes CHART, CLIEN, HEADR and the five code files; the header's
-  // account and code counts become the numbers of records written.
+  // Writes CHART, CLIEN, HEADR, the five code files and REPHD when it has
+  // records; the header's account and code counts become the numbers of
+  // records written.
   void write();
   // A file of the program folder, written as given.
   void write_program_file(const std::string& name, const std::string& bytes) const;
