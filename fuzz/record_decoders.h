@@ -18,6 +18,8 @@
 #include "data/journal.h"
 #include "data/links.h"
 #include "data/mbf.h"
+#include "data/reportfile.h"
+#include "data/rephd.h"
 
 namespace kova::data::fuzz {
 
@@ -75,6 +77,22 @@ inline std::string decode_every_record(std::string_view bytes) {
   const TypeLink type_link = decode_type_link(bytes);
   if (decode_type_link(encode_type_link(type_link)) != type_link)
     return "a type link did not read back the same";
+
+  const ReportSetup setup = decode_setup(bytes);
+  if (decode_setup(encode_setup(setup)) != setup) return "a report setup did not read back the same";
+  for (char code_type : {'1', '2'}) {
+    const ReportLine report_line = decode_report_line(bytes, code_type);
+    if (decode_report_line(encode_report_line(report_line), code_type) != report_line)
+      return "a report line did not read back the same";
+  }
+  const ReportDescription desc = decode_report_desc(bytes);
+  if (decode_report_desc(encode_report_desc(desc)) != desc)
+    return "a report description did not read back the same";
+  const std::string heading = decode_heading_line(bytes);
+  if (heading.size() != static_cast<std::size_t>(kHeadingRecordLength))
+    return "a heading line has the wrong width";
+  if (decode_heading_line(encode_heading_line(heading)) != heading)
+    return "a heading line did not read back the same";
   return {};
 }
 

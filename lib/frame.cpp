@@ -6,6 +6,7 @@
 #include "data/chart.h"
 #include "data/chartcheck.h"
 #include "data/client.h"
+#include "data/fields.h"
 #include "data/header.h"
 #include "data/rollback.h"
 #include "data/sortch.h"
@@ -54,6 +55,18 @@ bool client_chosen(const ChainBlock& block) {
 }
 
 const char* kContinueQuit = "Continue  Quit";
+
+// What Continue in the printing box blanks.
+void blank_after_box(PrintingBoxOptions::Blanking blanking, std::uint8_t attr) {
+  using Blanking = PrintingBoxOptions::Blanking;
+  if (blanking == Blanking::Box) {
+    VIDPRINT(std::string(45, ' '), 22, 20, attr);
+    VIDPRINT(std::string(45, ' '), 23, 17, attr);
+    return;
+  }
+  VIDPRINT(std::string(80, ' '), 22, 1, attr);
+  if (blanking == Blanking::Rows22And23) VIDPRINT(std::string(80, ' '), 23, 1, attr);
+}
 const char* kQuitPrinting = " Press <Esc> to Quit Printing ";
 
 }  // namespace
@@ -75,6 +88,11 @@ bool date_check(std::string_view mmddyy) {
   if ((month == 4 || month == 6 || month == 9 || month == 11) && day > 30) return false;
   if (month == 2 && day > (yy % 4 == 0 ? 29 : 28)) return false;
   return true;
+}
+
+std::string slashed_date(const std::string& mmddyy) {
+  const std::string d = data::padded(mmddyy, 6);
+  return d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 2);
 }
 
 int page_title_column(std::string_view title) {
@@ -262,14 +280,22 @@ bool Frame::procedure_interrupted() {
   return choice == 1;
 }
 
-void Frame::procedure_interrupted_printing() {
-  const std::uint8_t current = platform::video().colour();
-  VIDPRINT(std::string(10, ' ') + "Procedure Interrupted" + std::string(10, ' '), 22, 20, current);
-  int choice = 1;
+void Frame::procedure_interrupted_printing(const PrintingBoxOptions& options) {
+  auto& v = platform::video();
+  const int cursor_row = v.cursor_row(), cursor_col = v.cursor_col();
+  const std::uint8_t current = v.colour();
+  const std::string ten(10, ' ');
+  VIDPRINT(ten + options.text + ten, 22, 20, options.emphasis ? emphasis_attr() : current);
+  int choice = options.last_choice ? *options.last_choice : options.preselect;
   POINTOPT(kContinueQuit, 23, current & 15, current >> 4, 2, choice);
-  if (choice != 1) throw ReturnToMenu{true};
-  VIDPRINT(std::string(80, ' '), 22, 1, current);
-  VIDPRINT(kQuitPrinting, 22, 26, message_attr());
+  if (options.last_choice && choice != 0) *options.last_choice = choice;
+  if (choice != 1) {
+    if (!options.on_quit) throw ReturnToMenu{true};
+    options.on_quit();
+  }
+  blank_after_box(options.blanking, current);
+  if (options.printing_line) VIDPRINT(kQuitPrinting, 22, 26, message_attr());
+  if (options.restore_cursor) v.locate(cursor_row, cursor_col);
 }
 
 DateEntry Frame::date_field() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,6 +83,26 @@ struct SwitchOptions {
   std::string title9 = "MAIN PROGRAM";
 };
 
+// How the printing "Procedure Interrupted" box differs by program.
+struct PrintingBoxOptions {
+  // What Continue blanks: row 22; rows 22 and 23; or the box alone (45
+  // cells at row 22 from column 20 and at row 23 from column 17).
+  enum class Blanking { Row22, Rows22And23, Box };
+
+  std::string text = "Procedure Interrupted";  // between ten blanks each side
+  bool emphasis = false;   // the text in the emphasis colours, else the current ones
+  int preselect = 1;       // the word first highlighted: 1 Continue, 2 Quit
+  // The program's last word-bar choice: preselected, and set to the word
+  // chosen (Esc leaves it).
+  int* last_choice = nullptr;
+  Blanking blanking = Blanking::Row22;
+  bool printing_line = true;    // Continue shows " Press <Esc> to Quit Printing "
+  bool restore_cursor = false;  // the cursor goes back where it stood
+  // Quit or Esc: empty unwinds to the program switch; otherwise this is
+  // called, and should it return the report goes on as after Continue.
+  std::function<void()> on_quit;
+};
+
 // A date typed in the date field: the six digits MMDDYY and the eight cells.
 struct DateEntry {
   std::string digits;
@@ -97,6 +118,9 @@ void frame_dates(std::string_view fye, std::string_view run, ChainBlock& block);
 // September and November, in February at most 29 when the two-digit year is
 // divisible by 4 and 28 otherwise.
 bool date_check(std::string_view mmddyy);
+
+// A date MMDDYY as MM/DD/YY (blanks keep their places).
+std::string slashed_date(const std::string& mmddyy);
 
 // Start column of a report title on the printed page of 128 columns, after
 // its trailing blanks are removed; 0 becomes 1.
@@ -179,8 +203,9 @@ class Frame {
   bool procedure_interrupted();
   // Esc while printing: Continue shows " Press <Esc> to Quit Printing "
   // again and returns; Quit or Esc unwinds to the program switch
-  // (ReturnToMenu with to_program_switch).
-  void procedure_interrupted_printing();
+  // (ReturnToMenu with to_program_switch). The options give a program's
+  // own form of the box.
+  void procedure_interrupted_printing(const PrintingBoxOptions& options = {});
 
   // The date field at the frame's row and column.
   DateEntry date_field();

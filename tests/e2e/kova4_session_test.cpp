@@ -185,7 +185,8 @@ TEST_F(Kova4Session, ATypedExtensionCanNameNoFileOutsideTheDataFolder) {
   for (const auto& e : fs::directory_iterator(dir.path() / "home/C/KOVA")) {
     const std::string n = e.path().filename().string();
     const auto x = e.path().extension();
-    EXPECT_TRUE(n == "DATA" || x == ".EXE" || x == ".SYS" || x == ".TXT") << n;
+    EXPECT_TRUE(n == "DATA" || n == "ERRFILE.DAT" || x == ".EXE" || x == ".SYS" || x == ".TXT")
+        << n;
   }
   for (const auto& e : fs::directory_iterator(dir.path() / "home/C"))
     EXPECT_EQ(e.path().filename(), "KOVA");

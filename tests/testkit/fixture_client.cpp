@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/fields.h"
+#include "data/rephd.h"
 #include "platform/dos.h"
 
 namespace kova::testkit {
@@ -51,6 +52,12 @@ void FixtureClient::add_code(CodeFileKind kind, std::string code, std::string ti
   codes[kind].push_back({std::move(code), std::move(title)});
 }
 
+void FixtureClient::set_heading(int report, int line, std::string text) {
+  const auto n = static_cast<std::size_t>(data::heading_first_record(report) + line - 1);
+  if (headings.size() < n) headings.resize(n, data::unset_heading_line());
+  headings[n - 1] = std::move(text);
+}
+
 void FixtureClient::write() {
   std::string chart;
   for (const auto& rec : accounts) chart += data::encode_chart(rec);
@@ -67,6 +74,9 @@ void FixtureClient::write() {
   write_entries();
   write_host_file(host("CLIEN"), data::encode_client(client, "   "));
   write_host_file(host("HEADR"), data::encode_header(header));
+  std::string rephd;
+  for (const auto& line : headings) rephd += data::encode_heading_line(line);
+  if (!headings.empty()) write_host_file(host("REPHD"), rephd);
 }
 
 data::EntryHeader& FixtureClient::add_entry(std::string number,
