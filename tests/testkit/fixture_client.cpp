@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/fields.h"
 #include "data/rephd.h"
 #include "platform/dos.h"
 
