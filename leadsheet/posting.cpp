@@ -379,14 +379,15 @@ PostingResult post_lead_sheets(PostingClient& t, PostingWarnings& warned,
   }
   header[data::headr::PostingNeeded] = 0;
   if (!write_posting(t, c, client, header)) {
+    // The old chart is back: the handle names it again.
+    t.chart.open(file_name(t, "CHART"), data::kChartRecordLength);
     result.status = PostingStatus::WriteFailed;
     return result;
   }
   t.client = client;
   t.header = header;
   if (options.count_writes) {
-    const std::int64_t writes =
-        c.accounts() + c.posted_lines() + c.lead_sheets() + 2;
+    const std::int64_t writes = c.accounts() + c.posted_lines() + c.lead_sheets() + 2;
     for (std::int64_t w = 0; w < writes; ++w) data::counted_write();
   }
   result.book = client.BookTotal;

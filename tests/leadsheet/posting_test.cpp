@@ -25,8 +25,8 @@ class Posting : public ::testing::Test {
   leadsheet::PostingResult post(leadsheet::PostingOptions options = {}) {
     client = fx.read_client();
     header = fx.read_header();
-    platform::RecordFile chart(fx.dos_name("CHART"), data::kChartRecordLength);
-    leadsheet::PostingClient target{testkit::FixtureClient::kDataPath, fx.ext(), chart, client,
+    chart_file.open(fx.dos_name("CHART"), data::kChartRecordLength);
+    leadsheet::PostingClient target{testkit::FixtureClient::kDataPath, fx.ext(), chart_file, client,
                                     header};
     options.warning = [this](const std::string& text) { warnings.push_back(text); };
     return leadsheet::post_lead_sheets(target, warned, options);
@@ -38,6 +38,7 @@ class Posting : public ::testing::Test {
   }
 
   testkit::FixtureClient fx;
+  platform::RecordFile chart_file;  // the program's open chart
   data::ClientRecord client;
   data::HeaderCounters header;
   leadsheet::PostingWarnings warned;
@@ -333,13 +334,21 @@ TEST_F(Posting, ADamagedEntryRangeReadsOnlyRecordsOneToTheCount) {
   EXPECT_EQ(file("TRLNK"), hex("01 00 01 00 02 00  02 00 01 00 03 00  03 00 01 00 00 00"));
 }
 
+// The new chart and TYPLK are written; TRLNK, of 700 links, does not fit.
 TEST_F(Posting, AWriteTheTrapSkipsLeavesTheOldFilesBehindTheFlag) {
-  for (int i = 0; i < 20; ++i) fx.add_account(std::to_string(1000 + i), "Account", "AC", "", "", i);
+  fx.add_account("1000", "Cash", "AC", "", "", 5);
+  fx.add_account("2000", "Bank", "AC", "", "", -5);
+  std::vector<data::EntryLine> lines;
+  for (int i = 0; i < 350; ++i) {
+    lines.push_back({"1000", 1.0 + i});
+    lines.push_back({"2000", -1.0 - i});
+  }
+  fx.add_entry("A001", lines);
   fx.write();
   auto before = testkit::folder_image(folder());
   testkit::RecordingTrap trap({platform::TrapAnswer::Skip});
   {
-    testkit::FileSizeLimit full(4096);  // the new chart does not fit
+    testkit::FileSizeLimit full(4096);
     EXPECT_EQ(post().status, PostingStatus::WriteFailed);
   }
   EXPECT_EQ(trap.codes(), std::vector<int>{platform::doserr::DiskFull});
@@ -348,6 +357,7 @@ TEST_F(Posting, AWriteTheTrapSkipsLeavesTheOldFilesBehindTheFlag) {
   flagged[data::headr::PostingNeeded] = 1;
   before["HEADR" + fx.ext()] = data::encode_header(flagged);
   EXPECT_EQ(testkit::folder_image(folder()), before);
+  EXPECT_EQ(chart_file.read_all(), before["CHART" + fx.ext()]);  // the handle on the old chart
 }
 
 }  // namespace
