@@ -77,15 +77,19 @@ class Operation {
     counters_ = work;
     return EntryStatus::Done;
   }
-  EntryStatus failed() const { return EntryStatus::WriteFailed; }
 
-  RollbackScope scope_;
+ private:
+  RollbackScope scope_;  // first made, last gone: the files close before a rollback
   const JournalFiles& files_;
   HeaderCounters& counters_;
+
+ public:
   HeaderCounters work;
   platform::RecordFile trans;
   platform::RecordFile jrnal;
 };
+
+constexpr EntryStatus kFailed = EntryStatus::WriteFailed;
 
 bool valid_record(const HeaderCounters& c, std::int64_t n) {
   return n >= 1 && n <= count_of(c, headr::Entries);
@@ -168,12 +172,12 @@ EntryStatus add_entry(const JournalFiles& files, HeaderCounters& counters, char 
       count_of(counters, headr::Lines) + static_cast<std::int64_t>(written.size()) > kCountLimit)
     return EntryStatus::CountPastLimit;
   Operation op("ADD ENTRY", files, counters);
-  if (!op.open()) return op.failed();
+  if (!op.open()) return kFailed;
   EntryHeader h{"", remarks.line1, remarks.line2, 0, 0};
-  if (!op.append(written, h)) return op.failed();
+  if (!op.append(written, h)) return kFailed;
   renumber(op.work, h, type);
   op.work[headr::Entries] = static_cast<std::int16_t>(n);
-  if (!write_entry_header(op.trans, n, h)) return op.failed();
+  if (!write_entry_header(op.trans, n, h)) return kFailed;
   if (record) *record = n;
   return op.finish();
 }
@@ -184,31 +188,31 @@ EntryStatus change_entry_lines(const JournalFiles& files, HeaderCounters& counte
   const std::vector<EntryLine> written = non_zero(lines);
   const auto k = static_cast<std::int64_t>(written.size());
   Operation op("CHANGE ENTRY", files, counters);
-  if (!op.open()) return op.failed();
+  if (!op.open()) return kFailed;
   EntryHeader h = decode_entry_header(op.trans.stored(n));
   const std::int64_t first = h.First, last = h.Last;
   const bool in_file = first >= 1 && last >= first && last <= count_of(counters, headr::Lines);
   if (!in_file || k > last - first + 1) {
     if (count_of(counters, headr::Lines) + k > kCountLimit) return EntryStatus::CountPastLimit;
-    if (!op.vacate(first, last) || !op.append(written, h)) return op.failed();
+    if (!op.vacate(first, last) || !op.append(written, h)) return kFailed;
   } else {
-    if (!op.write_lines(first, written, h)) return op.failed();
-    if (!op.vacate(h.Last == 0 ? first : h.Last + 1, last)) return op.failed();
+    if (!op.write_lines(first, written, h)) return kFailed;
+    if (!op.vacate(h.Last == 0 ? first : h.Last + 1, last)) return kFailed;
   }
   h.Remarks1 = remarks.line1;
   h.Remarks2 = remarks.line2;
-  if (!write_entry_header(op.trans, n, h)) return op.failed();
+  if (!write_entry_header(op.trans, n, h)) return kFailed;
   return op.finish();
 }
 
 EntryStatus delete_entry(const JournalFiles& files, HeaderCounters& counters, std::int64_t n) {
   if (!valid_record(counters, n)) return EntryStatus::NotFound;
   Operation op("DELETE ENTRY", files, counters);
-  if (!op.open()) return op.failed();
+  if (!op.open()) return kFailed;
   EntryHeader h = decode_entry_header(op.trans.stored(n));
-  if (!op.vacate(h.First, h.Last)) return op.failed();
+  if (!op.vacate(h.First, h.Last)) return kFailed;
   h = EntryHeader{h.EntryNumber, "", "", 0, 0};
-  if (!write_entry_header(op.trans, n, h)) return op.failed();
+  if (!write_entry_header(op.trans, n, h)) return kFailed;
   return op.finish();
 }
 
@@ -217,7 +221,7 @@ EntryStatus delete_all_entries(const JournalFiles& files, HeaderCounters& counte
   bool deleted = false;
   for (const std::string* name : {&files.trans, &files.jrnal}) {
     if (!platform::file_exists(*name)) continue;
-    if (!platform::delete_file(*name)) return op.failed();
+    if (!platform::delete_file(*name)) return kFailed;
     deleted = true;
   }
   if (!deleted) return EntryStatus::NotFound;
@@ -232,10 +236,10 @@ EntryStatus change_entry_type(const JournalFiles& files, HeaderCounters& counter
   if (!valid_record(counters, n) || last_number_record(new_type) == 0) return EntryStatus::NotFound;
   if (!next_number_fits(counters, new_type)) return EntryStatus::NumberPastLimit;
   Operation op("CHANGE ENTRY TYPE", files, counters);
-  if (!op.open()) return op.failed();
+  if (!op.open()) return kFailed;
   EntryHeader h = decode_entry_header(op.trans.stored(n));
   renumber(op.work, h, new_type);
-  if (!write_entry_header(op.trans, n, h)) return op.failed();
+  if (!write_entry_header(op.trans, n, h)) return kFailed;
   return op.finish();
 }
 
@@ -245,7 +249,7 @@ EntryStatus change_all_entry_types(const JournalFiles& files, HeaderCounters& co
       last_number_record(new_type) == 0)
     return EntryStatus::NotFound;
   Operation op("CHANGE ENTRY TYPES", files, counters);
-  if (!op.open()) return op.failed();
+  if (!op.open()) return kFailed;
   const std::int64_t count = count_of(counters, headr::Entries);
   std::vector<std::pair<std::int64_t, EntryHeader>> moved;
   for (std::int64_t n = 1; n <= count; ++n) {
@@ -256,7 +260,7 @@ EntryStatus change_all_entry_types(const JournalFiles& files, HeaderCounters& co
     return EntryStatus::NumberPastLimit;
   for (auto& [n, h] : moved) {
     renumber(op.work, h, new_type);
-    if (!write_entry_header(op.trans, n, h)) return op.failed();
+    if (!write_entry_header(op.trans, n, h)) return kFailed;
   }
   op.work[last_number_record(old_type)] = 0;
   return op.finish();
