@@ -167,6 +167,9 @@ TEST_F(Posting, WithoutEntriesEveryBalanceIsTheBookBalance) {
   fx.add_account("1000", "Cash", "AC", "A", "04", 12345);
   fx.add_account("2000", "Memo", "MN", "A", "99", 99);
   fx.write();
+  // An LDSHT the header counts no record of.
+  const std::string ldsht = data::encode_lead_sheet({"A", "Assets", 7});
+  testkit::write_host_file(fx.host("LDSHT"), ldsht);
   const auto result = post();
   ASSERT_EQ(result.status, PostingStatus::Posted);
   for (const auto& a : chart()) {
@@ -181,7 +184,7 @@ TEST_F(Posting, WithoutEntriesEveryBalanceIsTheBookBalance) {
   EXPECT_FALSE(result.in_balance());
   // The LDSHT record count is 0: no lead sheet chain, LDSHT as it was.
   EXPECT_EQ(chart()[0].LeadSheetLink, 0);
-  EXPECT_EQ(file("LDSHT"), "");
+  EXPECT_EQ(file("LDSHT"), ldsht);
 }
 
 TEST_F(Posting, ProgressComesAtEveryTenthAccountAndEachEntry) {
