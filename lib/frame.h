@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ struct HeaderCounters;
 }  // namespace kova::data
 
 namespace kova::lib {
+
+class Frame;
 
 // Unwinds the running task back to the program's own menu loop (the printer
 // Quit of the error trap). With `to_program_switch` the menu loop goes on to
@@ -54,11 +57,22 @@ struct TrapOptions {
   // " DISK FULL " and " ALL DATA MAY NOT BE WRITTEN TO DISK " with their
   // surrounding blanks (false: without them).
   bool padded_disk_full = true;
+  // The printer screens' "Continue  Quit" bar starts on Continue (false: on
+  // Quit).
+  bool printer_continue_first = false;
+  // Error 53 (file not found), when listed: the program's own mend; true
+  // retries the failed call, false (or none) makes the error fatal.
+  std::function<bool(Frame&)> file_not_found;
 };
 
 // Where a program's frame differs from the common one.
 struct FrameOptions {
   TrapOptions trap;
+  // What PRESSANYKEY shows behind its message.
+  std::string press_any_key = "          Press any key ";
+  // The message line 25: what stands before and after the message.
+  std::string message_lead = "  ";
+  std::string message_tail = "     Press any key";
 };
 
 // The program switch of a program: the main-menu choice that is the program
