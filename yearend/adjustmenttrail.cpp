@@ -78,6 +78,7 @@ double text_value(std::string_view text) {
 
 bool write_adjustment_trail(const lib::ChainBlock& block, const PendingChange& change,
                             HistoryKind kind) {
+  const lib::Routine routine(3100);
   if (!change.changed(kind)) return false;
   std::string text = data::padded(change.rec.AccountNumber, 8) + "\r\n" +
                      data::padded(change.rec.Title, 20) + "\r\n";
@@ -137,6 +138,7 @@ void AuditReport::stop_on_esc() {
 }
 
 bool AuditReport::print_adjustment_audit(const PendingChange& change) {
+  const lib::Routine routine(3200);
   stop_on_esc();
   if (!run_.reprinting && change.entry_state == 1) return false;
   if (run_.line_count - change.chosen_year + change.year + 2 > kPageLines) print_audit_page_head();
@@ -171,6 +173,7 @@ bool AuditReport::print_adjustment_audit(const PendingChange& change) {
 }
 
 void AuditReport::print_audit_page_head() {
+  const lib::Routine routine(3300);
   stop_on_esc();
   if (run_.line_count != kNoPage) platform::lprint("\f");
   ++run_.page;
@@ -195,6 +198,7 @@ void AuditReport::print_audit_page_head() {
 }
 
 void AuditReport::reprint_adjustment_trail() {
+  const lib::Routine routine(3400);
   run_.line_count = kNoPage;
   run_.reprinting = true;
   struct Reset {

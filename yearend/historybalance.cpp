@@ -31,6 +31,7 @@ void out_of_balance_row(lib::Frame& frame, int row, const std::string& year_end,
 }  // namespace
 
 ReportTaxSums sum_report_tax_history(const platform::RecordFile& chart, std::int64_t accounts) {
+  const lib::Routine routine(4100);
   ReportTaxSums sums;
   const data::ChartReader reader(chart);
   data::ChartRecord rec;
@@ -46,6 +47,7 @@ ReportTaxSums sum_report_tax_history(const platform::RecordFile& chart, std::int
 bool in_balance(double cents) { return std::fabs(cents) < 1; }
 
 void check_history_balance(lib::Frame& frame, HistoryRun& run, const platform::RecordFile& chart) {
+  const lib::Routine routine(4000);
   if (run.destination == "P") {
     platform::lprint("\f");
     run.line_count = kNoPage;

@@ -102,6 +102,7 @@ void HistoryEditor::draw_labels() {
 }
 
 void HistoryEditor::edit_history_values() {
+  const lib::Routine routine(2000);
   choice_ = 2;
   draw_labels();
   bool leaving = false;
@@ -281,6 +282,7 @@ bool HistoryEditor::change_year() {
 }
 
 void HistoryEditor::record_history_changes() {
+  const lib::Routine routine(2100);
   if (change_.entry_state != 2) return;
   const lib::ChainBlock& b = frame_.block();
   data::RollbackScope scope("HISTORY", {chart_.dos_name(), lib::data_file_name(b, "CLIEN"),
@@ -293,6 +295,7 @@ void HistoryEditor::record_history_changes() {
 }
 
 void HistoryEditor::save_history_changes() {
+  const lib::Routine routine(2200);
   data::ClientRecord& client = frame_.client();
   bool totals_moved = false;
   if (change_.rec.AccountType != "MN") {
@@ -319,6 +322,7 @@ void HistoryEditor::save_history_changes() {
 }
 
 void HistoryEditor::search_history_title() {
+  const lib::Routine routine(2300);
   const lib::ChainBlock& b = frame_.block();
   const std::uint8_t attr = frame_.normal_attr();
   const std::int64_t remembered = change_.record;

@@ -86,6 +86,7 @@ bool Pastyear::one_key(int row, int column, const std::string& allowed, std::str
 }
 
 void Pastyear::begin_history_maintenance() {
+  const lib::Routine routine(1000);
   lib::Frame& f = frame();
   platform::RecordFile chart(lib::data_file_name(block(), "CHART"), data::kChartRecordLength);
   f.SHOWTITLE(kTitle);
@@ -138,6 +139,7 @@ bool Pastyear::history_menu() {
 }
 
 bool Pastyear::editing_options(bool& back_to_menu) {
+  const lib::Routine routine(1100);
   lib::Frame& f = frame();
   if (run_.adjusted()) {
     f.SHOWTITLE(run_.kind_title);
