@@ -1,7 +1,6 @@
 #include "yearend/historyeditor.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "data/chart.h"
 #include "data/client.h"
@@ -33,15 +32,16 @@ constexpr std::size_t kTitleOffset = 8, kTitleWidth = 18;
 // Fields of the editor leave also by Up, Down, PgUp and PgDn, taken as Enter.
 const lib::KeyinOptions kPageKeys{.leave_by_page_keys = true};
 
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// Whether the stored title begins with the text, both in capitals.
-bool title_starts_with(std::string_view record, const std::string& text) {
+// Whether the stored title begins with the text (given in capitals), the
+// title compared in capitals too.
+bool title_starts_with(std::string_view record, std::string_view capitals) {
   const std::string_view title =
       record.size() > kTitleOffset ? record.substr(kTitleOffset, kTitleWidth) : std::string_view();
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = 0; i < capitals.size(); ++i) {
     const char c = i < title.size() ? title[i] : ' ';
-    if (upper(c) != upper(text[i])) return false;
+    if (upper(c) != capitals[i]) return false;
   }
   return true;
 }
@@ -346,10 +346,12 @@ void HistoryEditor::search_history_title() {
   const std::int64_t in_file = static_cast<std::int64_t>(bytes.size()) / data::kChartRecordLength;
   const std::int64_t last = std::min(accounts(), in_file);
   const std::string_view all(bytes);
+  std::string capitals = text;
+  for (char& c : capitals) c = upper(c);
   bool found = false;
   for (std::int64_t n = 1; n <= last; ++n) {
     const auto at = static_cast<std::size_t>((n - 1) * data::kChartRecordLength);
-    if (!title_starts_with(all.substr(at, data::kChartRecordLength), text)) continue;
+    if (!title_starts_with(all.substr(at, data::kChartRecordLength), capitals)) continue;
     found = true;
     load(n);
     show_account(true);
