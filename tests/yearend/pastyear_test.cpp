@@ -184,6 +184,38 @@ TEST_F(Pastyear, PrinterQuitRestartsTheMaintenanceWithTheSavedChangeInTheClientR
   EXPECT_EQ(fx.read_client().HistoryTotal[0], 250 - 10000);
 }
 
+TEST_F(Pastyear, ContinueOnTheOutOfPaperScreenPrintsAndSavesTheChange) {
+  const std::string keys = "1YPN1000{ENTER}{ENTER}" + typed("250") + "N";
+  on_wait = [this](std::size_t) {
+    if (script->keys_left() == 2) fake->set_status(platform::lpt::OutOfPaper);
+    if (script->keys_left() == 1) fake->set_status(platform::lpt::Ready);
+  };
+  run(keys + "C");
+  EXPECT_TRUE(shown("YOUR PRINTER IS OUT OF PAPER - PLEASE RELOAD"));
+  EXPECT_NE(fake->output().find("1000        CASH IN BANK"), std::string::npos);
+  EXPECT_EQ(chart_record(1).History[0], 250);
+}
+
+TEST_F(Pastyear, EscDuringAReprintThenEditingOnThePrinterPrintsAndWritesTheChanges) {
+  bool shown_reprint = false;
+  fx.write();
+  written = true;
+  testkit::write_host_file(fx.host("HSTAJ"), kOneBlock + kOneBlock);
+  // Esc waits once the reprint is asked for.
+  on_wait = [this, &shown_reprint](std::size_t i) {
+    if (script->shows(i, "print any previous adjustments") && !shown_reprint) {
+      shown_reprint = true;
+      script->esc_after = static_cast<long>(i);
+    }
+  };
+  run("1YPY" "1YPN1000{ENTER}{ENTER}" + typed("7") + "N");
+  EXPECT_FALSE(shown("DESTROY THE AUDIT TRAIL FILE?"));
+  EXPECT_EQ(chart_record(1).History[0], 7);
+  EXPECT_EQ(fake->output().find("1000        CASH IN BANK"),
+            fake->output().rfind("1000        CASH IN BANK"));  // the new change alone
+  EXPECT_EQ(trail(), kOneBlock + kOneBlock);
+}
+
 TEST_F(Pastyear, EscWhilePrintingShowsTheMenuAgainWithTheSavedChangeInTheClientRecord) {
   const std::string keys = "1YPN1000{ENTER}{ENTER}" + typed("250") + "N" + typed("-500");
   // Esc waits from the moment the second change is left.
