@@ -68,7 +68,8 @@ class HistoryTest : public ::testing::Test {
   }
 
   // Runs PASTYEAR on the keys until it chains, ends or the keys run out.
-  Outcome run(const std::string& keys) {
+  Outcome run(const std::string& keys,
+              const std::function<void(lib::ChainBlock&)>& setup = {}) {
     if (!written) {
       fx.write();
       written = true;
@@ -77,6 +78,7 @@ class HistoryTest : public ::testing::Test {
     script->esc_after = esc_after;
     script->on_wait = on_wait;
     block = fx.block();
+    if (setup) setup(block);
     auto program = yearend::make_pastyear();
     Outcome out = testing_chart::run_program(*program, block);
     return out;

@@ -4,6 +4,7 @@
 
 #include "history_session.h"
 #include "lib/numbermask.h"
+#include "yearend/historyeditor.h"
 
 using namespace kova;
 using testing_history::adjusted_to_disk;
@@ -29,6 +30,19 @@ TEST_F(HistoryEditor, OneChangeAppendsItsBlockAndMovesTheChartRecordAndTheHistor
   const std::size_t last = script->waits() - 1;
   EXPECT_EQ(script->row(last, 9).substr(37, 8), "2000    ");
   EXPECT_EQ(script->row(last, 13).substr(37), lib::format_cents(-10000));
+}
+
+TEST_F(HistoryEditor, TheClientRecordWrittenWithASaveIsNotCountedButTheChecksIs) {
+  const auto reminder_on = [](lib::ChainBlock& b) {
+    b.ReminderMode = -1;
+    b.WriteLimit = 100;
+    b.WriteCount = 0;
+  };
+  run(kOpen + "{ENTER}" + typed("250") + "N", reminder_on);
+  EXPECT_EQ(fx.read_client().HistoryTotal[0], 250 - 10000);
+  EXPECT_EQ(block.WriteCount, 1);  // the chart record
+  run(kOpen + "{ENTER}" + typed("300") + "Q", reminder_on);
+  EXPECT_EQ(block.WriteCount, 2);  // the chart record and the check's client record
 }
 
 TEST_F(HistoryEditor, TheFieldShowsThePresentCentsAndATypedPointGivesFractionalCents) {
@@ -122,6 +136,34 @@ TEST_F(HistoryEditor, PreviousOnTheFirstAccountSavesAndShowsItAgain) {
   EXPECT_EQ(chart_record(1).History[0], 1);
   const std::size_t last = script->waits() - 1;
   EXPECT_EQ(script->row(last, 13).substr(37), std::string(data::trimmed(lib::format_cents(1))));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HistoryDate, CellsArePreFilledAndABlankKeepsOne) {
+  struct Case {
+    const char* keys;
+    const char* digits;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"{ENTER}", "123198", 0},
+      {"  0  7", "120197", 0},
+      {"5x{ENTER}", "123198", 2},
+      {"1{BKSP}0{ENTER}", "023198", 0},
+      {"12{BKSP}9{ENTER}", "193198", 0},
+      {"{BKSP}{ENTER}", "123198", 0},
+      {"0141{ENTER}", "011198", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    testkit::KeyScript keys(c.keys);
+    EXPECT_EQ(yearend::edit_history_date(9, 64, "12/31/98", 7), c.digits);
+    EXPECT_EQ(platform::video().beeps(), c.beeps);
+    EXPECT_FALSE(platform::video().cursor_on());
+  }
 }
 
 }  // namespace
