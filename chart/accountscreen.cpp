@@ -213,18 +213,24 @@ void AccountScreen::redraw() {
 }
 
 void AccountScreen::edit_review_code() {
+  bool refused = false;
   for (;;) {
-    std::string text = account.ReviewCode;
+    // After a refusal the field starts empty, so that what is typed next is
+    // the whole code, not the account's code overtyped.
+    std::string text = refused ? std::string() : account.ReviewCode;
     if (edit_field(11, 2, text, "N", "U", 1, true) == kHelpKey) {
       lib::arc_help_screen(frame_.block());
       redraw();
       continue;
     }
     if (text.size() == 2 && text[1] == ' ') text = std::string("0") + text[0];
-    if (text == account.ReviewCode) {
+    // An empty entry after a refusal leaves the account's own code.
+    if (text == account.ReviewCode || (refused && data::trimmed(text).empty())) {
       if (state == kNew) {
         account.ReviewCode = "00";
         lib::VIDPRINT("00      NOT APPLICABLE", 11, kValueCol, frame_.normal_attr());
+      } else if (refused) {
+        show_value(11, account.ReviewCode, 2);
       }
       return;
     }
@@ -234,10 +240,9 @@ void AccountScreen::edit_review_code() {
       show_codes();
       return;
     }
-    // The refused entry is dropped; the field is edited again from the
-    // account's own code, so a typing slip never empties a stored code.
     frame_.PRESSANYKEY("INVALID CODE");
-    show_value(11, account.ReviewCode, 2);
+    refused = true;
+    show_value(11, std::string(), 2);
   }
 }
 

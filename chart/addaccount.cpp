@@ -186,11 +186,12 @@ bool AddScreen::enter_number() {
     if (data::trimmed(number).empty()) continue;
     note(std::string(9, ' '), 9, 70);
     note(std::string(13, ' '), 23, 28);
-    if (!exists(number)) {
+    const bool valid = data::valid_account_number(number);
+    if (valid && !exists(number)) {
       screen_.account.AccountNumber = number;
       return true;
     }
-    frame_.PRESSANYKEY("ACCOUNT ALREADY EXISTS");
+    frame_.PRESSANYKEY(valid ? "ACCOUNT ALREADY EXISTS" : "INVALID ACCOUNT NUMBER");
     note("<Esc> to exit", 23, 28);
     screen_.state = AccountScreen::kNew;
   }
@@ -205,15 +206,22 @@ bool AddScreen::exists(const std::string& number) const {
 void AddScreen::save() {
   const lib::Routine routine(4100);
   data::ChartRecord& account = screen_.account;
+  // The account and the count reach the disk together.
+  ChartChange change(frame_, batch_ ? "BATCH ADD" : "ADD");
   if (!batch_) {
-    if (insert_chart_record(files_.chart, header_, account)) ++header_[data::headr::Accounts];
+    if (insert_chart_record(files_.chart, header_, account)) {
+      ++header_[data::headr::Accounts];
+      change.commit();
+    }
   } else {
     const auto place = static_cast<std::int16_t>(header_[data::headr::Accounts] + 1);
     header_[data::headr::PostingNeeded] = 1;
     if (data::WRITECHART(files_.chart, place, account)) {
       header_[data::headr::Accounts] = place;
-      batch_numbers_.insert(data::padded(account.AccountNumber, kNumberWidth));
-      ++added_;
+      if (change.commit()) {
+        batch_numbers_.insert(data::padded(account.AccountNumber, kNumberWidth));
+        ++added_;
+      }
     }
   }
   warn_if_disk_full();
@@ -239,11 +247,12 @@ void AddScreen::finish() {
 }
 
 void AddScreen::finish_unwinding() {
+  ChartChange change(frame_, "SORT");
   if (batch_ && added_ > 0) {
     added_ = 0;
     sort_chart_quietly(files_.chart, header_[data::headr::Accounts]);
   }
-  write_header();
+  change.commit();
 }
 
 }  // namespace
@@ -254,7 +263,12 @@ void sort_chart(lib::Frame& frame, platform::RecordFile& chart) {
   chart.close();
   auto& accounts = frame.header()[data::headr::Accounts];
   int count = accounts;
-  if (data::SORTCH(name, count)) accounts = static_cast<std::int16_t>(count);
+  {
+    // The sorted chart and the count it leaves reach the disk together.
+    ChartChange change(frame, "SORT");
+    if (data::SORTCH(name, count)) accounts = static_cast<std::int16_t>(count);
+    change.commit();
+  }
   chart.open(name, data::kChartRecordLength);
 }
 

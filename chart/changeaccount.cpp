@@ -169,8 +169,8 @@ Browse::Next Browse::number_entry() {
     }
     const std::int64_t found = find_account_number(files_.chart, entry, count());
     if (choosing_) {
-      if (found > 0) {
-        frame_.PRESSANYKEY("ACCOUNT ALREADY EXISTS");
+      if (found > 0 || !data::valid_account_number(entry)) {
+        frame_.PRESSANYKEY(found > 0 ? "ACCOUNT ALREADY EXISTS" : "INVALID ACCOUNT NUMBER");
         continue;
       }
       choosing_ = false;
@@ -261,11 +261,15 @@ Browse::Next Browse::delete_current() {
     return Next::Bar;
   }
   new_number_.clear();
-  delete_chart_record(files_.chart, header_, current_, screen_.account);
-  --header_[data::headr::Accounts];
-  // The records behind the deleted one have moved: the count and the
-  // posting-needed flag go to disk at once, as after every other change.
-  write_header(frame_);
+  {
+    // The records behind the deleted one move: the count and the
+    // posting-needed flag go to disk with them, as after every other change.
+    ChartChange change(frame_, "DELETE");
+    if (delete_chart_record(files_.chart, header_, current_, screen_.account)) {
+      --header_[data::headr::Accounts];
+      change.commit();
+    }
+  }
   frame_.PRESSANYKEY("ACCOUNT NUMBER DELETED");
   --current_;
   if (count() > current_) {
@@ -298,14 +302,13 @@ void Browse::apply_changes() {
     if (a.Book != as_read_.Book || !same(a.AccountType, as_read_.AccountType) ||
         !same(a.LeadSheetCode, as_read_.LeadSheetCode))
       header_[data::headr::PostingNeeded] = 1;
-    data::WRITECHART(files_.chart, current_, a);
-    as_read_ = a;
-    write_header(frame_);
+    ChartChange change(frame_, "REVISE");
+    if (data::WRITECHART(files_.chart, current_, a) && change.commit()) as_read_ = a;
   } else if (state_ == kNewNumber) {
     const std::string old_number(data::trimmed(as_read_.AccountNumber));
+    ChartChange change(frame_, "RENUMBER", {"JRNAL"});
     renumber_journal(block_, header_, old_number, new_number_);
-    renumber_account(files_.chart, header_, current_, a, new_number_);
-    write_header(frame_);
+    if (renumber_account(files_.chart, header_, current_, a, new_number_)) change.commit();
     new_number_.clear();
   }
   state_ = kShown;

@@ -145,10 +145,11 @@ void ClientInfo::copy_tax_descriptions(char digit) {
   auto& b = frame_.block();
   const std::string taxcode = lib::data_file_name(b, "TAXCODE");
   if (digit == '7') {
+    ChartChange change(frame_, "TAX CODES", {"TAXCODE"});
     platform::RecordFile(taxcode, data::kCodeRecordLength).close();
     platform::delete_file(taxcode);
     frame_.header()[data::headr::TaxCodes] = 0;
-    write_header(frame_);
+    change.commit();
     return;
   }
   const auto& service = service_of(digit);
@@ -170,9 +171,10 @@ void ClientInfo::copy_tax_descriptions(char digit) {
       const auto codes = data::read_master_codes(master);
       std::string bytes;
       for (const auto& rec : codes) bytes += data::encode_code(rec.Code, rec.Title);
+      ChartChange change(frame_, "TAX CODES", {"TAXCODE"});
       if (platform::replace_file(taxcode, bytes)) {
         frame_.header()[data::headr::TaxCodes] = static_cast<std::int16_t>(codes.size());
-        write_header(frame_);
+        change.commit();
       }
     }
   }

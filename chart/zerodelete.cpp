@@ -75,6 +75,8 @@ void ZeroPass::run() {
     }
     zero_list_page_head();
   }
+  // The accounts marked deleted, the sort and the count are one change.
+  ChartChange change(frame_, "DELETE ZERO BALANCES");
   pass();
   if (printing_) print_summary();
   if (deleted_ > 0) {
@@ -87,7 +89,7 @@ void ZeroPass::run() {
     platform::wait_key();
     sort_chart(frame_, files_.chart);
   }
-  write_header(frame_);
+  change.commit();
 }
 
 bool ZeroPass::ask() {

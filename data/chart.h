@@ -27,6 +27,11 @@ namespace kova::data {
 
 constexpr int kChartRecordLength = 240;
 inline constexpr std::string_view kDeletedAccount = "~DELETED";
+// Whether a typed account number may be stored: one beginning with "~"
+// would sort among the deleted records behind the accounts.
+inline bool valid_account_number(std::string_view number) {
+  return number.empty() || number.front() != kDeletedAccount.front();
+}
 
 // The 20 account variables, in record order. Texts hold what is stored,
 // padding included; amounts are whole cents.

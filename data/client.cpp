@@ -102,6 +102,12 @@ ClientRecord read_client_record(std::string_view dos_name) {
   return decode_client(file.stored(1));
 }
 
+std::string read_client_code3(std::string_view dos_name) {
+  platform::RecordFile file;
+  if (!file.open(dos_name, kClientRecordLength)) return std::string(kCode3.width, ' ');
+  return text_at(completed(file.stored(1), empty_client_record()), kCode3);
+}
+
 bool write_client_record(std::string_view dos_name, const ClientRecord& rec,
                          std::string_view client_code3) {
   const std::string bytes = encode_client(rec, client_code3);

@@ -64,6 +64,10 @@ std::string encode_client(const ClientRecord& rec, std::string_view client_code3
 // empty and reads as blanks and zeros). The caller makes the name the chain
 // block's `ClientName`.
 ClientRecord read_client_record(std::string_view dos_name);
+// The client code of record 1 of CLIEN, bytes 291-293 as stored (blanks
+// where the file holds less); the chain block's `ClientCode3` comes from it
+// when a client is chosen.
+std::string read_client_code3(std::string_view dos_name);
 // write_client_record: writes record 1 of CLIEN with the chain block's
 // `ClientCode3` in bytes 291-293; counts one write toward the backup
 // reminder. Returns false when the error trap answered Skip.

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <system_error>
@@ -39,10 +40,24 @@ void put_le(std::string& out, std::uint64_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-std::uint64_t fnv1a(std::string_view salt, std::string_view bytes) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (std::string_view part : {salt, bytes})
-    for (unsigned char c : part) h = (h ^ c) * 1099511628211ull;
+// A 64-bit checksum, eight bytes at a time (the journal holds whole charts).
+std::uint64_t checksum(std::string_view salt, std::string_view bytes) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ bytes.size();
+  auto mix = [&h](std::uint64_t word) {
+    h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 29;
+  };
+  for (std::string_view part : {salt, bytes}) {
+    std::size_t i = 0;
+    for (; i + 8 <= part.size(); i += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, part.data() + i, 8);
+      mix(word);
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, part.data() + i, part.size() - i);
+    mix(tail ^ (static_cast<std::uint64_t>(part.size() - i) << 56));
+  }
   return h;
 }
 
@@ -81,9 +96,9 @@ class Cursor {
 struct Entry {
   char kind = 0;
   int file = 0;
-  std::string name;      // F: the file, K: its kept copy
+  std::string name;        // F: the file, K: its kept copy
   std::int64_t value = 0;  // F: old length, W: offset
-  std::string bytes;     // W
+  std::string bytes;       // W
 };
 
 struct ParsedJournal {
@@ -112,7 +127,7 @@ bool read_entry(Cursor& in, std::string_view salt, Entry& e) {
   }
   const std::string_view body = in.since(start);
   const std::uint64_t sum = in.le(8);
-  if (!in.ok() || sum != fnv1a(salt, body)) return false;
+  if (!in.ok() || sum != checksum(salt, body)) return false;
   if (e.kind != 'W' && !plain_name(e.name)) return false;
   return e.kind != 'W' || e.value >= 0;
 }
@@ -124,7 +139,7 @@ ParsedJournal parse_journal(std::string_view bytes) {
   const std::string salt(in.text(8));
   in.text(static_cast<std::size_t>(in.le(1)));
   const std::string_view header = in.since(0);
-  if (!in.ok() || in.le(8) != fnv1a({}, header) || !in.ok()) return out;
+  if (!in.ok() || in.le(8) != checksum({}, header) || !in.ok()) return out;
   out.header_ok = true;
   while (!in.at_end()) {
     Entry e;
@@ -181,7 +196,8 @@ Recovery play_back(const fs::path& journal) {
       }
       if (code != 0) return Recovery::Failed;
     }
-    for (const auto& [number, f] : parsed.files) {
+    for (const auto& listed : parsed.files) {
+      const Entry& f = listed.second;
       const fs::path host = folder / f.name;
       int code = 0;
       if (f.value < 0 && host_exists(host))
@@ -249,8 +265,9 @@ class RollbackJournal : public platform::ChangeWatcher {
 
   File* file_of(int fd);
   int ensure_journal();
+  int sync_journal();
   int list(File& f);
-  int append(const std::string& entry);
+  int append(std::string entry);
   int save(File& f, int fd, std::int64_t from, std::int64_t to);
   int keep(File& f);
   void close_journal();
@@ -259,9 +276,11 @@ class RollbackJournal : public platform::ChangeWatcher {
   fs::path folder_;
   std::string ext_;
   fs::path path_;
+  fs::path spare_;  // the file of the last journal, kept to be written over
   std::vector<File> files_;
   std::string salt_;
   int fd_ = -1;
+  std::int64_t end_ = 0;  // where the next entry goes
   int kept_ = 0;
   bool active_ = false;     // the watcher of the open operation
   bool journaled_ = false;  // the journal file exists and must be played back or deleted
@@ -277,6 +296,7 @@ void RollbackJournal::track(std::string_view dos_name) {
     folder_ = host.parent_path();
     ext_ = host.extension().string();
     path_ = folder_ / ("ROLLBACK" + hf::upper(ext_));
+    spare_ = folder_ / (".ROLLBACK" + hf::upper(ext_));
   } else if (host.parent_path() != folder_) {
     throw std::logic_error("rollback files lie in more than one folder");
   }
@@ -309,10 +329,11 @@ RollbackJournal::File* RollbackJournal::file_of(int fd) {
   return nullptr;
 }
 
-int RollbackJournal::append(const std::string& entry) {
-  std::string out = entry;
-  put_le(out, fnv1a(salt_, entry), 8);
-  return hf::write_all(fd_, out);
+int RollbackJournal::append(std::string entry) {
+  put_le(entry, checksum(salt_, entry), 8);
+  const int code = hf::write_at(fd_, end_, entry);
+  end_ += static_cast<std::int64_t>(entry.size());
+  return code;
 }
 
 int RollbackJournal::list(File& f) {
@@ -326,13 +347,20 @@ int RollbackJournal::list(File& f) {
 }
 
 // The journal is made at the first change, with every file's old length,
-// and reaches the disk (with its folder entry) before that change does.
+// and reaches the disk (with its folder entry) before that change does. The
+// file of the last committed journal is written over rather than made anew,
+// which spares the disk allocating (and later freeing) its space: its header
+// is rewritten with a new salt before it takes the journal's name, so that
+// nothing of the old journal ever reads as an entry of the new one.
 int RollbackJournal::ensure_journal() {
   if (fd_ >= 0) return 0;
-  hf::crash_point();
-  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const bool reuse = host_exists(spare_);
+  if (!reuse) hf::crash_point();
+  fd_ = ::open((reuse ? spare_ : path_).c_str(),
+               O_RDWR | O_CREAT | O_CLOEXEC | (reuse ? 0 : O_TRUNC), 0666);
   if (fd_ < 0) return errno_code();
-  journaled_ = true;
+  end_ = 0;
+  if (!reuse) journaled_ = true;
   const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
   salt_.clear();
   put_le(salt_, static_cast<std::uint64_t>(now) ^ (static_cast<std::uint64_t>(::getpid()) << 40),
@@ -342,14 +370,19 @@ int RollbackJournal::ensure_journal() {
   const std::string op = operation_.substr(0, 255);
   put_le(header, op.size(), 1);
   header += op;
-  put_le(header, fnv1a({}, header), 8);
-  int code = hf::write_all(fd_, header);
+  put_le(header, checksum({}, header), 8);
+  int code = hf::write_at(fd_, 0, header);
+  end_ = static_cast<std::int64_t>(header.size());
   for (File& f : files_)
     if (code == 0) code = list(f);
-  if (code == 0) code = hf::sync_fd(fd_);
+  if (code == 0) code = sync_journal();
+  if (code == 0 && reuse) code = hf::rename_path(spare_, path_);
+  if (code == 0) journaled_ = true;
   hf::sync_folder(folder_);
   return code;
 }
+
+int RollbackJournal::sync_journal() { return ::fdatasync(fd_) == 0 ? 0 : errno_code(); }
 
 // Journals the old bytes of from..to-1 that lie within the file's old length
 // and are not journaled yet.
@@ -367,19 +400,25 @@ int RollbackJournal::save(File& f, int fd, std::int64_t from, std::int64_t to) {
       }
     }
     const std::int64_t end = next == f.saved.end() ? to : std::min(to, next->first);
-    std::string old;
-    if (int code = hf::read_at(fd, at, static_cast<std::size_t>(end - at), old)) return code;
-    std::string e = "W";
+    const auto count = static_cast<std::size_t>(end - at);
+    std::string e;
+    e.reserve(count + 32);
+    e += 'W';
     put_le(e, static_cast<std::uint64_t>(&f - files_.data()), 2);
     put_le(e, static_cast<std::uint64_t>(at), 8);
-    put_le(e, old.size(), 4);
-    e += old;
-    if (int code = append(e)) return code;
+    put_le(e, count, 4);
+    // The old bytes are read straight into the entry.
+    const std::size_t head = e.size();
+    e.resize(head + count);
+    const ssize_t got = ::pread(fd, e.data() + head, count, static_cast<off_t>(at));
+    if (got != static_cast<ssize_t>(count))
+      return got < 0 ? errno_code() : platform::doserr::AccessError;
+    if (int code = append(std::move(e))) return code;
     f.saved[at] = end;
     wrote = true;
     at = end;
   }
-  return wrote ? hf::sync_fd(fd_) : 0;
+  return wrote ? sync_journal() : 0;
 }
 
 int RollbackJournal::before_write(int fd, std::int64_t offset, std::int64_t count) {
@@ -416,7 +455,8 @@ int RollbackJournal::keep(File& f) {
   std::string name;
   do {
     std::string digits = std::to_string(++kept_);
-    name = std::string(kKeepPrefix) + std::string(6 - digits.size(), '0') + digits + hf::upper(ext_);
+    name =
+        std::string(kKeepPrefix) + std::string(6 - digits.size(), '0') + digits + hf::upper(ext_);
     kept = folder_ / name;
   } while (host_exists(kept));
   if (hf::link_path(f.host, kept) != 0) {
@@ -430,7 +470,7 @@ int RollbackJournal::keep(File& f) {
   put_le(e, name.size(), 1);
   e += name;
   if (int code = append(e)) return code;
-  return hf::sync_fd(fd_);
+  return sync_journal();
 }
 
 void RollbackJournal::close_journal() {
@@ -446,16 +486,17 @@ bool RollbackJournal::commit() {
   if (!journaled_) return true;
   for (const File& f : files_) {
     if (!f.changed || f.whole) continue;
-    const bool ok = platform::guarded_call(
-        [&] { return with_file(f.host, 0, [](int) { return 0; }); },
-        [&] { return hf::describe("flush", f.name); });
+    const bool ok =
+        platform::guarded_call([&] { return with_file(f.host, 0, [](int) { return 0; }); },
+                               [&] { return hf::describe("flush", f.name); });
     if (!ok) {
       roll_back();
       return false;
     }
   }
   hf::sync_folder(folder_);
-  if (hf::remove_path(path_) != 0) {
+  // The commit: the journal leaves its name (its file is kept for the next).
+  if (hf::rename_path(path_, spare_) != 0) {
     roll_back();
     return false;
   }
@@ -507,6 +548,7 @@ Recovery recover_client_files(std::string_view data_path, std::string_view clien
   if (platform::resolve_dos_path(rollback_journal_name(data_path, client_ext), journal) != 0)
     return Recovery::Nothing;
   const Recovery found = play_back(journal);
+  // Files kept for a journal that is gone (a commit cut short) go too.
   if (found != Recovery::Failed) remove_kept_files(journal.parent_path(), client_ext);
   return found;
 }

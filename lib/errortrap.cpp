@@ -72,6 +72,14 @@ TrapAnswer fatal(Frame& frame, int dos_error) {
   frame.fatal_error(dos_error);
 }
 
+// A disk the user can mend: the message, then the failed call again. Esc
+// gives up: the error goes on as a fatal one, so that no one is held in a
+// loop by a disk that cannot be mended.
+TrapAnswer disk_retry(Frame& frame, int dos_error, const std::string& text) {
+  if (frame.message_line(text) == platform::keys::Esc) return fatal(frame, dos_error);
+  return TrapAnswer::Retry;
+}
+
 }  // namespace
 
 TrapAnswer error_trap(Frame& frame, int dos_error) {
@@ -80,11 +88,9 @@ TrapAnswer error_trap(Frame& frame, int dos_error) {
     return fatal(frame, dos_error);
   switch (dos_error) {
     case doserr::WriteProtected:
-      frame.message_line("REMOVE WRITE-PROTECT TAB FROM DATA DISKETTE");
-      return TrapAnswer::Retry;
+      return disk_retry(frame, dos_error, "REMOVE WRITE-PROTECT TAB FROM DATA DISKETTE");
     case doserr::DriveNotReady:
-      frame.message_line("INSERT DISKETTE OR CLOSE DRIVE DOOR");
-      return TrapAnswer::Retry;
+      return disk_retry(frame, dos_error, "INSERT DISKETTE OR CLOSE DRIVE DOOR");
     case doserr::OutOfPaper:
       return printer_screen(frame, "YOUR PRINTER IS OUT OF PAPER - PLEASE RELOAD", false);
     case doserr::DeviceUnavailable:

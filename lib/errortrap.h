@@ -1,7 +1,8 @@
 // The error trap of a menu program: disk and printer troubles the user can
 // fix are shown in plain words and the failed call is retried (or, for a
-// full disk, skipped); the printer's Quit leaves the failed run for the
-// program's menu; any other error ends the session with the fatal report.
+// full disk, skipped); Esc at a disk's message gives up, and the error is
+// then fatal; the printer's Quit leaves the failed run for the program's
+// menu; any other error ends the session with the fatal report.
 #pragma once
 
 #include "platform/doserror.h"

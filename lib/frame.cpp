@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/chart.h"
+#include "data/chartcheck.h"
 #include "data/client.h"
 #include "data/header.h"
+#include "data/rollback.h"
+#include "data/sortch.h"
 #include "data/write_hook.h"
 #include "lib/backup_reminder.h"
 #include "lib/colours.h"
@@ -115,12 +119,42 @@ void Frame::install_trap() {
 }
 
 void Frame::open_client() {
+  data::recover_client_files(block_.DataPath, block_.ClientExt);
   // The name and the dates come with the client record, before the chart
   // header is read (so that a failing header ends under the client's title).
   *client_ = data::read_client_record(data_file_name(block_, "CLIEN"));
   set_client_name();
   refresh_dates();
   *header_ = data::read_header_counters(data_file_name(block_, "HEADR"));
+  check_chart();
+}
+
+// One read of the chart decides; a sound header and a sorted chart cost
+// nothing more.
+void Frame::check_chart() {
+  const std::string chart = data_file_name(block_, "CHART");
+  const std::string headr = data_file_name(block_, "HEADR");
+  std::string image, head;
+  if (!platform::file_exists(chart) || !platform::read_file(chart, image) ||
+      !platform::read_file(headr, head))
+    return;
+  auto& accounts = (*header_)[data::headr::Accounts];
+  const data::ChartCheck check =
+      data::check_chart(image, accounts, head.size() >= 2 * data::kHeaderRecords);
+  if (!check.count_corrected && !check.unsorted) return;
+  {
+    data::RollbackScope scope("CHART CHECK", {chart, headr});
+    accounts = check.accounts;
+    if (check.unsorted) {
+      SHOWTITLE("");
+      int count = accounts;
+      if (data::SORTCH(chart, count)) accounts = static_cast<std::int16_t>(count);
+    }
+    if (data::write_header_counters(headr, *header_)) scope.commit();
+  }
+  if (check.count_corrected)
+    message_line("CHART HEADER CORRECTED: " + std::to_string(check.accounts) + " ACCOUNTS");
+  if (check.unsorted) message_line("CHART OF ACCOUNTS WAS OUT OF ORDER AND HAS BEEN SORTED");
 }
 
 // A name of a single character or of blanks alone leaves the block's name.
@@ -182,20 +216,21 @@ void Frame::SHOWTITLE(const std::string& text) {
   show_title(block_, text);
 }
 
-void Frame::message_line(const std::string& text) {
+platform::Key Frame::message_line(const std::string& text) {
   const int saved_row = row, saved_col = col;
   const platform::SavedRect saved = platform::video().save(25, 1, 25, 79);
   std::string line = options_.message_lead + text + options_.message_tail;
   line.resize(std::max<std::size_t>(line.size(), 79), ' ');
   VIDPRINT(line.substr(0, 79), 25, 1, message_attr());
   platform::video().beep();
-  platform::wait_key();
+  const platform::Key key = platform::wait_key();
   std::string chars;
   for (const auto& cell : saved.cells) chars += static_cast<char>(cell.ch);
   VIDPRINT(chars, 25, 1, normal_attr());
   row = saved_row;
   col = saved_col;
   RESTORECURSOR();
+  return key;
 }
 
 bool Frame::procedure_interrupted() {

@@ -16,6 +16,7 @@
 
 #include "lib/chainblock.h"
 #include "lib/colours.h"
+#include "platform/keyboard.h"
 
 namespace kova::data {
 struct ClientRecord;
@@ -137,8 +138,11 @@ class Frame {
   // suite's start-up). Removed again with the frame.
   void install_trap();
 
-  // Reads the client record and the chart header of the block's client,
-  // sets `ClientName` and the date fields (done by startup()).
+  // Opens the block's client (done by startup()): a change that a crash cut
+  // short is undone first, then the client record and the chart header are
+  // read (setting `ClientName` and the date fields), and the header's account
+  // count is checked against the chart, which is sorted when a Batch Add
+  // left it out of order.
   void open_client();
   // The client record and chart header read at start-up, kept in memory
   // while the program runs.
@@ -166,8 +170,9 @@ class Frame {
   void CENTREMSG(const std::string& text);      // centred on the frame's row
   void highlighted_message(const std::string& text);
   void SHOWTITLE(const std::string& text);      // title lines and the title
-  // Line 25: the message and "Press any key", one key, then line 25 as it was.
-  void message_line(const std::string& text);
+  // Line 25: the message and "Press any key", one key, then line 25 as it
+  // was. Returns the key.
+  platform::Key message_line(const std::string& text);
 
   // Esc during a long run. Returns true for Continue, false for Quit or Esc.
   bool procedure_interrupted();
@@ -204,6 +209,7 @@ class Frame {
 
  private:
   void set_client_name();
+  void check_chart();
 
   ChainBlock& block_;
   FrameOptions options_;

@@ -4,6 +4,7 @@
 
 #include "data/chart.h"
 #include "data/fields.h"
+#include "lib/numbermask.h"
 #include "lib/viewer.h"
 #include "platform/dos.h"
 
@@ -49,14 +50,15 @@ std::string account_line(const data::ChartRecord& r, const Balance& balance) {
 }  // namespace
 
 std::string chart_amount(double cents) {
-  long long whole = std::fabs(cents) < 1 ? 0 : std::llround(cents);
-  long long units = std::llabs(whole) / 100, hundredths = std::llabs(whole) % 100;
-  std::string text = whole < 0 ? "-" : "";
-  if (units) text += std::to_string(units);
-  text += '.';
-  text += static_cast<char>('0' + hundredths / 10);
-  text += static_cast<char>('0' + hundredths % 10);
-  return text.size() < 12 ? std::string(12 - text.size(), ' ') + text : text;
+  // An amount within a cent of zero counts as zero.
+  std::string text = format_number("#########.##", std::fabs(cents) < 1 ? 0.0 : cents / 100.0);
+  // No digit before the point of an amount below one unit: "         .05".
+  const std::size_t units = text.size() - 4;
+  if (text[units] == '0' && (units == 0 || text[units - 1] == ' ' || text[units - 1] == '-')) {
+    text.erase(units, 1);
+    text.insert(0, 1, ' ');
+  }
+  return text;
 }
 
 void POPCHART(const std::string& chart_file, const std::string& title,

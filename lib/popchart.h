@@ -19,7 +19,8 @@ void POPCHART(const std::string& chart_file, const std::string& title,
               const ChainBlock& block);
 
 // An amount of cents with two decimals, right-aligned in 12 positions; an
-// amount within a cent of zero shows "         .00".
+// amount within a cent of zero shows "         .00". One too wide for the
+// positions is marked with "%" in front, as number masks mark it.
 std::string chart_amount(double cents);
 
 }  // namespace kova::lib

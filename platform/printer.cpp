@@ -1,10 +1,13 @@
 #include "platform/printer.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <string>
 
 #include "platform/doserror.h"
 #include "platform/hostfile.h"
@@ -82,25 +85,104 @@ bool write_to_pipe(int fd, std::string_view bytes) {
   return ok;
 }
 
-// A command that has ended is started again on the next try.
+// How long a print command is watched for an early end after its start.
+constexpr int kStartTicks = 20, kTickMicroseconds = 10000;
+
+// A print job: the command run by the shell, reading the report on its
+// input, its output and errors appended to the log file. A command that
+// ends while the job is open (not found, failed, or no longer reading) is a
+// printer fault; it is started again on the next try.
 class CommandPrinter final : public OpenedOnUse {
  public:
-  explicit CommandPrinter(std::string command) : command_(std::move(command)) {}
+  CommandPrinter(std::string command, std::string log)
+      : command_(std::move(command)), log_(std::move(log)) {}
   ~CommandPrinter() override { close(); }
 
- private:
-  bool opened() override {
-    if (!pipe_) pipe_ = ::popen(command_.c_str(), "we");
-    return pipe_ != nullptr;
+  std::uint8_t status() override {
+    if (pid_ > 0 && ended(WNOHANG)) {
+      close();
+      return lpt::IoError;
+    }
+    return OpenedOnUse::status();
   }
-  bool write(std::string_view bytes) override { return write_to_pipe(::fileno(pipe_), bytes); }
+
+ private:
+  bool opened() override { return fd_ >= 0 || start(); }
+  bool write(std::string_view bytes) override { return write_to_pipe(fd_, bytes); }
   void close() override {
-    if (pipe_) ::pclose(pipe_);
-    pipe_ = nullptr;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (pid_ > 0) ended(0);
+  }
+
+  bool start() {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return false;
+    int log = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (log < 0) log = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+    if (log >= 0) {
+      posix_spawn_file_actions_adddup2(&actions, log, STDOUT_FILENO);
+      posix_spawn_file_actions_adddup2(&actions, log, STDERR_FILENO);
+    }
+    char sh[] = "/bin/sh", dash_c[] = "-c";
+    char* argv[] = {sh, dash_c, command_.data(), nullptr};
+    const int failed = posix_spawn(&pid_, sh, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[0]);
+    if (log >= 0) ::close(log);
+    if (failed) {
+      ::close(ends[1]);
+      pid_ = -1;
+      return false;
+    }
+    fd_ = ends[1];
+    return !ends_at_once();
+  }
+
+  // A command that cannot run (not found, no printer) ends at once: it is
+  // given a moment to do so, so that the report is not lost in the pipe.
+  bool ends_at_once() {
+    for (int tick = 0; tick < kStartTicks; ++tick) {
+      if (ended(WNOHANG)) {
+        close();
+        return true;
+      }
+      ::usleep(kTickMicroseconds);
+    }
+    return false;
+  }
+
+  // Whether the command has ended (waiting for it with `wait_flags` 0); an
+  // unsuccessful end is noted in the log.
+  bool ended(int wait_flags) {
+    int wait_status = 0;
+    pid_t got;
+    while ((got = ::waitpid(pid_, &wait_status, wait_flags)) < 0 && errno == EINTR) {
+    }
+    if (got == 0) return false;
+    pid_ = -1;
+    if (got > 0 && !(WIFEXITED(wait_status) && WEXITSTATUS(wait_status) == 0))
+      note_failure(wait_status);
+    return true;
+  }
+
+  void note_failure(int wait_status) const {
+    const std::string how = WIFEXITED(wait_status)
+                                ? "exit status " + std::to_string(WEXITSTATUS(wait_status))
+                                : "signal " + std::to_string(WTERMSIG(wait_status));
+    const int log = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (log < 0) return;
+    hostfile::write_all(log, "kova: printer command ended with " + how + ": " + command_ + "\n");
+    ::close(log);
   }
 
   std::string command_;
-  std::FILE* pipe_ = nullptr;
+  std::string log_;
+  int fd_ = -1;
+  pid_t pid_ = -1;
 };
 
 std::unique_ptr<PrinterDevice> g_printer;
@@ -112,8 +194,9 @@ std::unique_ptr<PrinterDevice> make_file_printer(const std::string& host_path) {
   return std::make_unique<FilePrinter>(host_path);
 }
 
-std::unique_ptr<PrinterDevice> make_command_printer(const std::string& command) {
-  return std::make_unique<CommandPrinter>(command);
+std::unique_ptr<PrinterDevice> make_command_printer(const std::string& command,
+                                                    const std::string& log_path) {
+  return std::make_unique<CommandPrinter>(command, log_path);
 }
 
 bool FakePrinter::send(std::string_view bytes) {

@@ -29,8 +29,12 @@ class PrinterDevice {
 
 // Appends everything to a host file.
 std::unique_ptr<PrinterDevice> make_file_printer(const std::string& host_path);
-// Pipes everything to a shell command (a print spooler), opened on first use.
-std::unique_ptr<PrinterDevice> make_command_printer(const std::string& command);
+// Pipes everything to a shell command (a print spooler), started on first
+// use; the command's output and errors are appended to the log file, with a
+// line for each run that did not end with status 0. A command that ends
+// while it is being printed to is a printer fault (off-line).
+std::unique_ptr<PrinterDevice> make_command_printer(const std::string& command,
+                                                    const std::string& log_path);
 
 // A printer for tests: its status can be set, its output read back.
 class FakePrinter : public PrinterDevice {

@@ -24,11 +24,20 @@ struct EndRequest {
   int code = 0;
 };
 
-// The key script of a headless run has run out.
-struct ScriptEnded {};
+// The key script of a headless run has run out, or the terminal session was
+// ended by a signal (SIGTERM, SIGHUP: its number, else 0).
+struct ScriptEnded {
+  int signal = 0;
+};
 
-// Runs the user's shell as a child process and comes back when it ends.
-// The console leaves the terminal as it found it while the shell runs.
+// The user's shell: $SHELL, else /bin/sh.
+std::string shell_program();
+// What run_shell gives for a shell that cannot be started.
+inline constexpr int kShellNotStarted = -1;
+// Runs the user's shell as a child process and comes back when it ends,
+// with its exit status (128 + the signal that ended it). The console leaves
+// the terminal as it found it while the shell runs; the line "Type EXIT to
+// return to the suite." comes before the shell.
 int run_shell();
 
 }  // namespace kova::platform

@@ -2,13 +2,16 @@
 // that the console hands back for the time, as system() does it.
 #include <errno.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/console.h"
 #include "platform/doserror.h"
+#include "platform/hostfile.h"
 #include "platform/process.h"
 
 namespace kova::platform {
@@ -53,23 +56,30 @@ class KeyboardSignalsIgnored {
   struct sigaction interrupt_ {}, quit_ {};
 };
 
-const char* shell_program() {
-  const char* shell = std::getenv("SHELL");
-  return (shell && *shell) ? shell : "/bin/sh";
-}
-
-// Runs the shell once; returns 0, or the DOS error of a failed start.
+// Runs the shell once; returns 0, or the DOS error of a failed fork. A
+// shell that cannot be started gives the status kShellNotStarted.
 int shell_once(int& status) {
-  const char* shell = shell_program();
+  const std::string shell = shell_program();
   ConsoleSuspended suspended;
   KeyboardSignalsIgnored ignored;
-  pid_t pid = fork();
-  if (pid < 0) return dos_error_from_errno(errno);
-  if (pid == 0) {
-    signal(SIGINT, SIG_DFL);
-    signal(SIGQUIT, SIG_DFL);
-    execl(shell, shell, static_cast<char*>(nullptr));
-    _exit(127);
+  static const char kHint[] = "Type EXIT to return to the suite.\n";
+  hostfile::write_all(STDOUT_FILENO, kHint);
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t keyboard;
+  sigemptyset(&keyboard);
+  sigaddset(&keyboard, SIGINT);
+  sigaddset(&keyboard, SIGQUIT);
+  posix_spawnattr_setsigdefault(&attr, &keyboard);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+  char* argv[] = {const_cast<char*>(shell.c_str()), nullptr};
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, shell.c_str(), nullptr, &attr, argv, environ);
+  posix_spawnattr_destroy(&attr);
+  if (failed == ENOMEM || failed == EAGAIN) return dos_error_from_errno(failed);
+  if (failed) {
+    status = kShellNotStarted;
+    return 0;
   }
   int wait_status = 0;
   while (waitpid(pid, &wait_status, 0) < 0) {
@@ -80,6 +90,11 @@ int shell_once(int& status) {
 }
 
 }  // namespace
+
+std::string shell_program() {
+  const char* shell = std::getenv("SHELL");
+  return (shell && *shell) ? shell : "/bin/sh";
+}
 
 int run_shell() {
   int status = -1;

@@ -15,7 +15,6 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -24,6 +23,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/keydecode.h"
+#include "platform/process.h"
 #include "platform/video.h"
 
 #include <term.h>  // last: its capability macros would clash with ordinary names
@@ -44,14 +44,20 @@ constexpr int kResizeCheckMs = 200;
 // reset sequences prepared at start-up and puts back the terminal modes
 // saved before curses changed them, then lets the signal take its course.
 
-constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                                 SIGBUS,  SIGFPE, SIGILL, SIGABRT};
+constexpr int kFatalSignals[] = {SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Closing the terminal or being asked to stop ends the session as a key
+// script that runs out does: the next wait or poll for a key unwinds the
+// running program, which finishes what it holds, and the terminal is given
+// back. A second such signal before that ends the process at once.
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP};
+volatile sig_atomic_t g_end_signal = 0;
 volatile sig_atomic_t g_terminal_in_use = 0;
 int g_tty_fd = -1;
 struct termios g_tty_modes;
 char g_reset_sequence[256];
 std::size_t g_reset_length = 0;
 struct sigaction g_previous[std::size(kFatalSignals)];
+struct sigaction g_previous_end[std::size(kEndSignals)];
 
 void on_fatal_signal(int sig) {
   if (g_terminal_in_use) {
@@ -61,6 +67,17 @@ void on_fatal_signal(int sig) {
     tcsetattr(g_tty_fd, TCSANOW, &g_tty_modes);
   }
   raise(sig);  // the handler was reset on entry: the default action follows
+}
+
+void on_end_signal(int sig) {
+  if (g_end_signal == 0) {
+    g_end_signal = sig;
+    return;
+  }
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigaction(sig, &dfl, nullptr);
+  on_fatal_signal(sig);
 }
 
 void append_capability(const char* name) {
@@ -82,6 +99,11 @@ void install_signal_restore(int fd) {
   sa.sa_flags = SA_RESETHAND;
   for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
     sigaction(kFatalSignals[i], &sa, &g_previous[i]);
+  struct sigaction end {};
+  end.sa_handler = on_end_signal;
+  sigemptyset(&end.sa_mask);
+  for (std::size_t i = 0; i < std::size(kEndSignals); ++i)
+    sigaction(kEndSignals[i], &end, &g_previous_end[i]);
   g_terminal_in_use = 1;
 }
 
@@ -89,6 +111,12 @@ void remove_signal_restore() {
   g_terminal_in_use = 0;
   for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
     sigaction(kFatalSignals[i], &g_previous[i], nullptr);
+  for (std::size_t i = 0; i < std::size(kEndSignals); ++i)
+    sigaction(kEndSignals[i], &g_previous_end[i], nullptr);
+}
+
+void end_if_signalled() {
+  if (g_end_signal != 0) throw ScriptEnded{g_end_signal};
 }
 
 // --- Colours --------------------------------------------------------------
@@ -191,7 +219,6 @@ class TerminalConsole : public Console {
   void place_cursor(const Video& v);
   Key read_key(bool block);
   int read_byte(int timeout_ms);
-  Key take_held();
 
   SCREEN* screen_ = nullptr;
   Palette palette_ = Palette::Mono;
@@ -202,8 +229,7 @@ class TerminalConsole : public Console {
   std::uint64_t shown_generation_ = 0;
   bool shown_valid_ = false;
   bool message_shown_ = false;
-  std::string pending_;   // bytes read that do not make a whole key yet
-  std::deque<Key> held_;  // keys typed while the window was too small
+  std::string pending_;  // bytes read that do not make a whole key yet
 };
 
 TerminalConsole::TerminalConsole() : shown_(Video::kRows * Video::kCols) {
@@ -345,12 +371,6 @@ int TerminalConsole::read_byte(int timeout_ms) {
   return wgetch(stdscr);
 }
 
-Key TerminalConsole::take_held() {
-  Key k = std::move(held_.front());
-  held_.pop_front();
-  return k;
-}
-
 // The next key from the terminal; an empty key when none is waiting (poll)
 // or when the window changed size (the caller shows the screen again).
 Key TerminalConsole::read_key(bool block) {
@@ -373,6 +393,7 @@ Key TerminalConsole::read_key(bool block) {
     if (b == KEY_RESIZE) return {};
     if (b == ERR) {
       if (!block) return {};
+      end_if_signalled();
       if (terminal_hung_up()) throw std::runtime_error("the terminal has gone");
       continue;
     }
@@ -380,24 +401,25 @@ Key TerminalConsole::read_key(bool block) {
   }
 }
 
+// Keys typed while the window is too small are thrown away: the user could
+// not see the screen they would act on.
 Key TerminalConsole::wait_key() {
   for (;;) {
+    end_if_signalled();
     present();
-    if (!too_small() && !held_.empty()) return take_held();
     Key k = read_key(true);
-    if (k.empty()) continue;
-    if (!too_small()) return k;
-    held_.push_back(k);
+    if (!k.empty() && !too_small()) return k;
   }
 }
 
 Key TerminalConsole::poll_key() {
+  end_if_signalled();
   present();
   if (too_small()) {
-    for (Key k = read_key(false); !k.empty(); k = read_key(false)) held_.push_back(k);
+    for (Key k = read_key(false); !k.empty(); k = read_key(false)) {
+    }
     return {};
   }
-  if (!held_.empty()) return take_held();
   return read_key(false);
 }
 

@@ -22,7 +22,11 @@ int Dispatcher::run(std::string program, std::vector<std::string> words) {
       words = r.words;
     } catch (const platform::EndRequest& r) {
       return r.code;
-    } catch (const platform::ScriptEnded&) {
+    } catch (const platform::ScriptEnded& e) {
+      if (e.signal != 0) {
+        errors_ << "kova: session ended by signal " << e.signal << "\n";
+        return 128 + e.signal;
+      }
       errors_ << "kova: key script ended\n";
       return kExitScriptEnded;
     }

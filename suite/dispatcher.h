@@ -15,6 +15,7 @@ namespace kova::suite {
 // Exit statuses of the suite itself (a program's end code is its own).
 inline constexpr int kExitUsage = 2;        // bad command line, unknown program
 inline constexpr int kExitScriptEnded = 3;  // the key script of a headless run ran out
+inline constexpr int kExitNoStartDrive = 4;  // drive C:'s folder is missing
 
 class Dispatcher {
  public:

@@ -54,6 +54,10 @@ fs::path g_home;
 
 const fs::path& suite_home() { return g_home; }
 
+StartDriveMissing::StartDriveMissing(const fs::path& folder)
+    : std::runtime_error("drive C: is mapped in KOVA.CFG to the folder " + folder.string() +
+                         ", which does not exist") {}
+
 Config set_up_home(const fs::path& home) {
   make_folder(home);
   g_home = home;
@@ -62,6 +66,9 @@ Config set_up_home(const fs::path& home) {
     if (folder == home / std::string(1, drive)) make_folder(folder);
     platform::set_drive_folder(drive, folder);
   }
+  std::error_code ec;
+  if (!fs::is_directory(platform::drive_folder('C'), ec))
+    throw StartDriveMissing(platform::drive_folder('C'));
   platform::set_current_drive('C');
   platform::set_current_directory("\\");
   return config;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "suite/config.h"
@@ -19,11 +20,18 @@ std::filesystem::path home_folder(const std::optional<std::string>& home_option)
 std::map<char, std::filesystem::path> drive_folders(const std::filesystem::path& home,
                                                     const Config& config);
 
+// Drive C:, where the session starts, is mapped to a folder that is not
+// there; what() names the drive and the folder.
+class StartDriveMissing : public std::runtime_error {
+ public:
+  explicit StartDriveMissing(const std::filesystem::path& folder);
+};
+
 // Creates the home and the default drive folders, reads HOME/KOVA.CFG and
 // maps the drives; C:\ is the current directory. A folder the configuration
 // names is not created: while it is missing its drive is not ready.
-// Returns the configuration read. Throws std::runtime_error when the home
-// cannot be made.
+// Returns the configuration read. Throws StartDriveMissing when C:'s folder
+// is missing, std::runtime_error when the home cannot be made.
 Config set_up_home(const std::filesystem::path& home);
 // The home that set_up_home set up last.
 const std::filesystem::path& suite_home();

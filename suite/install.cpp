@@ -79,7 +79,8 @@ bool make_dos_folder(const std::string& dos_folder) {
     rest = rest.substr(2);
   }
   std::filesystem::path host = platform::drive_folder(drive);
-  if (host.empty()) return false;
+  std::error_code ec;
+  if (host.empty() || !std::filesystem::is_directory(host, ec)) return false;
   std::size_t start = 0;
   while (start < rest.size()) {
     std::size_t end = rest.find_first_of("\\/", start);
@@ -90,7 +91,6 @@ bool make_dos_folder(const std::string& dos_folder) {
     if (!platform::valid_dos_name(part)) return false;
     host /= part;
   }
-  std::error_code ec;
   std::filesystem::create_directories(host, ec);
   return !ec;
 }

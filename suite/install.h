@@ -29,7 +29,8 @@ std::vector<ShippedFile> program_markers(const Registry& registry);
 std::vector<ShippedFile> chart_files(const Registry& registry);
 
 // Creates the DOS folder (as "C:\KOVA\") on its drive's host folder.
-// Returns false when its drive is not mapped or a part is no DOS name.
+// Returns false when its drive is not mapped or not ready (its host folder
+// missing, which is never created here) or a part is no DOS name.
 bool make_dos_folder(const std::string& dos_folder);
 
 // Writes every shipped file that is missing from `program_path`. A file

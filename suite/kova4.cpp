@@ -36,6 +36,25 @@ std::string batch_text(const lib::ChainBlock& b) {
   return "@ECHO OFF\r\nREM Back up the client data files\r\nCOPY " + b.DataPath + "*.* A:\r\n";
 }
 
+// The longest message that leaves room on line 23 for "Press any key".
+constexpr std::size_t kMessageWidth = 56;
+
+// The settings that kept their defaults, as many as fit on the message
+// line, then how many more there are.
+std::string defaults_used_text(const std::vector<std::string>& keys) {
+  const std::string lead = "KOVA.CFG: DEFAULT USED FOR ";
+  std::string named;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const std::string with = named + (named.empty() ? "" : ", ") + keys[i];
+    const std::size_t left = keys.size() - i - 1;
+    const std::string more = left ? " and " + std::to_string(left) + " more" : "";
+    if (!named.empty() && lead.size() + with.size() + more.size() > kMessageWidth)
+      return lead + named + " and " + std::to_string(keys.size() - i) + " more";
+    named = with;
+  }
+  return lead + named;
+}
+
 class Kova4 : public lib::Program {
  public:
   void run(lib::ChainBlock& block, const std::vector<std::string>&) override {
@@ -65,9 +84,11 @@ class Kova4 : public lib::Program {
     const Settings s = settings_from(Config::read(home / "KOVA.CFG"), bad_settings_);
     fill_block(s, b);
     b.SessionStart = static_cast<float>(platform::seconds_since_midnight());
-    folders_ready_ = install_program_folder(b.ProgramPath, suite_registry()) &&
-                     make_dos_folder(b.DataPath);
-    if (folders_ready_ && b.ReminderMode == -1) write_session_files(b);
+    unmade_folders_.clear();
+    if (!install_program_folder(b.ProgramPath, suite_registry()))
+      unmade_folders_.push_back(b.ProgramPath);
+    if (!make_dos_folder(b.DataPath)) unmade_folders_.push_back(b.DataPath);
+    if (unmade_folders_.empty() && b.ReminderMode == -1) write_session_files(b);
   }
 
   static void write_session_files(const lib::ChainBlock& b) {
@@ -78,14 +99,12 @@ class Kova4 : public lib::Program {
   }
 
   void open_session_client() {
-    if (!folders_ready_)
-      frame_->PRESSANYKEY("THE FOLDERS " + block().ProgramPath + " AND " + block().DataPath +
+    if (unmade_folders_.size() == 1)
+      frame_->PRESSANYKEY("THE FOLDER " + unmade_folders_[0] + " CANNOT BE MADE");
+    if (unmade_folders_.size() == 2)
+      frame_->PRESSANYKEY("THE FOLDERS " + unmade_folders_[0] + " AND " + unmade_folders_[1] +
                           " CANNOT BE MADE");
-    if (!bad_settings_.empty()) {
-      std::string keys;
-      for (const auto& k : bad_settings_) keys += (keys.empty() ? "" : ", ") + k;
-      frame_->PRESSANYKEY("KOVA.CFG: DEFAULT USED FOR " + keys);
-    }
+    if (!bad_settings_.empty()) frame_->PRESSANYKEY(defaults_used_text(bad_settings_));
     if (!g_start_client.empty()) {
       if (client_exists(block().DataPath, g_start_client)) return select(g_start_client);
       frame_->PRESSANYKEY("CLIENT " + g_start_client + " NOT FOUND");
@@ -100,18 +119,20 @@ class Kova4 : public lib::Program {
     if (client_chosen()) frame_->open_client();
     if (task == handover::Initialize) new_client();
     if (task == handover::ChangeClient) client_menu(true);
-    if (task == handover::DosShell) platform::run_shell();
+    if (task == handover::DosShell) dos_shell();
     if (task == handover::Config) configuration();
   }
 
   bool client_chosen() { return client_exists(block().DataPath, block().ClientExt); }
 
   // The chosen client's own name goes on the title lines, whatever its
-  // length: the name of the client chosen before must not stay there.
+  // length: the name of the client chosen before must not stay there. Its
+  // client code comes with it, so every write of its client record keeps it.
   void select(const std::string& ext) {
     block().ClientExt = ext;
     frame_->open_client();
     block().ClientName = frame_->client().Name;
+    block().ClientCode3 = data::read_client_code3(lib::data_file_name(block(), "CLIEN"));
   }
 
   // The session menu: choose a client, create one, or end the session.
@@ -171,6 +192,11 @@ class Kova4 : public lib::Program {
     return true;
   }
 
+  void dos_shell() {
+    if (platform::run_shell() == platform::kShellNotStarted)
+      frame_->PRESSANYKEY("CANNOT START THE SHELL " + platform::shell_program());
+  }
+
   // What the configuration is and where it is kept; then back to the
   // utilities program that asked for it.
   void configuration() {
@@ -207,7 +233,7 @@ class Kova4 : public lib::Program {
       if (choice == 10) frame_->end_session();
       if (choice == 6) new_client();
       if (choice == 8) client_menu(true);
-      if (choice == 9) platform::run_shell();
+      if (choice == 9) dos_shell();
       if (choice == 6 || choice == 8 || choice == 9) continue;
       const lib::SwitchEntry e = lib::switch_entry(choice, {});
       frame_->KCHAIN(e.title, e.program);
@@ -216,7 +242,7 @@ class Kova4 : public lib::Program {
 
   lib::Frame* frame_ = nullptr;
   std::vector<std::string> bad_settings_;
-  bool folders_ready_ = true;
+  std::vector<std::string> unmade_folders_;  // the folders of the block that cannot be made
 };
 
 }  // namespace

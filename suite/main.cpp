@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "suite/dispatcher.h"
+#include "suite/home.h"
 #include "suite/options.h"
 #include "suite/session.h"
 
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
   }
   try {
     return run_session(command_line.options);
+  } catch (const StartDriveMissing& e) {
+    std::cerr << "kova: " << e.what() << "\n";
+    return kExitNoStartDrive;
   } catch (const std::exception& e) {
     std::cerr << "kova: " << e.what() << "\n";
     return 1;

@@ -184,7 +184,8 @@ std::string usage_text() {
          "ends with exit status 3.\n"
          "\n"
          "Exit status: the program's end code; 2 for a bad command line or an unknown\n"
-         "program; 3 when the key script ran out.\n";
+         "program; 3 when the key script ran out; 4 when the folder of drive C: is\n"
+         "missing.\n";
 }
 
 }  // namespace kova::suite

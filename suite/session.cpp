@@ -4,6 +4,8 @@
 #include <iostream>
 #include <memory>
 
+#include <sstream>
+
 #include "platform/console.h"
 #include "platform/video.h"
 #include "suite/dispatcher.h"
@@ -73,9 +75,17 @@ int run_session(const Options& options) {
   set_up_printer(home, set_up_home(home));
   set_start_client(options.client);
   lib::set_program_catalogue([](const std::string& name) { return suite_registry().has(name); });
-  SessionConsole console(options, dump);
-  Dispatcher dispatcher(suite_registry(), std::cerr);
-  return dispatcher.run(options.program, options.words);
+  // What the dispatcher has to say goes out once the terminal is given back,
+  // so that it stays in view below the screen.
+  std::ostringstream said;
+  int status = 0;
+  {
+    SessionConsole console(options, dump);
+    Dispatcher dispatcher(suite_registry(), said);
+    status = dispatcher.run(options.program, options.words);
+  }
+  std::cerr << said.str();
+  return status;
 }
 
 }  // namespace kova::suite

@@ -152,7 +152,9 @@ bool write_default_config(const std::filesystem::path& home) {
 
 void set_up_printer(const std::filesystem::path& home, const Config& config) {
   const auto command = config.get("printer.command");
-  if (command && !command->empty()) return platform::set_printer(platform::make_command_printer(*command));
+  if (command && !command->empty())
+    return platform::set_printer(
+        platform::make_command_printer(*command, (home / "PRINTER.LOG").string()));
   const auto file = config.get("printer.file");
   const std::filesystem::path path = home / (file && !file->empty() ? *file : "LPT1.PRN");
   platform::set_printer(platform::make_file_printer(path.string()));

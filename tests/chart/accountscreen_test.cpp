@@ -155,6 +155,32 @@ TEST_F(AccountScreenTest, ARefusedCodeWhileRevisingKeepsTheAccountsCode) {
   EXPECT_EQ(screen_at(11, 38, 30), "04      Quick Assets (Cash)   ");
 }
 
+TEST_F(AccountScreenTest, AfterARefusalTheReviewCodeIsTypedAfresh) {
+  // "46" is refused; the field is then empty, so "2" is code 02 (not "24"
+  // from the account's "04" overtyped), and the defaults of 02 are taken.
+  const std::string rest = "{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}";
+  struct Case {
+    bool revise;
+    const char* code;
+    const char* stored;
+    const char* type;
+  } cases[] = {
+      {true, "2{ENTER}", "02", "AC"},
+      {false, "2{ENTER}", "02", "AC"},
+      {true, "24", "24", "LC"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(edit("{ENTER}46x" + std::string(c.code) + rest, c.revise)) << c.code;
+    const int refused = first_showing("INVALID CODE");
+    ASSERT_GE(refused, 0);
+    EXPECT_TRUE(log->shows(static_cast<std::size_t>(refused + 1),
+                           "Analytical Review Code  " + kFill + kFill))
+        << c.code;
+    EXPECT_EQ(account().ReviewCode, c.stored) << c.code;
+    EXPECT_EQ(account().AccountType, c.type) << c.code;
+  }
+}
+
 TEST_F(AccountScreenTest, StatisticsCodesSkipTheLeadSheetFields) {
   // After the type: option code 1 straight away.
   EXPECT_TRUE(edit("{ENTER}92{ENTER}OP-1{ENTER}{ENTER}{ENTER}{ENTER}"));

@@ -57,6 +57,21 @@ TEST_F(AddAccounts, AnExistingNumberIsRefused) {
   EXPECT_EQ(fx.read_header()[data::headr::Accounts], 3);
 }
 
+TEST_F(AddAccounts, ANumberBeginningWithATildeIsRefused) {
+  // "~Z" would sort behind "~DELETED", among the deleted records.
+  for (bool batch : {false, true}) {
+    FixtureClient client;
+    client.accounts = fx.accounts;
+    client.write();
+    const std::string before = testkit::read_host_file(client.host("CHART"));
+    ChartSession s(client);
+    EXPECT_FALSE(s.run("~Z{ENTER}", [&] { chart::add_accounts(*s.frame, s.files, batch); }));
+    EXPECT_TRUE(screen_shows("INVALID ACCOUNT NUMBER")) << batch;
+    EXPECT_EQ(testkit::read_host_file(client.host("CHART")), before) << batch;
+    EXPECT_EQ(client.read_header()[data::headr::Accounts], 3) << batch;
+  }
+}
+
 TEST_F(AddAccounts, DeleteOnTheBarDiscardsTheAccount) {
   ChartSession s(fx);
   const std::string before = testkit::read_host_file(fx.host("CHART"));

@@ -165,4 +165,10 @@ TEST_F(ChangeAccounts, RenumberToAnExistingNumberIsRefused) {
   EXPECT_EQ(numbers(fx, 4), (std::vector<std::string>{"1000", "2000", "3000", "4000"}));
 }
 
+TEST_F(ChangeAccounts, RenumberToANumberBeginningWithATildeIsRefused) {
+  browse("R~Z{ENTER}", true);
+  EXPECT_NE(testkit::screen_row(23).find("INVALID ACCOUNT NUMBER"), std::string::npos);
+  EXPECT_EQ(numbers(fx, 4), (std::vector<std::string>{"1000", "2000", "3000", "4000"}));
+}
+
 }  // namespace

@@ -33,8 +33,8 @@ class RollbackTest : public ::testing::Test {
   // An operation of every kind of change: records written in place and past
   // the end, a file cut short, one replaced whole, one created.
   void every_kind_of_change() const {
-    RollbackScope scope("TEST", {name("CHART.ABC"), name("HEADR.ABC"), name("TRANS.ABC"),
-                                 name("LDSHT.ABC")});
+    RollbackScope scope(
+        "TEST", {name("CHART.ABC"), name("HEADR.ABC"), name("TRANS.ABC"), name("LDSHT.ABC")});
     RecordFile chart(name("CHART.ABC"), 8);
     chart.put(3, "33333333");
     chart.put_range(12, std::string(16, 'z'));
@@ -54,8 +54,8 @@ TEST_F(RollbackTest, AScopeLeftWithoutItsCommitPutsEveryFileBack) {
   write("LDSHT.ABC", "old lead sheets");
   const FolderImage before = folder_image(folder());
   {
-    RollbackScope scope("TEST", {name("CHART.ABC"), name("HEADR.ABC"), name("LDSHT.ABC"),
-                                 name("TRANS.ABC")});
+    RollbackScope scope(
+        "TEST", {name("CHART.ABC"), name("HEADR.ABC"), name("LDSHT.ABC"), name("TRANS.ABC")});
     RecordFile chart(name("CHART.ABC"), 8);
     chart.put(1, "11111111");
     chart.put_range(20, "past the end");
@@ -117,8 +117,8 @@ TEST_F(RollbackTest, FilesOutsideTheScopeAreWrittenWithoutJournal) {
 
 TEST_F(RollbackTest, AKillAtAnyChangeLeavesTheOldFilesOrTheNew) {
   write("LDSHT.ABC", "old lead sheets");
-  const auto report =
-      testkit::crash_every_point(folder(), [this] { every_kind_of_change(); }, reopen);
+  const auto report = testkit::crash_every_point(
+      folder(), [this] { every_kind_of_change(); }, reopen);
   EXPECT_GT(report.points, 8);
   EXPECT_EQ(report.damaged_at, 0) << (report.torn ? "torn " : "") << report.difference;
 }
@@ -175,13 +175,22 @@ TEST_F(RollbackTest, AJournalNamesOnlyFilesOfItsOwnFolder) {
   EXPECT_FALSE(std::filesystem::exists(drives_.host('C', "X.ABC")));
 }
 
-TEST_F(RollbackTest, OpeningWithNoJournalChangesNothing) {
+TEST_F(RollbackTest, OpeningWithNoJournalRemovesOnlyFilesKeptForAJournalThatIsGone) {
   write("RB000001.ABC", "left by a commit cut short");
-  const FolderImage before = folder_image(folder());
-  EXPECT_EQ(recover_client_files(kData, ".ABC"), Recovery::Nothing);
-  FolderImage expected = before;
+  write("RB000001.XYZ", "another client's");
+  FolderImage expected = folder_image(folder());
   expected.erase("RB000001.ABC");
+  EXPECT_EQ(recover_client_files(kData, ".ABC"), Recovery::Nothing);
   EXPECT_EQ(folder_image(folder()), expected);
+}
+
+TEST_F(RollbackTest, FilesKeptForACommitCutShortGoWithTheNextCommit) {
+  write("RB000001.ABC", "left by a commit cut short");
+  RollbackScope scope("TEST", {name("CHART.ABC")});
+  platform::replace_file(name("CHART.ABC"), "replaced");
+  EXPECT_TRUE(scope.commit());
+  EXPECT_EQ(folder_image(folder()).count("RB000001.ABC"), 0u);
+  EXPECT_EQ(folder_image(folder()).count("RB000002.ABC"), 0u);
 }
 
 }  // namespace

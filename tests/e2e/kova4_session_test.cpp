@@ -211,7 +211,7 @@ TEST_F(Kova4Session, ADamagedConfigurationUsesTheDefaultsAndSaysWhich) {
   auto run = session("x0");
   EXPECT_EQ(run.status, 0) << run.err;
   ASSERT_FALSE(screens.empty());
-  EXPECT_TRUE(contains(screens[0], "KOVA.CFG: DEFAULT USED FOR program.path, colour.menu, reminder.limit"))
+  EXPECT_TRUE(contains(screens[0], "KOVA.CFG: DEFAULT USED FOR program.path and 2 more          Press any key"))
       << screens[0];
   EXPECT_TRUE(fs::exists(programs("ERROR.TXT")));
   EXPECT_TRUE(contains(last, "KOVA/LDG Session ended"));
@@ -343,4 +343,111 @@ TEST_F(Kova4Session, FromAnExistingClientChainsToTheSetUpProgram) {
   EXPECT_TRUE(contains(screens[menu], "ACME CORPORATION"));
   EXPECT_TRUE(contains(screens[menu], "Ext: ABC"));
   EXPECT_TRUE(fs::exists(data("CLIEN.ABC")));
+}
+
+// The client code (bytes 291-293 of the client record) is taken from the
+// record whenever a client is chosen, so that the client screen, which
+// writes the record as it leaves, keeps it.
+TEST_F(Kova4Session, TheClientCodeSurvivesTheClientScreen) {
+  create_acme();
+  std::string clien = read_host_file(data("CLIEN.ABC"));
+  clien.replace(290, 3, "XYZ");
+  write_host_file(data("CLIEN.ABC").string(), clien);
+  const std::string client_screen = "11{ESC}00";
+  struct Case {
+    const char* how;
+    std::string keys;
+    std::vector<std::string> args;
+    const char* written;
+    const char* code;
+  } cases[] = {
+      {"--client", client_screen, {"--client", ".ABC"}, "CLIEN.ABC", "XYZ"},
+      {"the list", "11{ENTER}" + client_screen, {}, "CLIEN.ABC", "XYZ"},
+      {"a new client", "6DEFBETA CO{ENTER}063000c" + client_screen, {"--client", ".ABC"},
+       "CLIEN.DEF", "   "},
+  };
+  for (const auto& c : cases) {
+    auto run = session(c.keys, c.args);
+    ASSERT_EQ(run.status, 0) << c.how << ": " << run.err;
+    ASSERT_GE(find_screen(screens, "Revise  Change_fiscal_dates  Quit"), 0) << c.how;
+    EXPECT_EQ(read_host_file(data(c.written)).substr(290, 3), c.code) << c.how;
+    EXPECT_EQ(read_host_file(data("CLIEN.ABC")).substr(290, 3), "XYZ") << c.how;
+  }
+}
+
+TEST_F(Kova4Session, ADataDriveOnAMissingFolderIsNotReadyAndItsFolderIsNotMade) {
+  const fs::path floppy = dir.path() / "floppy";
+  write_host_file(fs::path(home()) / "KOVA.CFG",
+                  "drive.A=" + floppy.string() + "\ndata.path=A:\\DATA\\\n");
+  auto run = session("x0");
+  EXPECT_EQ(run.status, 0) << run.err;
+  ASSERT_FALSE(screens.empty());
+  // Only the folder that cannot be made is named; the program folder on C:
+  // was made.
+  EXPECT_TRUE(contains(screens[0], "THE FOLDER A:\\DATA\\ CANNOT BE MADE          Press any key"))
+      << screens[0];
+  EXPECT_FALSE(fs::exists(floppy));
+  EXPECT_TRUE(fs::exists(programs("ERROR.TXT")));
+}
+
+TEST_F(Kova4Session, DriveCOnAMissingFolderIsToldOnStandardErrorBeforeAnyScreen) {
+  const fs::path missing = dir.path() / "disk";
+  write_host_file(fs::path(home()) / "KOVA.CFG", "drive.C=" + missing.string() + "\n");
+  auto run = session("x0");
+  EXPECT_EQ(run.status, 4);
+  EXPECT_EQ(run.err, "kova: drive C: is mapped in KOVA.CFG to the folder " + missing.string() +
+                         ", which does not exist\n");
+  EXPECT_TRUE(screens.empty());
+  EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST_F(Kova4Session, TheDefaultsUsedLineNamesWhatFitsAndCountsTheRest) {
+  // Line 23 holds the message and "Press any key" whole.
+  struct Case {
+    const char* config;
+    const char* shown;
+  } cases[] = {
+      {"keyin.fill=x\nkeyin.stay=x\n", "KOVA.CFG: DEFAULT USED FOR keyin.fill, keyin.stay"},
+      {"keyin.fill=x\nkeyin.stay=x\ncolour.normal=x\ncolour.emphasis=x\n"
+       "colour.title=x\nreminder.limit=x\n",
+       "KOVA.CFG: DEFAULT USED FOR colour.normal and 5 more"},
+  };
+  for (const auto& c : cases) {
+    write_host_file(fs::path(home()) / "KOVA.CFG", c.config);
+    auto run = session("x0");
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_FALSE(screens.empty());
+    const std::string line23 = screens[0].substr(22 * 81, 80);
+    const std::string shown = std::string(c.shown) + "          Press any key ";
+    EXPECT_EQ(line23.substr(line23.find_first_not_of(' '), shown.size()), shown) << line23;
+  }
+}
+
+TEST_F(Kova4Session, AShellThatCannotBeStartedIsTold) {
+  create_acme();
+  const std::string missing = file("no-shell");
+  auto run = session("9x0", {"--client", ".ABC"}, {{"SHELL", missing}});
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(screens.size(), 3u);
+  EXPECT_TRUE(contains(screens[1], "CANNOT START THE SHELL " + missing)) << screens[1];
+  EXPECT_TRUE(contains(screens[2], "M A I N   M E N U"));
+  EXPECT_EQ(run.out, "Type EXIT to return to the suite.\n");
+}
+
+TEST_F(Kova4Session, AFailingPrinterCommandIsAPrinterNotReadyAndWritesToTheLog) {
+  create_acme();
+  const auto config = fs::path(home()) / "KOVA.CFG";
+  write_host_file(config, read_host_file(config) + "printer.command=echo no printer here >&2; exit 1\n");
+  // The chart program's default grouping codes, listed on the printer; No
+  // at the printer question.
+  auto run = session("17LN", {"--client", ".ABC"});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err, "kova: key script ended\n");  // nothing of the command's
+  EXPECT_EQ(run.out, "");
+  const int asked = find_screen(screens, "Printer NOT ready.  Check printer or CONFIG.SYS file.");
+  ASSERT_GE(asked, 0);
+  EXPECT_EQ(find_screen(screens, "no printer here"), -1);
+  const std::string log = read_host_file(fs::path(home()) / "PRINTER.LOG");
+  EXPECT_NE(log.find("no printer here\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("kova: printer command ended with exit status 1"), std::string::npos) << log;
 }

@@ -93,16 +93,52 @@ TEST_P(TerminalGivenBack, ModesAndScreenAreRestored) {
   ASSERT_NE(left, std::string::npos) << "the alternate screen was never left";
   EXPECT_EQ(out.find(smcup, left), std::string::npos) << "the alternate screen was entered again";
   if (e.signal != 0) {
-    EXPECT_EQ(left + rmcup.size(), out.size()) << "the output does not end leaving the screen";
+    EXPECT_NE(out.find("kova: session ended by signal " + std::to_string(e.signal), left),
+              std::string::npos);
   } else {
     // The closing texts stay in view below the screen given back.
     EXPECT_NE(out.find("KOVA/LDG Session ended", left), std::string::npos);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, TerminalGivenBack,
-                         ::testing::Values(Ending{"EndSession", 0, 0},
-                                           Ending{"Sigterm", SIGTERM, 128 + SIGTERM}),
+const Ending kEndings[] = {{"EndSession", 0, 0},
+                           {"Sigterm", SIGTERM, 128 + SIGTERM},
+                           {"Sighup", SIGHUP, 128 + SIGHUP}};
+
+INSTANTIATE_TEST_SUITE_P(, TerminalGivenBack, ::testing::ValuesIn(kEndings),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Closing the terminal or stopping the suite in the middle of a Batch Add:
+// the accounts typed so far are kept, sorted and counted.
+class SignalDuringBatchAdd : public Terminal, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(SignalDuringBatchAdd, LeavesASortedChartAndTheTerminalRestored) {
+  const Ending& e = GetParam();
+  PtySession kova(home(), 25, 80);
+  const termios before = kova.modes_at_start();
+  ASSERT_TRUE(kova.wait_for(kClientMenu)) << kova.output();
+  // A new client .ABC, the chart program, its ADD/CHANGE menu, Batch Add.
+  kova.type("2ABCAcme Ltd\r123126C" "1" "2" "2");
+  for (const char* number : {"3000", "1000", "2000"})
+    kova.type(std::string(number) + "\rTitle\r\rAC\r\r\r\r\rN");
+  // Each account is counted in the header as it is written.
+  const auto data = dir.path() / "C" / "KOVA" / "DATA";
+  auto counted = [&] { return kova::testkit::read_host_file(data / "HEADR.ABC").substr(0, 1); };
+  for (int i = 0; i < 100 && counted() != "\x03"; ++i) kova.still_running_after(50ms);
+  ASSERT_EQ(counted(), "\x03") << kova.output();
+  kill(kova.pid(), e.signal);
+  ASSERT_EQ(kova.wait_exit(), e.status);
+  EXPECT_EQ(kova.modes_now().c_lflag, before.c_lflag);
+
+  const std::string chart = kova::testkit::read_host_file(data / "CHART.ABC");
+  const std::string header = kova::testkit::read_host_file(data / "HEADR.ABC");
+  ASSERT_GE(chart.size(), 3u * 240);
+  EXPECT_EQ(chart.substr(0, 4) + chart.substr(240, 4) + chart.substr(480, 4), "100020003000");
+  ASSERT_GE(header.size(), 2u);
+  EXPECT_EQ(header.substr(0, 2), std::string("\x03\x00", 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SignalDuringBatchAdd, ::testing::ValuesIn(kEndings + 1, std::end(kEndings)),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Terminal, ASmallWindowAsksToBeMadeLargerUntilItIs) {
@@ -113,6 +149,19 @@ TEST_F(Terminal, ASmallWindowAsksToBeMadeLargerUntilItIs) {
   const std::size_t before_resize = kova.output().size();
   kova.resize(25, 80);
   EXPECT_TRUE(kova.wait_for(kClientMenu, before_resize)) << kova.output().substr(before_resize);
+}
+
+TEST_F(Terminal, KeysTypedWhileTheWindowIsTooSmallAreThrownAway) {
+  PtySession kova(home(), 20, 70);
+  ASSERT_TRUE(kova.wait_for("Please make it at least 80 x 25")) << kova.output();
+  kova.type("0");  // End Session, had it been kept for later
+  ASSERT_TRUE(kova.still_running_after(300ms));
+  const std::size_t before_resize = kova.output().size();
+  kova.resize(25, 80);
+  ASSERT_TRUE(kova.wait_for(kClientMenu, before_resize)) << kova.output().substr(before_resize);
+  EXPECT_TRUE(kova.still_running_after(300ms)) << "a key typed while too small was run";
+  kova.type("0");
+  EXPECT_EQ(kova.wait_exit(), 0);
 }
 
 }  // namespace

@@ -65,7 +65,60 @@ TEST_F(ErrorTrap, WriteProtectionAndAnOpenDriveAreShownAndRetried) {
     EXPECT_EQ(keys.row(0, 25), c.line25);
     EXPECT_EQ(keys.row(1, 25), c.line25);
     EXPECT_EQ(chart.get(1).substr(0, 12), "10100   CASH");
+    // The next case starts on an empty chart again.
+    chart.close();
+    std::filesystem::remove(data_file("CHART.ABC"));
   }
+}
+
+TEST_F(ErrorTrap, EscAtARetryMessageGivesUpThroughTheFatalPath) {
+  // The disk stays faulty: every call after a key fails again.
+  for (int error : {70, 71}) {
+    KeyScript keys("x{ESC}{ESC}{ESC}{ESC}{ESC}");
+    keys.on_wait = [&](std::size_t) { platform::inject_dos_error(error); };
+    Frame frame(block);
+    frame.startup();
+    platform::RecordFile chart(kChart, 240);
+    try {
+      kova::lib::Routine routine(2100);
+      platform::inject_dos_error(error);
+      chart.put(1, "10100   CASH");
+      ADD_FAILURE() << "the program went on after Esc, error " << error;
+    } catch (const platform::EndRequest& e) {
+      EXPECT_EQ(e.code, 1) << error;
+    }
+    platform::take_injected_error();  // what the last key left for the next call
+    // x retried once; Esc ended the session, whose own failing calls were
+    // given up at Esc too.
+    EXPECT_TRUE(keys.row(1, 25).find("Press any key") != std::string::npos) << error;
+    EXPECT_EQ(frame.error_flag, -1);
+    EXPECT_EQ(kova::testkit::screen_row_trimmed(23),
+              std::string(34, ' ') + "ERROR   " + std::to_string(error) + "  error line  2100");
+    EXPECT_TRUE(kova::testkit::screen_row_trimmed(11).find("KOVA/LDG Session ended") !=
+                std::string::npos);
+  }
+}
+
+TEST_F(ErrorTrap, EscAtARetryMessageWhileTheSessionEndsSkipsTheCall) {
+  // A write-protected data folder at End Session: Esc passes each failing
+  // call over, and the session ends without a fatal report.
+  KeyScript keys("{ESC}{ESC}{ESC}{ESC}{ESC}{ESC}");
+  keys.on_wait = [&](std::size_t) { platform::inject_dos_error(70); };
+  Frame frame(block);
+  frame.startup();
+  platform::inject_dos_error(70);
+  try {
+    frame.end_session();
+    ADD_FAILURE() << "the session did not end";
+  } catch (const platform::EndRequest& e) {
+    EXPECT_EQ(e.code, 0);
+  }
+  platform::take_injected_error();
+  ASSERT_GE(keys.waits(), 1u);
+  EXPECT_EQ(keys.row(0, 25), "  REMOVE WRITE-PROTECT TAB FROM DATA DISKETTE     Press any key");
+  EXPECT_EQ(frame.error_flag, 0);
+  EXPECT_TRUE(kova::testkit::screen_row_trimmed(11).find("KOVA/LDG Session ended") !=
+              std::string::npos);
 }
 
 TEST_F(ErrorTrap, AFullDiskIsShownAndTheWriteSkipped) {

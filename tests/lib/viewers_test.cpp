@@ -4,6 +4,7 @@
 #include "lib/popfile.h"
 #include "testkit/fixture_client.h"
 #include "testkit/screen.h"
+#include "testkit/tempdir.h"
 
 using kova::platform::video;
 using kova::testkit::attr_of;
@@ -147,6 +148,32 @@ TEST(Popchart, BalanceCodesAndTheirHeadings) {
               amount)
         << c.code;
   }
+}
+
+TEST(Popchart, AmountsTooWideForTheirPositionsShowTheOverflowMark) {
+  struct Case {
+    double cents;
+    const char* shown;
+  } cases[] = {
+      {99999999999, "999999999.99"}, {-9999999999, "-99999999.99"}, {-0.99, "         .00"},
+      {-50, "        -.50"},         {100000000000, "%1000000000.00"},
+      {-1e20, "%-1000000000000000000.00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(chart_amount(c.cents), c.shown) << c.cents;
+
+  // A book balance stored as eight 0xFF bytes: the overflow mark, cut to
+  // the window, and the line's other fields as they stand.
+  FixtureClient fx;
+  fx.add_account("1000", "Damaged", "AC");
+  fx.write();
+  std::string chart = kova::testkit::read_host_file(fx.host("CHART"));
+  chart.replace(50, 8, std::string(8, '\xFF'));
+  kova::testkit::write_host_file(fx.host("CHART"), chart);
+  Viewed v = view_chart(fx, "{ESC}", 1);
+  const std::string amount = cells(v.keys->screen(0), 6, 62, 12);
+  EXPECT_EQ(amount.substr(0, 2), "%-") << amount;
+  EXPECT_EQ(amount.find_first_not_of("0123456789", 2), std::string::npos) << amount;
+  EXPECT_EQ(cells(v.keys->screen(0), 6, 7, 12), "1000     Dam");
 }
 
 TEST(Popchart, HelpWindowComesAndGoes) {

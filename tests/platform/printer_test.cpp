@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "testkit/errortrap.h"
 #include "testkit/tempdir.h"
@@ -100,7 +101,8 @@ TEST(Printer, FilePrinterAppendsToItsFile) {
 TEST(Printer, CommandPrinterPipesToTheCommand) {
   TempDir dir;
   std::string out = (dir.path() / "spooled").string();
-  set_printer(make_command_printer("cat > '" + out + "'"));
+  const auto log = dir.path() / "PRINTER.LOG";
+  set_printer(make_command_printer("cat > '" + out + "'", log));
   EXPECT_EQ(printer_status(), lpt::Ready);
   EXPECT_TRUE(lprint("one "));
   EXPECT_TRUE(lprint("two"));
@@ -109,11 +111,45 @@ TEST(Printer, CommandPrinterPipesToTheCommand) {
 
   // A command that does not read: the output fails with a printer fault,
   // and the process lives on.
-  set_printer(make_command_printer("exec true"));
+  set_printer(make_command_printer("exec true", log));
   RecordingTrap trap;
   EXPECT_FALSE(lprint(std::string(1 << 20, 'x')));
   EXPECT_EQ(trap.codes(), std::vector<int>{doserr::PrinterFault});
   set_printer(nullptr);
+  EXPECT_FALSE(std::filesystem::exists(log) && !read_host_file(log).empty()) << read_host_file(log);
+}
+
+TEST(Printer, AFailingCommandIsAPrinterFaultAndItsErrorsGoToTheLog) {
+  struct Case {
+    const char* command;
+    const char* logged;  // what the command wrote, then how it ended
+    const char* ended;
+  } cases[] = {
+      {"no-such-print-command", "not found", "exit status 127"},
+      {"echo out of toner >&2; exit 4", "out of toner\n", "exit status 4"},
+      {"echo queued; kill -TERM $$", "queued\n", "signal 15"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const auto log = dir.path() / "PRINTER.LOG";
+    set_printer(make_command_printer(c.command, log));
+    RecordingTrap trap;
+    // The first lines may go to the pipe before the command has ended; the
+    // first print after its end is refused.
+    bool printed = true;
+    for (int i = 0; i < 500 && printed; ++i) {
+      printed = lprint("line\r\n");
+      if (printed) ::usleep(2000);
+    }
+    EXPECT_FALSE(printed) << c.command;
+    EXPECT_EQ(trap.codes(), std::vector<int>{doserr::PrinterFault}) << c.command;
+    set_printer(nullptr);
+    const std::string text = read_host_file(log);
+    EXPECT_NE(text.find(c.logged), std::string::npos) << text;
+    EXPECT_NE(text.find("kova: printer command ended with " + std::string(c.ended) + ": " + c.command),
+              std::string::npos)
+        << text;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/console.h"
@@ -63,6 +66,26 @@ TEST_F(Shell, AShellEndedByASignalOrMissingGivesItsStatus) {
   shell("kill -TERM $$");
   EXPECT_EQ(run_shell(), 128 + SIGTERM);
   setenv("SHELL", (dir.path() / "missing").c_str(), 1);
-  EXPECT_EQ(run_shell(), 127);
+  EXPECT_EQ(run_shell(), kShellNotStarted);
   EXPECT_EQ(console.log, "suspend resume suspend resume ");
+  // A shell that is no program cannot be started either.
+  kova::testkit::write_host_file(dir.path() / "text", "not a program\n");
+  setenv("SHELL", (dir.path() / "text").c_str(), 1);
+  EXPECT_EQ(run_shell(), kShellNotStarted);
+}
+
+TEST_F(Shell, ALineBeforeTheShellSaysHowToComeBack) {
+  // The shell's own output follows the line on the same terminal.
+  shell("echo shell");
+  const fs::path out = dir.path() / "out";
+  std::fflush(stdout);
+  const int saved = dup(STDOUT_FILENO);
+  const int file = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(file, STDOUT_FILENO);
+  ::close(file);
+  const int status = run_shell();
+  dup2(saved, STDOUT_FILENO);
+  ::close(saved);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(kova::testkit::read_host_file(out), "Type EXIT to return to the suite.\nshell\n");
 }

@@ -62,6 +62,22 @@ TEST(Home, SettingUpCreatesTheHomeAndDefaultDrivesAndMapsThem) {
   kova::platform::clear_drive_folders();
 }
 
+TEST(Home, DriveCOnAMissingFolderIsAnErrorNamingTheDriveAndTheFolder) {
+  kova::testkit::TempDir dir;
+  const fs::path missing = dir.path() / "gone";
+  kova::testkit::write_host_file(dir.path() / "home" / "KOVA.CFG", "drive.C=" + missing.string());
+  try {
+    set_up_home(dir.path() / "home");
+    ADD_FAILURE() << "no error";
+  } catch (const StartDriveMissing& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "drive C: is mapped in KOVA.CFG to the folder " + missing.string() +
+                  ", which does not exist");
+  }
+  EXPECT_FALSE(fs::exists(missing));
+  kova::platform::clear_drive_folders();
+}
+
 TEST(Home, AHomeThatCannotBeMadeIsAnError) {
   kova::testkit::TempDir dir;
   kova::testkit::write_host_file(dir.path() / "file", "x");

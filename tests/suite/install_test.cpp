@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/errormsg.h"
+#include "platform/dos.h"
 #include "suite/clients.h"
 #include "suite/install.h"
 #include "testkit/tempdir.h"
@@ -40,6 +41,18 @@ TEST(Install, AFolderOnADriveThatIsNotMappedCannotBeMade) {
   EXPECT_FALSE(make_dos_folder("C:\\BAD NAME\\"));
   EXPECT_TRUE(make_dos_folder("c:\\kova\\data\\"));
   EXPECT_TRUE(std::filesystem::is_directory(drives.host('C', "KOVA/DATA")));
+}
+
+TEST(Install, AFolderOnADriveWhoseFolderIsMissingIsNotMade) {
+  // The drive is not ready: neither its folder nor the one asked for appears.
+  kova::testkit::TempDrives drives;
+  const auto floppy = drives.home() / "floppy";
+  kova::platform::set_drive_folder('A', floppy);
+  EXPECT_FALSE(make_dos_folder("A:\\DATA\\"));
+  EXPECT_FALSE(std::filesystem::exists(floppy));
+  std::filesystem::create_directory(floppy);
+  EXPECT_TRUE(make_dos_folder("A:\\DATA\\"));
+  EXPECT_TRUE(std::filesystem::is_directory(floppy / "DATA"));
 }
 
 TEST(NewClientExtension, LettersAndDigitsOnly) {

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
+#include <set>
 #include <sstream>
 
 #include "platform/changewatch.h"
@@ -58,17 +58,24 @@ int run_in_child(const std::function<void()>& op, long n, bool torn, long* chang
 
 namespace {
 
+// Each file as old, new or neither.
 std::string differences(const FolderImage& got, const FolderImage& before,
                         const FolderImage& after) {
   std::ostringstream out;
-  for (const auto& [name, bytes] : got) {
-    auto b = before.find(name);
-    auto a = after.find(name);
-    if ((b == before.end() || b->second != bytes) && (a == after.end() || a->second != bytes))
-      out << name << " (" << bytes.size() << " bytes) ";
+  auto same = [](const FolderImage& image, const std::string& name, const std::string* bytes) {
+    auto it = image.find(name);
+    return it == image.end() ? bytes == nullptr : bytes != nullptr && it->second == *bytes;
+  };
+  std::set<std::string> names;
+  for (const auto* image : {&got, &before, &after})
+    for (const auto& [name, bytes] : *image) names.insert(name);
+  for (const auto& name : names) {
+    auto it = got.find(name);
+    const std::string* bytes = it == got.end() ? nullptr : &it->second;
+    const bool old = same(before, name, bytes), now = same(after, name, bytes);
+    if (old && now) continue;
+    out << name << (old ? " old " : now ? " new " : bytes ? " neither " : " missing ");
   }
-  for (const auto& [name, bytes] : before)
-    if (!got.count(name)) out << name << " missing ";
   return out.str();
 }
 
