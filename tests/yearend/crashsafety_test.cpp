@@ -67,22 +67,25 @@ TEST_F(HistorySave, ADiskFullWhileAppendingTheTrailIsFatalAndWritesNoChange) {
   EXPECT_EQ(trail(), kEarlierBlocks);
 }
 
-TEST_F(HistorySave, ShortClientAndChartRecordsReadAsBlanksAndZeros) {
+TEST_F(HistorySave, AShortClientRecordReadsAsBlanksAndZerosAndACutChartLosesItsLastRecord) {
+  fx.client.HistoryTotal[0] = 12345;  // lost with the end of the record
   fx.write();
   written = true;
   // The client record ends inside history year-end 2; the chart inside
-  // the second account's title.
+  // its last record, which the opening of the client no longer counts.
   const std::string client = testkit::read_host_file(fx.host("CLIEN"));
   testkit::write_host_file(fx.host("CLIEN"), client.substr(0, 175));
   const std::string chart = testkit::read_host_file(fx.host("CHART"));
-  testkit::write_host_file(fx.host("CHART"), chart.substr(0, 240 + 12));
-  run(adjusted_to_disk() + "2000{ENTER}{ENTER}" + typed("5") + "Q");
+  testkit::write_host_file(fx.host("CHART"), chart.substr(0, 2 * 240 + 50));
+  run("x" + adjusted_to_disk() + "9000{ENTER}x" "2000{ENTER}{ENTER}" + typed("5") + "Q");
+  EXPECT_TRUE(shown("ACCOUNT NOT FOUND"));
   const int shown_at = wait_showing("Date:  12/31/98");
   ASSERT_GE(shown_at, 0);
-  EXPECT_EQ(script->row(static_cast<std::size_t>(shown_at), 11).substr(37), "ACCO");
-  EXPECT_EQ(script->row(static_cast<std::size_t>(shown_at), 13).substr(37), "          0.00");
-  EXPECT_TRUE(shown("WARNING - YOU ARE OUT OF BALANCE"));
-  EXPECT_EQ(fx.read_client().HistoryTotal[0], 5);
+  EXPECT_EQ(script->row(static_cast<std::size_t>(shown_at), 11).substr(37), "ACCOUNTS PAYABLE");
+  EXPECT_EQ(chart_record(2).History[0], 5);
+  const auto after = fx.read_client();
+  EXPECT_EQ(after.HistoryYearEnd[1], "123   ");
+  EXPECT_EQ(after.HistoryTotal[0], 5 + 10000);
 }
 
 }  // namespace
