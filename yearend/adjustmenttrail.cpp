@@ -59,8 +59,8 @@ std::string trail_file_name(const lib::ChainBlock& block) {
 
 std::string number_text(double value) {
   char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                       std::chars_format::fixed);
+  const auto [end, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   std::string text = ec == std::errc() ? std::string(buffer, end) : "0";
   if (text.starts_with("0.")) text.erase(0, 1);
   if (text.starts_with("-0.")) text.erase(1, 1);
@@ -130,7 +130,8 @@ std::vector<PendingChange> read_trail_blocks(const std::vector<std::string>& lin
 void AuditReport::line(const std::string& text) { platform::lprint(text + "\r\n"); }
 
 void AuditReport::centred(const std::string& text, int shift) {
-  line(at_column(static_cast<std::size_t>(std::max(1, lib::page_title_column(text) + shift)), text));
+  line(
+      at_column(static_cast<std::size_t>(std::max(1, lib::page_title_column(text) + shift)), text));
 }
 
 void AuditReport::stop_on_esc() {
@@ -143,10 +144,10 @@ bool AuditReport::print_adjustment_audit(const PendingChange& change) {
   if (!run_.reprinting && change.entry_state == 1) return false;
   if (run_.line_count - change.chosen_year + change.year + 2 > kPageLines) print_audit_page_head();
   if (!run_.reprinting && !change.changed(run_.kind)) return false;
-  std::string text = at_column(
-      kAccountColumn,
-      data::padded(data::padded(change.rec.AccountNumber, 8) + "    " + change.rec.Title,
-                   kAccountWidth));
+  std::string text =
+      at_column(kAccountColumn,
+                data::padded(data::padded(change.rec.AccountNumber, 8) + "    " + change.rec.Title,
+                             kAccountWidth));
   if (run_.adjusted()) {
     bool first = true;
     for (int k = change.chosen_year; k <= change.year; ++k) {

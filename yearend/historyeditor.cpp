@@ -137,13 +137,13 @@ bool HistoryEditor::enter_account() {
     lib::VIDPRINT("<F1> Help", 8, 55, attr);
     platform::video().show_cursor(true);
     int exit_key = b.KeyinExitKey, status = 0;
-    lib::KEYIN(9, 38, 8, number_, "A", "L", 0, b.KeyinFill, b.KeyinStayFlag, b.NormalFg,
-               b.NormalBg, exit_key, status, kPageKeys);
+    lib::KEYIN(9, 38, 8, number_, "A", "L", 0, b.KeyinFill, b.KeyinStayFlag, b.NormalFg, b.NormalBg,
+               exit_key, status, kPageKeys);
     if (status == 27) return false;
     if (b.KeyinExitKey > 0 && status == b.KeyinExitKey) {
       const std::string code = run_.kind == HistoryKind::Report ? "R1"
                                : run_.kind == HistoryKind::Tax  ? "T1"
-                                                                : "A" + std::to_string(change_.year);
+                                                               : "A" + std::to_string(change_.year);
       int list_status = 0;
       lib::POPCHART(chart_.dos_name(), " CHART OF ACCOUNTS ", code, b.ListFg, b.ListBg, accounts(),
                     list_status, b);
@@ -254,13 +254,19 @@ HistoryEditor::Leave HistoryEditor::option_bar() {
           record_history_changes();
           load(std::max<std::int64_t>(1, change_.record - 1));
           return Leave::Moved;
-        case 4: next_year = change_year(); break;
-        case 5: record_history_changes(); return Leave::Find;
+        case 4:
+          next_year = change_year();
+          break;
+        case 5:
+          record_history_changes();
+          return Leave::Find;
         case 6:
           record_history_changes();
           search_history_title();
           break;
-        default: record_history_changes(); return Leave::Quit;
+        default:
+          record_history_changes();
+          return Leave::Quit;
       }
     }
   }
@@ -285,8 +291,8 @@ void HistoryEditor::record_history_changes() {
   const lib::Routine routine(2100);
   if (change_.entry_state != 2) return;
   const lib::ChainBlock& b = frame_.block();
-  data::RollbackScope scope("HISTORY", {chart_.dos_name(), lib::data_file_name(b, "CLIEN"),
-                                        trail_file_name(b)});
+  data::RollbackScope scope(
+      "HISTORY", {chart_.dos_name(), lib::data_file_name(b, "CLIEN"), trail_file_name(b)});
   const bool audited = run_.destination == "D"
                            ? write_adjustment_trail(b, change_, run_.kind)
                            : AuditReport(frame_, run_).print_adjustment_audit(change_);

@@ -62,9 +62,9 @@ class HistoryEditor {
   HistoryRun& run_;
   platform::RecordFile& chart_;
   PendingChange change_;
-  std::string number_;     // the account number field
-  std::string value_text_; // the new-value field
-  int choice_ = 2;         // the option bar's last choice (Next)
+  std::string number_;      // the account number field
+  std::string value_text_;  // the new-value field
+  int choice_ = 2;          // the option bar's last choice (Next)
 };
 
 }  // namespace kova::yearend

@@ -6,17 +6,23 @@ namespace kova::yearend {
 
 double PendingChange::present_value(HistoryKind kind) const {
   switch (kind) {
-    case HistoryKind::Report: return present_report;
-    case HistoryKind::Tax: return present_tax;
-    default: return present[static_cast<std::size_t>(year - 1)];
+    case HistoryKind::Report:
+      return present_report;
+    case HistoryKind::Tax:
+      return present_tax;
+    default:
+      return present[static_cast<std::size_t>(year - 1)];
   }
 }
 
 double& PendingChange::fresh_value(HistoryKind kind) {
   switch (kind) {
-    case HistoryKind::Report: return fresh_report;
-    case HistoryKind::Tax: return fresh_tax;
-    default: return fresh[static_cast<std::size_t>(year - 1)];
+    case HistoryKind::Report:
+      return fresh_report;
+    case HistoryKind::Tax:
+      return fresh_tax;
+    default:
+      return fresh[static_cast<std::size_t>(year - 1)];
   }
 }
 

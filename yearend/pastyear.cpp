@@ -73,7 +73,6 @@ lib::FrameOptions Pastyear::frame_options() const {
   return options;
 }
 
-
 void Pastyear::show(const std::string& text, int row, int column) {
   lib::VIDPRINT(text, row, column, frame().normal_attr());
 }

@@ -28,8 +28,8 @@ class HistorySession : public ::testing::Test {
   // Client .ABC created in the suite, then its files as one closing of
   // 12/31/98 leaves them: history year-end 1 and the accounts' year 1.
   void closed_client() {
-    auto run = run_kova({"--home", home().string(), "--headless", "--keys",
-                         "2ABCACME TRADING CO{ENTER}123199C0"});
+    auto run = run_kova(
+        {"--home", home().string(), "--headless", "--keys", "2ABCACME TRADING CO{ENTER}123199C0"});
     ASSERT_EQ(run.status, 0) << run.err;
     auto client = kova::data::decode_client(read_host_file(data("CLIEN.ABC")));
     client.HistoryYearEnd[0] = "123198";

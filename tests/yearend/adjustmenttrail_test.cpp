@@ -66,12 +66,17 @@ TEST_F(AuditReport, TheFirstPageHeadHasNoFormFeedAndCentresHalvesToEven) {
   ASSERT_EQ(lines.size(), 12u);  // the next line is line 13
   EXPECT_EQ(fake->output().substr(0, 4), "\r\n\r\n");
   EXPECT_EQ(lines[2], std::string(57, ' ') + "ACME  LIMITED");
-  const std::string run_date = "RUN DATE :  01/15/00          12/31/99              ADJUSTED BALANCES      PAGE  1";
-  EXPECT_EQ(lines[4], std::string(static_cast<std::size_t>(lib::page_title_column(run_date) - 6), ' ') + run_date);
+  const std::string run_date =
+      "RUN DATE :  01/15/00          12/31/99              ADJUSTED BALANCES      PAGE  1";
+  EXPECT_EQ(
+      lines[4],
+      std::string(static_cast<std::size_t>(lib::page_title_column(run_date) - 6), ' ') + run_date);
   // 53 characters: 37.5 goes to 38.
-  EXPECT_EQ(lines[6], std::string(37, ' ') + "H I S T O R I C A L   V A L U E   A D J U S T M E N T");
+  EXPECT_EQ(lines[6],
+            std::string(37, ' ') + "H I S T O R I C A L   V A L U E   A D J U S T M E N T");
   const std::size_t heading = lines[8].find("Account");
-  EXPECT_EQ(heading, static_cast<std::size_t>(lib::page_title_column(lines[8].substr(heading)) - 1));
+  EXPECT_EQ(heading,
+            static_cast<std::size_t>(lib::page_title_column(lines[8].substr(heading)) - 1));
   EXPECT_EQ(lines[9].find("Number"), heading);
   // Centred at column 20, printed from 21.
   EXPECT_EQ(lines[10], std::string(20, ' ') + std::string(88, '-'));
@@ -111,8 +116,8 @@ TEST_F(AuditReport, ChangedYearsPrintOnTheAccountLineAndBelowItAtColumn67) {
   const std::string account = std::string(20, ' ') + "1000        CASH IN BANK";
   EXPECT_EQ(lines[0], account + std::string(66 - account.size(), ' ') + "12/31/98" +
                           lib::format_cents(10000) + "  " + lib::format_cents(10001));
-  EXPECT_EQ(lines[1], std::string(66, ' ') + "12/31/96" + lib::format_cents(0) + "  " +
-                          lib::format_cents(1));
+  EXPECT_EQ(lines[1],
+            std::string(66, ' ') + "12/31/96" + lib::format_cents(0) + "  " + lib::format_cents(1));
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(run_state.line_count, 16);
 }
@@ -145,9 +150,13 @@ TEST_F(AuditReport, AnAccountShownButNotChangedPrintsNothingButAPageHeadMayComeF
 }
 
 TEST(TrailNumbers, AreTheShortestDigitsWithoutAZeroBeforeThePoint) {
-  const std::pair<double, const char*> cases[] = {
-      {100, "100"}, {-250, "-250"}, {2.5, "2.5"}, {0.4, ".4"}, {-0.5, "-.5"}, {0, "0"},
-      {123456789012.0, "123456789012"}};
+  const std::pair<double, const char*> cases[] = {{100, "100"},
+                                                  {-250, "-250"},
+                                                  {2.5, "2.5"},
+                                                  {0.4, ".4"},
+                                                  {-0.5, "-.5"},
+                                                  {0, "0"},
+                                                  {123456789012.0, "123456789012"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(yearend::number_text(value), text);
   EXPECT_EQ(yearend::text_value("1O0"), 1);
   EXPECT_EQ(yearend::text_value("-"), 0);
@@ -179,7 +188,8 @@ TEST(TrailBlocks, ADamagedFileGivesTheBlocksBeforeTheDamage) {
              std::string t;
              for (int i = 0; i < 7; ++i) t += "123198\n 1 \n 2 \n";
              return t;
-           }() + "/\n",
+           }() +
+           "/\n",
        1},
       {"no number", good + "2000\nPAYABLE\n123198\n ABC \n 6 \n/\n" + good, 1},
       {"only a title", "1000\n", 0},

@@ -77,7 +77,10 @@ TEST_F(HistorySave, AShortClientRecordReadsAsBlanksAndZerosAndACutChartLosesItsL
   testkit::write_host_file(fx.host("CLIEN"), client.substr(0, 175));
   const std::string chart = testkit::read_host_file(fx.host("CHART"));
   testkit::write_host_file(fx.host("CHART"), chart.substr(0, 2 * 240 + 50));
-  run("x" + adjusted_to_disk() + "9000{ENTER}x" "2000{ENTER}{ENTER}" + typed("5") + "Q");
+  run("x" + adjusted_to_disk() +
+      "9000{ENTER}x"
+      "2000{ENTER}{ENTER}" +
+      typed("5") + "Q");
   EXPECT_TRUE(shown("ACCOUNT NOT FOUND"));
   const int shown_at = wait_showing("Date:  12/31/98");
   ASSERT_GE(shown_at, 0);

@@ -68,8 +68,7 @@ class HistoryTest : public ::testing::Test {
   }
 
   // Runs PASTYEAR on the keys until it chains, ends or the keys run out.
-  Outcome run(const std::string& keys,
-              const std::function<void(lib::ChainBlock&)>& setup = {}) {
+  Outcome run(const std::string& keys, const std::function<void(lib::ChainBlock&)>& setup = {}) {
     if (!written) {
       fx.write();
       written = true;
@@ -94,7 +93,9 @@ class HistoryTest : public ::testing::Test {
       if (script->shows(i, text)) return static_cast<int>(i);
     return -1;
   }
-  data::ChartRecord chart_record(int n) const { return fx.read_chart(3).at(static_cast<std::size_t>(n - 1)); }
+  data::ChartRecord chart_record(int n) const {
+    return fx.read_chart(3).at(static_cast<std::size_t>(n - 1));
+  }
   std::string trail() const {
     return std::filesystem::exists(fx.host("HSTAJ")) ? testkit::read_host_file(fx.host("HSTAJ"))
                                                      : "(missing)";

@@ -1,10 +1,11 @@
 // The history value editor: the change of one account written with its
 // audit block and the client's history totals, its messages and fields.
+#include "yearend/historyeditor.h"
+
 #include <gtest/gtest.h>
 
 #include "history_session.h"
 #include "lib/numbermask.h"
-#include "yearend/historyeditor.h"
 
 using namespace kova;
 using testing_history::adjusted_to_disk;
@@ -95,7 +96,9 @@ TEST_F(HistoryEditor, TheLastAccountAndTheLastBalanceAreTold) {
 TEST_F(HistoryEditor, AnUnknownAccountIsNotFoundAndReportKindsHaveOneYear) {
   run("1YDxyz{ENTER}");
   EXPECT_TRUE(shown("ACCOUNT NOT FOUND             Press any key"));
-  run("2" "1000{ENTER}" + typed("1") + "C");
+  run("2"
+      "1000{ENTER}" +
+      typed("1") + "C");
   EXPECT_TRUE(shown("Only one Report and Tax History years             Press any key"));
   EXPECT_EQ(chart_record(1).ReportHistory, 10000);  // still pending
 }
@@ -149,12 +152,9 @@ TEST(HistoryDate, CellsArePreFilledAndABlankKeepsOne) {
     int beeps;
   };
   const Case cases[] = {
-      {"{ENTER}", "123198", 0},
-      {"  0  7", "120197", 0},
-      {"5x{ENTER}", "123198", 2},
-      {"1{BKSP}0{ENTER}", "023198", 0},
-      {"12{BKSP}9{ENTER}", "193198", 0},
-      {"{BKSP}{ENTER}", "123198", 0},
+      {"{ENTER}", "123198", 0},          {"  0  7", "120197", 0},
+      {"5x{ENTER}", "123198", 2},        {"1{BKSP}0{ENTER}", "023198", 0},
+      {"12{BKSP}9{ENTER}", "193198", 0}, {"{BKSP}{ENTER}", "123198", 0},
       {"0141{ENTER}", "011198", 1},
   };
   for (const Case& c : cases) {

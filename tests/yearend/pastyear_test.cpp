@@ -45,7 +45,8 @@ TEST_F(Pastyear, AClientWithoutAccountsOrNeverClosedCannotEnterTheMenu) {
     EXPECT_TRUE(script->shows(0, c.message));
     EXPECT_TRUE(script->shows(0, "H I S T O R I C A L   F I L E   M A I N T E N A N C E"));
     if (!c.no_accounts) {
-      EXPECT_EQ(script->row(0, 13).substr(17), "Closing Procedure has been executed at least once.");
+      EXPECT_EQ(script->row(0, 13).substr(17),
+                "Closing Procedure has been executed at least once.");
       EXPECT_EQ(script->row(0, 23).substr(27), "     Press any key");
     }
     EXPECT_TRUE(script->shows(1, kMainMenu));
@@ -156,7 +157,8 @@ TEST_F(Pastyear, ReportAndTaxKindsAlwaysPrintAndANotReadyPrinterReturnsToTheMenu
   run("2N");
   const int asked = wait_showing("Printer NOT ready");
   ASSERT_GE(asked, 0);
-  EXPECT_EQ(script->row(static_cast<std::size_t>(asked), 4), std::string(32, ' ') + "REPORT BALANCES");
+  EXPECT_EQ(script->row(static_cast<std::size_t>(asked), 4),
+            std::string(32, ' ') + "REPORT BALANCES");
   EXPECT_GE(wait_showing(kMenuTitle, static_cast<std::size_t>(asked)), 0);
   EXPECT_FALSE(shown("Account Number:"));
 }
@@ -177,7 +179,8 @@ TEST_F(Pastyear, PrinterQuitRestartsTheMaintenanceWithTheSavedChangeInTheClientR
   const int continue_at = static_cast<int>(bar.find("Continue")) + 1;
   const int quit_at = static_cast<int>(bar.find("Quit")) + 1;
   EXPECT_NE(testkit::attr_of(screen, 23, continue_at, 8), testkit::attr_of(screen, 23, quit_at, 4));
-  EXPECT_EQ(testkit::attr_of(screen, 23, quit_at, 4), platform::attribute(block.MenuFg, block.MenuBg));
+  EXPECT_EQ(testkit::attr_of(screen, 23, quit_at, 4),
+            platform::attribute(block.MenuFg, block.MenuBg));
   EXPECT_GE(wait_showing(kMenuTitle, static_cast<std::size_t>(paper)), 0);
   EXPECT_EQ(chart_record(1).History[0], 250);
   EXPECT_EQ(chart_record(2).History[0], -10000);
@@ -208,7 +211,9 @@ TEST_F(Pastyear, EscDuringAReprintThenEditingOnThePrinterPrintsAndWritesTheChang
       script->esc_after = static_cast<long>(i);
     }
   };
-  run("1YPY" "1YPN1000{ENTER}{ENTER}" + typed("7") + "N");
+  run("1YPY"
+      "1YPN1000{ENTER}{ENTER}" +
+      typed("7") + "N");
   EXPECT_FALSE(shown("DESTROY THE AUDIT TRAIL FILE?"));
   EXPECT_EQ(chart_record(1).History[0], 7);
   EXPECT_EQ(fake->output().find("1000        CASH IN BANK"),
