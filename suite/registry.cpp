@@ -4,6 +4,7 @@
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
 #include "suite/reports.h"
+#include "yearend/pastyear.h"
 
 namespace kova::suite {
 
@@ -31,6 +32,7 @@ const Registry& suite_registry() {
       {"KOVA4", make_kova4},
       {"ACCTMAIN", chart::make_acctmain},
       {"REPORTS", make_reports},
+      {"PASTYEAR", yearend::make_pastyear},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
   });
