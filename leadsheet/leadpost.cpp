@@ -27,13 +27,15 @@ std::vector<std::string> menu_items() {
 class Leadpost : public lib::MenuProgram {
  protected:
   // Only write protection and an open drive are retried, on row 24; the
-  // start-up leaves the block as it came; the message line does not wait.
+  // start-up leaves the block as it came; the message line does not wait;
+  // "Press any key" stands 13 blanks after a message.
   lib::FrameOptions frame_options() const override {
     lib::FrameOptions o;
     o.trap.handled = {70, 71};
     o.trap.retry_row = 24;
     o.startup_sets_block = false;
     o.message_line_waits = false;
+    o.press_any_key = "             Press any key ";
     return o;
   }
   lib::SwitchOptions switch_options() const override { return {2, "MAIN PROGRAM", "MAIN PROGRAM"}; }

@@ -25,7 +25,7 @@ void centred(Frame& frame, int row, const std::string& text) {
 // printer, and the failed call again. Quit or Esc: back to the menu.
 TrapAnswer printer_choice(Frame& frame) {
   ChainBlock& b = frame.block();
-  int choice = 2;
+  int choice = frame.options().trap.printer_continue_first ? 1 : 2;
   POINTOPT("Continue  Quit", 23, b.MenuFg, b.MenuBg, 2, choice);
   if (choice != 1) throw ReturnToMenu{};
   frame.SHOWTITLE(frame.title);
@@ -120,6 +120,10 @@ TrapAnswer error_trap(Frame& frame, int dos_error) {
       return printer_choice(frame);
     case doserr::DiskFull:
       return disk_full(frame);
+    case doserr::FileNotFound: {
+      const auto& mend = frame.options().trap.file_not_found;
+      return mend && mend(frame) ? TrapAnswer::Retry : fatal(frame, dos_error);
+    }
     default:
       return fatal(frame, dos_error);
   }

@@ -210,7 +210,7 @@ void Frame::RESTORECURSOR(bool cursor_on) {
 
 void Frame::PRESSANYKEY(const std::string& text) {
   message = text;
-  std::string line = text + "          Press any key ";
+  std::string line = text + options_.press_any_key;
   const std::string pad(std::max(0, centre_offset(80, static_cast<int>(line.size()))), ' ');
   line = pad + line + pad;
   auto& v = platform::video();
@@ -250,7 +250,7 @@ platform::Key Frame::message_line(const std::string& text) {
   }
   const int saved_row = row, saved_col = col;
   const platform::SavedRect saved = platform::video().save(25, 1, 25, 79);
-  std::string line = "  " + text + "     Press any key";
+  std::string line = options_.message_lead + text + options_.message_tail;
   line.resize(std::max<std::size_t>(line.size(), 79), ' ');
   VIDPRINT(line.substr(0, 79), 25, 1, message_attr());
   platform::video().beep();

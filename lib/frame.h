@@ -25,6 +25,8 @@ struct HeaderCounters;
 
 namespace kova::lib {
 
+class Frame;
+
 // Unwinds the running task back to the program's own menu loop (the printer
 // Quit of the error trap). With `to_program_switch` the menu loop goes on to
 // the program switch instead of showing its menu again (Quit in the printing
@@ -60,6 +62,12 @@ struct TrapOptions {
   // Otherwise on this row: two blanks, the message and "    Press any key"
   // in 79 characters; Esc there gives up, through the fatal path.
   int retry_row = 0;
+  // The printer screens' "Continue  Quit" bar starts on Continue (false: on
+  // Quit).
+  bool printer_continue_first = false;
+  // Error 53 (file not found), when listed: the program's own mend; true
+  // retries the failed call, false (or none) makes the error fatal.
+  std::function<bool(Frame&)> file_not_found;
 };
 
 // Where a program's frame differs from the common one.
@@ -73,6 +81,11 @@ struct FrameOptions {
   // and the backup reminder shows on it at most once until the program
   // clears `reminder_shown` (at each showing of its menu).
   bool message_line_waits = true;
+  // What PRESSANYKEY shows behind its message.
+  std::string press_any_key = "          Press any key ";
+  // The message line 25: what stands before and after the message.
+  std::string message_lead = "  ";
+  std::string message_tail = "     Press any key";
 };
 
 // The program switch of a program: the main-menu choice that is the program

@@ -5,6 +5,7 @@
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
 #include "suite/reports.h"
+#include "yearend/pastyear.h"
 
 namespace kova::suite {
 
@@ -33,6 +34,7 @@ const Registry& suite_registry() {
       {"ACCTMAIN", chart::make_acctmain},
       {"LEADPOST", leadsheet::make_leadpost},
       {"REPORTS", make_reports},
+      {"PASTYEAR", yearend::make_pastyear},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
   });
