@@ -4,6 +4,7 @@
 
 #include "chart/program_session.h"
 #include "data/header.h"
+#include "platform/doserror.h"
 #include "lib/numbermask.h"
 #include "testkit/crashpoints.h"
 #include "testkit/filesize_limit.h"
@@ -133,6 +134,20 @@ TEST_F(Leadpost, TheOutOfBalanceBoxShowsEachTotalAtColumn50) {
   EXPECT_EQ(testkit::cells(s, 13, 50, 15), "          3.00 ");
   EXPECT_TRUE(keys.shows(2, "This condition may be due to adjustments made to MEMO accounts"));
   EXPECT_EQ(testkit::cells(s, 20, 32, 15), " Press any key ");
+}
+
+TEST_F(Leadpost, AWriteProtectedDiskIsToldOnRow24AndThePostingGoesOn) {
+  fx.write();
+  lib::ChainBlock block = fx.block();
+  testkit::KeyScript keys("3Cxx");
+  keys.on_wait = [](std::size_t wait) {
+    if (wait == 1) platform::inject_dos_error(70);  // at the caution
+  };
+  run(block);
+  ASSERT_EQ(keys.waits(), 5u);
+  EXPECT_EQ(keys.row(2, 24), "  REMOVE WRITE-PROTECT TAB FROM DATA DISKETTE    Press any key");
+  EXPECT_TRUE(keys.shows(3, "YOUR ACCOUNTS ARE IN BALANCE"));
+  EXPECT_EQ(fx.read_header()[data::headr::PostingNeeded], 0);
 }
 
 TEST_F(Leadpost, TotalsBelowACentAreInBalance) {
