@@ -5,9 +5,13 @@
 
 #include "data/chart.h"
 #include "data/fields.h"
+#include "leadsheet/bookbalance.h"
+#include "leadsheet/journaleditor.h"
 #include "leadsheet/postingscreen.h"
+#include "leadsheet/workpaper.h"
 #include "lib/menuprogram.h"
 #include "lib/popmenu.h"
+#include "lib/postingcaution.h"
 
 namespace kova::leadsheet {
 
@@ -41,6 +45,7 @@ class Leadpost : public lib::MenuProgram {
   lib::SwitchOptions switch_options() const override { return {2, "MAIN PROGRAM", "MAIN PROGRAM"}; }
   void enter(const std::string& handover) override;
   void menu() override;
+  void act(int choice);
 
  private:
   void open_chart() {
@@ -82,8 +87,29 @@ void Leadpost::menu() {
                  b.MenuBg, b.MenuTitleFg, b.MenuTitleBg, "0", clear, choice);
     if (choice != 0) b.MenuSlot[lib::kSlotLeadProcessing] = static_cast<short>(choice);
     if (choice == 0 || choice == 8) return;
-    if (choice == 3) lead_sheet_posting(frame(), chart_, warned_);
+    act(choice);
   }
+}
+
+// A chain that the user gives up goes on with the program switch.
+void Leadpost::act(int choice) {
+  switch (choice) {
+    case 1: book_balances(frame(), chart_); return;
+    case 2: journal_entries(frame(), chart_); return;
+    case 3: lead_sheet_posting(frame(), chart_, warned_); return;
+    case 4:
+      if (!lib::posting_caution(frame(), "P R I N T   L E A D   S H E E T   R E P O R T S")) return;
+      frame().KCHAIN("LEAD SHEET REPORTS PROGRAM", "LEADPRNT");
+      break;
+    case 5: work_paper_references(frame(), chart_); return;
+    case 6: frame().KCHAIN("LEAD SHEET SETUP PROGRAM", "LEADDEF"); break;
+    case 7:
+      block().HandOver = lib::handover::Sub;
+      frame().KCHAIN("LEAD SHEET SUBCODE SETUP PROGRAM", "LEADDEF");
+      break;
+    default: return;
+  }
+  throw lib::ReturnToMenu{true};
 }
 
 }  // namespace
