@@ -319,6 +319,7 @@ bool Editor::revision() {
       std::string text = cents_text(revised.amount);
       if (status == 27 || chart::edit_field(b_, row, 68, 11, text, "A", "L", 0, 0) == 27) {
         total_ = sum();
+        show_total();
         return false;
       }
       revised.amount = typed_amount(text);
