@@ -26,40 +26,43 @@ std::unique_ptr<testkit::FixtureClient> journal_of_1998() {
   return fx;
 }
 
-void BM_ChangeAllEntryTypes(benchmark::State& state) {
-  auto fx = journal_of_1998();
-  const data::JournalFiles files = data::journal_files(testkit::FixtureClient::kDataPath, fx->ext());
+// TRANS put back as it was before each run, outside the timing.
+struct Journal {
+  std::unique_ptr<testkit::FixtureClient> fx = journal_of_1998();
+  data::JournalFiles files = data::journal_files(testkit::FixtureClient::kDataPath, fx->ext());
+  data::HeaderCounters header = fx->read_header();
   std::string trans;
-  platform::read_file(files.trans, trans);
-  const data::HeaderCounters header = fx->read_header();
-  for (auto _ : state) {
+  Journal() { platform::read_file(files.trans, trans); }
+  void restore(benchmark::State& state) const {
     state.PauseTiming();
     platform::replace_file(files.trans, trans);
-    data::HeaderCounters counters = header;
     state.ResumeTiming();
-    if (data::change_all_entry_types(files, counters, 'A', 'T') != data::EntryStatus::Done)
+  }
+};
+
+void BM_ChangeAllEntryTypes(benchmark::State& state) {
+  const Journal j;
+  for (auto _ : state) {
+    j.restore(state);
+    data::HeaderCounters counters = j.header;
+    if (data::change_all_entry_types(j.files, counters, 'A', 'T') != data::EntryStatus::Done)
       std::abort();
   }
 }
 BENCHMARK(BM_ChangeAllEntryTypes)->Unit(benchmark::kMillisecond);
 
 void BM_TransPlainReadAndWrite(benchmark::State& state) {
-  auto fx = journal_of_1998();
-  const data::JournalFiles files = data::journal_files(testkit::FixtureClient::kDataPath, fx->ext());
-  std::string trans;
-  platform::read_file(files.trans, trans);
-  const data::HeaderCounters header = fx->read_header();
+  const Journal j;
+  const data::JournalFiles& files = j.files;
   for (auto _ : state) {
-    state.PauseTiming();
-    platform::replace_file(files.trans, trans);
-    state.ResumeTiming();
+    j.restore(state);
     data::RollbackScope scope("PLAIN", {files.trans, files.jrnal, files.headr});
     platform::RecordFile file(files.trans, data::kEntryHeaderLength);
     platform::RecordFile(files.jrnal, data::kEntryLineLength);
     const std::string bytes = file.get_range(1, 1998);
     file.put_range(1, bytes);
     file.close();
-    data::write_header_counters(files.headr, header);
+    data::write_header_counters(files.headr, j.header);
     scope.commit();
   }
 }

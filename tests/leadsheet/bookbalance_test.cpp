@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chart/program_session.h"
+#include "lead_session.h"
 #include "data/header.h"
 #include "leadsheet/leadpost.h"
 #include "lib/numbermask.h"
@@ -26,17 +27,14 @@ class BookBalances : public ::testing::Test {
   void run(const std::string& script) {
     keys.emplace(script);
     lib::ChainBlock block = fx.block();
-    auto program = leadsheet::make_leadpost();
-    EXPECT_TRUE(testing_chart::run_program(*program, block).script_ended);
+    EXPECT_TRUE(testing_leadsheet::run_leadpost(block).script_ended);
   }
   std::string number_on(std::size_t wait, int row) const {
     return testkit::cells(keys->screen(wait), row, 1, 4);
   }
   std::size_t last() const { return keys->waits() - 1; }
   int wait_showing(std::string_view text) const {
-    for (std::size_t w = 0; w < keys->waits(); ++w)
-      if (keys->shows(w, text)) return static_cast<int>(w);
-    return -1;
+    return testing_leadsheet::wait_showing(*keys, text);
   }
   std::filesystem::path folder() const { return fx.host("CHART").parent_path(); }
 
@@ -96,8 +94,7 @@ TEST_F(BookBalances, ChangesMoveTheTotalsAndReachTheDiskAtOnce) {
   keys.emplace("1{ENTER}25000{ENTER}-07000{ENTER}12.5{ENTER}{ESC}{ESC}N");
   keys->on_wait = [&](std::size_t) { flags.push_back(fx.read_header()[data::headr::PostingNeeded]); };
   lib::ChainBlock block = fx.block();
-  auto program = leadsheet::make_leadpost();
-  testing_chart::run_program(*program, block);
+  testing_leadsheet::run_leadpost(block);
   const auto chart = fx.read_chart(3);
   EXPECT_EQ(chart[0].Book, 25000);
   EXPECT_EQ(chart[1].Book, -7000);
@@ -157,8 +154,7 @@ TEST_F(BookBalances, AKillAtAnyChangeLeavesTheOldFilesOrTheNew) {
     const auto op = [this, script] {
       testkit::KeyScript k(script);
       lib::ChainBlock block = fx.block();
-      auto program = leadsheet::make_leadpost();
-      testing_chart::run_program(*program, block);
+      testing_leadsheet::run_leadpost(block);
     };
     const auto reopen = [this] {
       testkit::KeyScript k("");

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "chart/program_session.h"
+#include "lead_session.h"
 #include "data/entries.h"
 #include "data/fields.h"
 #include "data/header.h"
@@ -33,8 +34,7 @@ class JournalEditor : public ::testing::Test {
   void run(const std::string& script) {
     keys.emplace(script);
     lib::ChainBlock block = fx.block();
-    auto program = leadsheet::make_leadpost();
-    EXPECT_TRUE(testing_chart::run_program(*program, block).script_ended);
+    EXPECT_TRUE(testing_leadsheet::run_leadpost(block).script_ended);
   }
   std::vector<data::EntryHeader> trans() const {
     std::vector<data::EntryHeader> out;
@@ -49,9 +49,7 @@ class JournalEditor : public ::testing::Test {
     return out;
   }
   int wait_showing(std::string_view text) const {
-    for (std::size_t w = 0; w < keys->waits(); ++w)
-      if (keys->shows(w, text)) return static_cast<int>(w);
-    return -1;
+    return testing_leadsheet::wait_showing(*keys, text);
   }
   void dump(std::size_t from) const {
     for (std::size_t w = from; w < keys->waits(); ++w) {
@@ -111,8 +109,7 @@ TEST_F(JournalEditor, EachSaveWritesTheHeaderAtOnce) {
   keys.emplace(script);
   keys->on_wait = [&](std::size_t) { counts.push_back(fx.read_header()[data::headr::Lines]); };
   lib::ChainBlock block = fx.block();
-  auto program = leadsheet::make_leadpost();
-  testing_chart::run_program(*program, block);
+  testing_leadsheet::run_leadpost(block);
   // Both entries are on disk with their counters before the submenu is left.
   EXPECT_NE(std::find(counts.begin(), counts.end(), 2), counts.end());
   EXPECT_EQ(counts.back(), 4);
@@ -270,8 +267,7 @@ TEST_F(JournalEditor, EntryTypesChange) {
     data::write_header_counters(f.dos_name("HEADR"), h);
     keys.emplace("25" + c.keys);
     lib::ChainBlock block = f.block();
-    auto program = leadsheet::make_leadpost();
-    testing_chart::run_program(*program, block);
+    testing_leadsheet::run_leadpost(block);
     platform::RecordFile t(f.dos_name("TRANS"), data::kEntryHeaderLength);
     std::vector<std::string> numbers;
     for (std::int64_t n = 1; n <= t.record_count(); ++n) numbers.push_back(t.get(n).substr(0, 4));

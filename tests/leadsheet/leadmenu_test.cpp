@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chart/program_session.h"
+#include "lead_session.h"
 #include "data/header.h"
 #include "leadsheet/leadpost.h"
 #include "leadsheet/workpaper.h"
@@ -33,13 +34,10 @@ class LeadMenu : public ::testing::Test {
     block.HandOver = handover;
     block.ReminderMode = -1;
     block.WriteLimit = 10000;
-    auto program = leadsheet::make_leadpost();
-    return testing_chart::run_program(*program, block);
+    return testing_leadsheet::run_leadpost(block);
   }
   int wait_showing(std::string_view text) const {
-    for (std::size_t w = 0; w < keys->waits(); ++w)
-      if (keys->shows(w, text)) return static_cast<int>(w);
-    return -1;
+    return testing_leadsheet::wait_showing(*keys, text);
   }
   std::filesystem::path folder() const { return fx.host("CHART").parent_path(); }
 
