@@ -15,6 +15,8 @@
 #include "data/journal.h"
 #include "data/mbf.h"
 #include "leadsheet/leadpost.h"
+#include "testkit/crashpoints.h"
+#include "testkit/filesize_limit.h"
 #include "testkit/screen.h"
 
 using namespace kova;
@@ -127,6 +129,50 @@ TEST_F(JournalEditor, RefusedAccountsAndAnUnbalancedQuitSaveNothing) {
   EXPECT_TRUE(keys->shows(keys->waits() - 1, "Revise  Quit"));
   EXPECT_TRUE(trans().empty());
   EXPECT_EQ(fx.read_header()[data::headr::Entries], 0);
+}
+
+TEST_F(JournalEditor, AnAddPastTheCountersIsRefusedWithAMessage) {
+  const std::pair<int, const char*> cases[] = {
+      {data::headr::LastAdjusting, "AJE NUMBERS END AT 999"},
+      {data::headr::Entries, "MORE THAN 32767 ENTRIES OR LINES - NOT SAVED"},
+  };
+  for (const auto& [record, message] : cases) {
+    SCOPED_TRACE(message);
+    fx.write();
+    auto h = fx.read_header();
+    h[record] = record == data::headr::Entries ? 32767 : 999;
+    data::write_header_counters(fx.dos_name("HEADR"), h);
+    run("21" + add('A', line("1000", "5") + line("2000", "?")) + "x");
+    EXPECT_GE(wait_showing(message), 0);
+    EXPECT_EQ(fx.read_header(), h);
+    EXPECT_FALSE(std::filesystem::exists(fx.host("JRNAL")) &&
+                 std::filesystem::file_size(fx.host("JRNAL")) > 0);
+  }
+}
+
+// JRNAL of 4,080 bytes; the new entry's lines cross a 4,096-byte limit.
+TEST_F(JournalEditor, AFullDiskIsFatalAndLeavesTheJournalAsItWas) {
+  std::vector<data::EntryLine> lines;
+  for (int i = 0; i < 102; ++i) {
+    lines.push_back({"1000", 1.0 + i});
+    lines.push_back({"2000", -1.0 - i});
+  }
+  fx.add_entry("A001", lines);
+  fx.write();
+  const auto folder = fx.host("CHART").parent_path();
+  const auto before = testkit::folder_image(folder);
+  keys.emplace("21" + add('A', line("1000", "5") + line("2000", "?")));
+  lib::ChainBlock block = fx.block();
+  testing_chart::Outcome outcome;
+  {
+    testkit::FileSizeLimit full(4096);
+    outcome = testing_leadsheet::run_leadpost(block);
+  }
+  EXPECT_TRUE(outcome.ended);
+  EXPECT_NE(testkit::screen_row_trimmed(23).find("ERROR   61"), std::string::npos);
+  auto after = testkit::folder_image(folder);
+  after.erase("START" + fx.ext());
+  EXPECT_EQ(after, before);
 }
 
 // +100.00 and -100.00, line 1 revised to "?" (0), Esc on line 2: the lines
