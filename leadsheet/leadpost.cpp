@@ -45,9 +45,9 @@ class Leadpost : public lib::MenuProgram {
   lib::SwitchOptions switch_options() const override { return {2, "MAIN PROGRAM", "MAIN PROGRAM"}; }
   void enter(const std::string& handover) override;
   void menu() override;
-  void act(int choice);
 
  private:
+  void act(int choice);
   void open_chart() {
     chart_.open(lib::data_file_name(block(), "CHART"), data::kChartRecordLength);
   }
