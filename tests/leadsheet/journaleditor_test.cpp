@@ -297,6 +297,8 @@ TEST_F(JournalEditor, EntryTypesChange) {
        {2, 0, 1}, "CANNOT CHANGE TO SAME TYPE"},
       {"an entry not found", "SA9{ENTER}RCx", 1, {"A001", "A002", "T001"}, {2, 0, 1},
        "AJE009 NOT FOUND"},
+      {"a single 1000th number is refused", "SA1{ENTER}TCx", 999, {"A001", "A002", "T001"},
+       {2, 0, 999}, "TJE NUMBERS END AT 999 - NOTHING CHANGED"},
       {"the 1000th number is refused", "AATCx", 998, {"A001", "A002", "T001"}, {2, 0, 998},
        "TJE NUMBERS END AT 999 - NOTHING CHANGED"},
   };
