@@ -87,10 +87,15 @@ headr::Record code_count_record(CodeKind kind) {
 }
 
 bool CodeFile::CODEOPEN(CodeKind kind, std::string_view data_path, std::string_view client_ext) {
-  kind_ = kind;
+  return open(code_file_stem(kind), code_count_record(kind), data_path, client_ext);
+}
+
+bool CodeFile::open(std::string_view stem, headr::Record count_record, std::string_view data_path,
+                    std::string_view client_ext) {
+  count_record_ = count_record;
   file_.close();
   std::string name(data_path);
-  name += code_file_stem(kind);
+  name += stem;
   name += client_ext;
   return file_.open(name, kCodeRecordLength);
 }

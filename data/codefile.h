@@ -69,6 +69,10 @@ class CodeFile {
   // CODEOPEN: opens data path + the kind's file name + client extension
   // (an absent file is created empty).
   bool CODEOPEN(CodeKind kind, std::string_view data_path, std::string_view client_ext);
+  // The same for any file of 30-byte code records: data path + stem +
+  // client extension, its count in the header record given.
+  bool open(std::string_view stem, headr::Record count_record, std::string_view data_path,
+            std::string_view client_ext);
   // CODEREAD: reads record n into Code and Title.
   void CODEREAD(std::int64_t n);
   // CODEWRITE: writes record n; counts toward the backup reminder.
@@ -83,7 +87,7 @@ class CodeFile {
   // into its place, or the new last one.
   void CODEDELETE(std::int64_t n);
 
-  int count() const { return counters_[code_count_record(kind_)]; }
+  int count() const { return counters_[count_record_]; }
 
   std::string Code;
   std::string Title;
@@ -95,7 +99,7 @@ class CodeFile {
   bool write_bytes(std::int64_t first, std::string_view bytes);
 
   HeaderCounters& counters_;
-  CodeKind kind_ = CodeKind::Option1;
+  headr::Record count_record_ = headr::Option1Codes;
   platform::RecordFile file_;
 };
 

@@ -126,8 +126,9 @@ std::string Frame::startup() {
       [this] { backup_reminder(block_, [this](const std::string& m) { message_line(m); }); });
   open_client();
   platform::video().show_cursor(false);
-  platform::set_printer_width(254);
   std::string handover = block_.HandOver;
+  if (!options_.startup_sets_block) return handover;
+  platform::set_printer_width(254);
   block_.HandOver.clear();
   return handover;
 }
@@ -141,8 +142,10 @@ void Frame::open_client() {
   // The name and the dates come with the client record, before the chart
   // header is read (so that a failing header ends under the client's title).
   *client_ = data::read_client_record(data_file_name(block_, "CLIEN"));
-  set_client_name();
-  refresh_dates();
+  if (options_.startup_sets_block) {
+    set_client_name();
+    refresh_dates();
+  }
   *header_ = data::read_header_counters(data_file_name(block_, "HEADR"));
   check_chart();
 }
@@ -207,7 +210,7 @@ void Frame::RESTORECURSOR(bool cursor_on) {
 
 void Frame::PRESSANYKEY(const std::string& text) {
   message = text;
-  std::string line = text + "          Press any key ";
+  std::string line = text + options_.press_any_key;
   const std::string pad(std::max(0, centre_offset(80, static_cast<int>(line.size()))), ' ');
   line = pad + line + pad;
   auto& v = platform::video();

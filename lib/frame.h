@@ -56,11 +56,23 @@ struct TrapOptions {
   // " DISK FULL " and " ALL DATA MAY NOT BE WRITTEN TO DISK " with their
   // surrounding blanks (false: without them).
   bool padded_disk_full = true;
+  // Continue in the printer choice first sends a null character to wake
+  // the printer (false: it retries at once).
+  bool printer_wake = true;
+  // Quit or Esc in the printer choice: empty goes back to the menu;
+  // otherwise the screen is cleared, this text shown and the program ends.
+  std::string printer_quit_text;
 };
 
 // Where a program's frame differs from the common one.
 struct FrameOptions {
   TrapOptions trap;
+  // false: start-up reads the client record and the chart header into the
+  // frame only; `HandOver`, `ClientName`, the dates and the printer line
+  // width stay as the block brought them.
+  bool startup_sets_block = true;
+  // What PRESSANYKEY shows behind its message.
+  std::string press_any_key = "          Press any key ";
 };
 
 // The program switch of a program: the main-menu choice that is the program
@@ -142,7 +154,8 @@ class Frame {
   // trap and the backup reminder, reads the client record and the chart
   // header (sets `ClientName` and the date fields), switches the cursor off,
   // sets the printer line width to 254, and returns `HandOver` as it came
-  // (which the program acts on), leaving it cleared.
+  // (which the program acts on), leaving it cleared; FrameOptions can keep
+  // the block as it came.
   std::string startup();
   // The error trap alone, for a program that fills the block itself (the
   // suite's start-up). Removed again with the frame.
