@@ -228,7 +228,7 @@ TEST_F(CodeReport, FromAfterToIsAskedAgain) {
   EXPECT_TRUE(said);
   // The bar again, with the range as entered.
   EXPECT_TRUE(keys->shows(keys->waits() - 1, "Revise  Continue"));
-  EXPECT_EQ(testkit::cells(keys->screen(keys->waits() - 1), 21, 30, 28), "Print codes from: A     to  C");
+  EXPECT_EQ(testkit::cells(keys->screen(keys->waits() - 1), 21, 30, 28), "Print codes from: A     to C");
 }
 
 TEST_F(CodeReport, PrinterPagesCarryACodeGroupOverWithoutANewCodeLine) {
