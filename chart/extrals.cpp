@@ -6,7 +6,6 @@
 #include "chart/datafiles.h"
 #include "lib/codesetup.h"
 #include "lib/menuprogram.h"
-#include "platform/dos.h"
 #include "platform/printer.h"
 
 namespace kova::chart {
@@ -31,8 +30,6 @@ class Extrals : public lib::MenuProgram {
   void enter(const std::string& handover) override {
     handover_ = handover;
     platform::set_printer_width(254);
-    platform::RecordFile rephd;
-    rephd.open(lib::data_file_name(block(), "REPHD"), 128);
   }
 
   void menu() override {
