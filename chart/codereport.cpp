@@ -1,6 +1,7 @@
 #include "chart/codereport.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,11 +66,16 @@ struct Options {
   std::string from, to;
 };
 
-// A selected account: its code and its chart record, read once.
+// A selected account: its code and its chart record number.
 struct Entry {
-  std::string code;
-  std::int64_t record;
+  std::array<char, data::kCodeWidth> code;
+  std::uint32_t record;
+  std::string_view code_text() const { return {code.data(), code.size()}; }
 };
+
+int compare_codes(const Entry& a, const Entry& b) {
+  return std::memcmp(a.code.data(), b.code.data(), a.code.size());
+}
 
 // Unwinds the report to the chain back to REPORTS.
 struct ReportEnd {};
@@ -84,12 +90,12 @@ const std::string kPageDouble =
 
 std::string answer_text(char c) { return std::string(1, c); }
 
-bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 class CodeReport {
  public:
   CodeReport(lib::Frame& frame, const ReportKindRow& kind)
-      : frame_(frame), block_(frame.block()), kind_(kind), codes_(frame.header()) {}
+      : frame_(frame), block_(frame.block()), kind_(kind) {}
 
   // The options screen, the output and the report; returns for the chain
   // to REPORTS with `HandOver` as it should go.
@@ -118,8 +124,8 @@ class CodeReport {
   void account_line(out::ReportOutput& output, const data::ChartRecord& rec, bool first);
   void code_total(out::ReportOutput& output);
   void grand_total(out::ReportOutput& output);
-  // The amount columns of a total or an account: the balance, then with
-  // prior year Y the history columns.
+  // The amount columns of a total or an account after what the line holds:
+  // the balance, then with prior year Y the history columns; the line end.
   void amounts(out::ReportOutput& output, double balance, const std::array<double, 6>& history,
                bool zero_blank);
   std::string amount(double cents, bool zero_blank) const;
@@ -131,12 +137,14 @@ class CodeReport {
   lib::ChainBlock& block_;
   const ReportKindRow& kind_;
   Options options_;
-  data::CodeFile codes_;
+  std::optional<data::CodeTable> codes_;
   std::vector<Entry> entries_;
-  std::vector<data::ChartRecord> records_;  // the selected accounts, by entry
+  std::optional<data::ChartReader> chart_;  // the chart, read once into memory
+  data::ChartRecord rec_;
   int lines_ = 0;
   double code_total_ = 0, grand_total_ = 0;
   std::array<double, 6> code_history_{}, grand_history_{};
+  std::string line_;  // the line being put together
 };
 
 void CodeReport::show_options() {
@@ -266,23 +274,24 @@ void CodeReport::run_once() {
 void CodeReport::scan(out::EscBox& esc) {
   platform::RecordFile chart_file;
   chart_file.open(lib::data_file_name(block_, "CHART"), data::kChartRecordLength);
-  const data::ChartReader chart(chart_file);
+  chart_.emplace(chart_file);
   const std::int64_t count = std::max<std::int64_t>(0, frame_.header()[headr::Accounts]);
   entries_.clear();
-  records_.clear();
-  data::ChartRecord rec;
+  entries_.reserve(static_cast<std::size_t>(count));
+  data::ChartRecord& rec = rec_;
   for (std::int64_t n = 1; n <= count; ++n) {
     esc.ESCBOX();
     if (n % 25 == 0 || n == count)
       lib::VIDPRINT("Reading:" + lib::basic_str(static_cast<double>(n)) + "  of" +
                         lib::basic_str(static_cast<double>(count)) + " ",
                     14, 30, normal());
-    chart.READCHART(n, rec);
+    chart_->READCHART(n, rec);
     const std::string code = data::padded(rec.*kind_.code, data::kCodeWidth);
     if (options_.partial == 'Y' && (code < options_.from || code > options_.to)) continue;
     if (options_.blank_codes == 'N' && blank(code)) continue;
-    entries_.push_back({code, static_cast<std::int64_t>(records_.size())});
-    records_.push_back(rec);
+    Entry entry{{}, static_cast<std::uint32_t>(n)};
+    std::memcpy(entry.code.data(), code.data(), entry.code.size());
+    entries_.push_back(entry);
   }
 }
 
@@ -290,7 +299,8 @@ void CodeReport::report(out::ReportOutput& output) {
   frame_.SHOWTITLE(kind_.screen_title);
   lib::VIDPRINT("Please Wait", 12, 34, normal());
   block_.HandOver = kind_.setup_string;
-  codes_.CODEOPEN(kind_.kind, block_.DataPath, block_.ClientExt);
+  codes_.emplace(lib::data_file_name(block_, data::code_file_stem(kind_.kind)),
+                 frame_.header()[data::code_count_record(kind_.kind)]);
   out::PageHeadings headings(out::HeadingVariant::Extrals, block_, frame_.client());
   headings.READHEAD(kind_.first_heading);
   headings.HEADDEFAULTS(kind_.heading_title);
@@ -299,7 +309,7 @@ void CodeReport::report(out::ReportOutput& output) {
                   [this] { frame_.KCHAIN("REPORTS PROGRAM", "REPORTS"); });
   scan(esc);
   bool any_code = false;
-  for (const Entry& e : entries_) any_code = any_code || !blank(e.code);
+  for (const Entry& e : entries_) any_code = any_code || !blank(e.code_text());
   if (!any_code) {
     frame_.PRESSANYKEY("No codes set up");
     block_.HandOver = kind_.return_string;
@@ -307,7 +317,7 @@ void CodeReport::report(out::ReportOutput& output) {
   }
   lib::VIDPRINT(std::string(30, ' ') + " Sorting code list", 14, 30, normal());
   data::diminishing_increment_sort(
-      entries_, [](const Entry& a, const Entry& b) { return a.code.compare(b.code); },
+      entries_, compare_codes,
       [](std::size_t) {}, [](const Entry&) {});
   if (!to_screen()) {
     if (options_.balance != '1')
@@ -333,19 +343,20 @@ void CodeReport::report_loop(out::ReportOutput& output, out::EscBox& esc,
     screen_heading(output);
   else
     page_heading(output, esc, headings);
-  std::string current = entries_.front().code;
+  const Entry* current = &entries_.front();
   bool first = true;
   for (const Entry& e : entries_) {
     esc.ESCBOX();
-    if (e.code != current) {
+    if (compare_codes(e, *current) != 0) {
       code_total(output);
       first = true;
     }
     page_check(output, esc, headings);
-    account_line(output, records_[static_cast<std::size_t>(e.record)], first);
+    chart_->READCHART(e.record, rec_);
+    account_line(output, rec_, first);
     first = false;
     page_check(output, esc, headings);
-    current = e.code;
+    current = &e;
   }
   code_total(output);
   grand_total(output);
@@ -437,10 +448,12 @@ std::string CodeReport::amount(double cents, bool zero_blank) const {
 
 void CodeReport::amounts(out::ReportOutput& output, double balance,
                          const std::array<double, 6>& history, bool zero_blank) {
-  output.print(amount(balance, zero_blank));
+  line_ += amount(balance, zero_blank);
   for (int k = 0; k < history_columns(); ++k)
-    output.print(amount(history[static_cast<std::size_t>(k)], zero_blank));
-  output.line(" ");
+    line_ += amount(history[static_cast<std::size_t>(k)], zero_blank);
+  line_ += ' ';
+  output.line(line_);
+  line_.clear();
 }
 
 void CodeReport::account_line(out::ReportOutput& output, const data::ChartRecord& rec,
@@ -448,7 +461,7 @@ void CodeReport::account_line(out::ReportOutput& output, const data::ChartRecord
   const bool detail = options_.totals == 'A';
   const std::string code = data::padded(rec.*kind_.code, data::kCodeWidth);
   if (first) {
-    const std::string title = codes_.CODEFIND(code) != 0 ? codes_.Title : std::string(20, ' ');
+    const std::string title = codes_->title_of(code);
     if (detail) {
       output.line("CODE: " + data::padded(code, 8) + " " + title);
       ++lines_;
@@ -473,7 +486,11 @@ void CodeReport::account_line(out::ReportOutput& output, const data::ChartRecord
     grand_history_[static_cast<std::size_t>(k)] += history[static_cast<std::size_t>(k)];
   }
   if (!detail) return;
-  output.print(data::padded(rec.AccountNumber, 8) + " " + data::padded(rec.Title, 20));
+  // The record's texts come with their padding: 8 and 18 characters.
+  line_ += rec.AccountNumber;
+  line_ += ' ';
+  line_ += rec.Title;
+  line_ += "  ";
   amounts(output, balance, history, true);
   ++lines_;
 }

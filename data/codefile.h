@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,24 @@ enum class CodeKind { Option1, Option2, TaxCode };
 std::optional<CodeKind> code_kind(std::string_view hand_over);
 std::string_view code_file_stem(CodeKind kind);  // "OPTION1", "OPTION2", "TAXCODE"
 headr::Record code_count_record(CodeKind kind);
+
+// The CODEFIND search over records 1..count: a binary search that ends in a
+// short scan; `code_of(n)` reads record n and gives its code. The record
+// number whose code is the key, or 0.
+std::int64_t find_code(std::int64_t count, std::string_view key,
+                       const std::function<const std::string&(std::int64_t)>& code_of);
+
+// Records 1..count of a code file read at once, for a report that looks up
+// many titles: the same search as CODEFIND, in memory.
+class CodeTable {
+ public:
+  CodeTable(std::string_view dos_name, std::int64_t count);
+  // The title of the code (padded and cut to 5), or 20 blanks.
+  std::string title_of(std::string_view code) const;
+
+ private:
+  std::vector<CodeDescriptionRecord> records_;
+};
 
 // One kind's file open for the set-up, with the current code and title.
 // The count is the kind's counter in the header held in memory; the caller
