@@ -14,6 +14,7 @@
 #include "lib/popmenu.h"
 #include "lib/scrtop.h"
 #include "lib/vidprint.h"
+#include "platform/dos.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "platform/video.h"
@@ -69,13 +70,14 @@ class CodeSetup {
   CodeSetup(Frame& frame, const CodeSetupKind& kind, const CodeChange& change)
       : frame_(frame), block_(frame.block()), kind_(kind), change_(change), file_(frame.header()),
         add_word_(kind.add_first_word) {
-    if (count() < 0) count() = 0;
+    bear_out_count();
   }
 
   [[noreturn]] void run();
 
  private:
   std::int16_t& count() { return frame_.header()[kind_.count_record]; }
+  void bear_out_count();
   void open_file() { file_.open(kind_.file_stem, kind_.count_record, block_.DataPath, block_.ClientExt); }
   std::uint8_t normal() const { return frame_.normal_attr(); }
   std::string fill(int width) const { return std::string(static_cast<std::size_t>(width), static_cast<char>(block_.KeyinFill)); }
@@ -122,6 +124,17 @@ void CodeSetup::run() {
       default: leave(); break;
     }
   }
+}
+
+// A count the file cannot bear out (negative, or past the records the file
+// holds) becomes what the file holds; it reaches the disk with the next
+// header write.
+void CodeSetup::bear_out_count() {
+  platform::RecordFile file;
+  std::int64_t held = 0;
+  if (file.open(data_file_name(block_, kind_.file_stem), data::kCodeRecordLength))
+    held = (file.size_bytes() + data::kCodeRecordLength - 1) / data::kCodeRecordLength;
+  count() = static_cast<std::int16_t>(std::clamp<std::int64_t>(count(), 0, held));
 }
 
 int CodeSetup::menu_choice() {

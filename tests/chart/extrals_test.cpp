@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "data/header.h"
@@ -12,6 +13,7 @@
 #include "platform/printer.h"
 #include "platform/video.h"
 #include "program_session.h"
+#include "testkit/filesize_limit.h"
 #include "testkit/polling_keys.h"
 #include "testkit/screen.h"
 
@@ -288,4 +290,96 @@ TEST_F(Extrals, NoCodesFound) {
   EXPECT_TRUE(run("OP2", block).script_ended);
   EXPECT_TRUE(keys.shows(1, "NO CODES FOUND"));
   EXPECT_EQ(printer->output(), "");
+}
+
+// Counts the files cannot bear out and files cut short: the code file is
+// made when missing, a count below 0 or past the file's records becomes what
+// the file holds, a short record reads as blanks.
+TEST_F(Extrals, BadCountsAndShortFiles) {
+  struct Case {
+    const char* what;
+    int count;
+    std::string file;  // the code file's bytes; "-" for none
+    const char* keys;
+    std::vector<std::string> after;  // codes 1.. on disk after the keys
+    int count_after;
+  } cases[] = {
+      {"missing file, negative count", -3, "-", "1B{ENTER}Beta{ENTER}Q", {"B    ", "     "}, 1},
+      {"count past the file", 4, data::encode_code("A", "Alpha"), "1B{ENTER}Beta{ENTER}Q",
+       {"A    ", "B    ", "     "}, 2},
+      {"a short record", 2, data::encode_code("A", "Alpha") + "C    Gam", "2NR{ENTER}Q",
+       {"A    ", "C    "}, 2},
+  };
+  for (const Case& c : cases) {
+    FixtureClient client;
+    client.write();
+    data::HeaderCounters h = client.read_header();
+    h[headr::Option1Codes] = static_cast<std::int16_t>(c.count);
+    data::write_header_counters(client.dos_name("HEADR"), h);
+    if (c.file == "-")
+      std::filesystem::remove(client.host("OPTION1"));
+    else
+      testkit::write_host_file(client.host("OPTION1"), c.file);
+    lib::ChainBlock block = client.block();
+    block.HandOver = "OP1";
+    testkit::KeyScript keys(c.keys);
+    auto program = chart::make_extrals();
+    EXPECT_TRUE(run_program(*program, block).script_ended) << c.what;
+    const auto codes = client.read_codes(FixtureClient::kOption1, static_cast<int>(c.after.size()));
+    for (std::size_t i = 0; i < c.after.size(); ++i)
+      EXPECT_EQ(codes[i].Code, c.after[i]) << c.what << " record " << i + 1;
+    EXPECT_EQ(client.read_header()[headr::Option1Codes], c.count_after) << c.what;
+  }
+}
+
+// The printer choice's Continue retries without sending a null character
+// first.
+TEST_F(Extrals, PrinterContinueRetriesWithoutANullCharacter) {
+  class FailsOnce : public platform::FakePrinter {
+   public:
+    bool send(std::string_view bytes) override {
+      if (failed_) return FakePrinter::send(bytes);
+      failed_ = true;
+      return false;
+    }
+   private:
+    bool failed_ = false;
+  };
+  auto fake = std::make_unique<FailsOnce>();
+  auto* flaky = fake.get();
+  platform::set_printer(std::move(fake));
+  codes({"A", "C"});
+  fx.write();
+  lib::ChainBlock block = fx.block();
+  testkit::KeyScript keys("3C");
+  EXPECT_TRUE(run("OP1", block).script_ended);
+  EXPECT_TRUE(keys.shows(1, "PAPER IS JAMMED OR PRINTER IS OFF-LINE"));
+  EXPECT_EQ(flaky->output().find('\0'), std::string::npos);
+  EXPECT_NE(flaky->output().find("Total number of codes =  2"), std::string::npos);
+}
+
+// A full disk is fatal in EXTRALS; the insertion before it is on disk with
+// its count, the one it cut short is not.
+TEST_F(Extrals, AFullDiskIsFatalWithTheCountsAlreadyOnDisk) {
+  codes({"A", "C"});
+  fx.write();
+  lib::ChainBlock block = fx.block();
+  std::unique_ptr<testkit::FileSizeLimit> limit;
+  // Waits: menu, B, Enter, Beta and Enter, the bar; D, Enter, Delta and
+  // Enter, the bar: the disk fills before the second Next_Code.
+  testkit::KeyScript keys("1B{ENTER}Beta{ENTER}ND{ENTER}Delta{ENTER}N{ENTER}{ENTER}{ENTER}");
+  keys.on_wait = [&](std::size_t wait) {
+    if (wait == 16) limit = std::make_unique<testkit::FileSizeLimit>(100);
+  };
+  const auto outcome = run("OP1", block);
+  limit.reset();
+  EXPECT_TRUE(outcome.ended || outcome.script_ended);
+  bool fatal = false;
+  for (int r = 1; r <= 25; ++r) fatal = fatal || testkit::screen_row_trimmed(r).find("ERROR   61") != std::string::npos;
+  EXPECT_TRUE(fatal);
+  FixtureClient::CodeFileKind kind = FixtureClient::kOption1;
+  EXPECT_EQ(fx.read_header()[headr::Option1Codes], 3);
+  const auto stored = fx.read_codes(kind, 4);
+  EXPECT_EQ(stored[1].Code, "B    ");
+  EXPECT_EQ(stored[3].Code, "     ");
 }
