@@ -88,6 +88,10 @@ class CodeSetup {
   // The screens.
   void add_screen();
   void change_screen();
+  std::int64_t ask_for_code();
+  void show_record(std::int64_t n);
+  bool record_bar(std::int64_t& pos);
+  void write_if_changed(std::int64_t pos);
   void labels(const std::string& code, const std::string& title);
   // The code field with its F1 list; false for Esc.
   bool enter_code(std::string& code);
@@ -111,6 +115,8 @@ class CodeSetup {
   data::CodeFile file_;
   int menu_item_ = 2;
   int add_word_;
+  int word_ = 1;          // the Change/Delete bar's highlight
+  bool changed_ = false;  // a title revised and not yet written
   int list_word_ = 1;
 };
 
@@ -250,88 +256,89 @@ void CodeSetup::add_screen() {
   }
 }
 
+// The code question of Change/Delete: the record of the code typed, or 0
+// for Esc.
+std::int64_t CodeSetup::ask_for_code() {
+  for (;;) {
+    std::string code;
+    labels("", "");
+    const std::string esc = "<Esc> to exit";
+    VIDPRINT(std::string(80, ' '), 23, 1, normal());
+    VIDPRINT(esc, 23, centred_column(80, esc.size()), normal());
+    if (!enter_code(code)) return 0;
+    if (blank(code)) {
+      frame_.PRESSANYKEY("INVALID CODE");
+      continue;
+    }
+    const std::int64_t n = file_.CODEFIND(code);
+    if (n != 0) return n;
+    frame_.PRESSANYKEY("CODE NOT FOUND");
+  }
+}
+
+void CodeSetup::show_record(std::int64_t n) {
+  file_.CODEREAD(n);
+  labels(file_.Code, file_.Title);
+}
+
 void CodeSetup::change_screen() {
   const Routine routine(300);
   frame_.SHOWTITLE(kind_.change_title);
-  auto& video = platform::video();
-  int word = 1;
-  bool changed = false;
-  bool ask = false;
-  std::int64_t pos = 1;
-  auto write_if_changed = [&] {
-    if (changed) file_.CODEWRITE(pos, file_.Code, file_.Title);
-    changed = false;
-  };
+  word_ = 1;
+  changed_ = false;
+  // The first pass shows record 1; Find asks for a code.
+  for (std::int64_t pos = 1; pos != 0; pos = ask_for_code()) {
+    show_record(pos);
+    if (!record_bar(pos)) break;
+  }
+  platform::video().show_cursor(false);
+}
+
+void CodeSetup::write_if_changed(std::int64_t pos) {
+  if (changed_) file_.CODEWRITE(pos, file_.Code, file_.Title);
+  changed_ = false;
+}
+
+// The bar under a shown record until Find (true) or Quit (false). A record
+// whose code is blank (the blank record 1 of a kind whose codes were all
+// deleted) has no Revise.
+bool CodeSetup::record_bar(std::int64_t& pos) {
+  enum Word { Revise = 1, Find, Next, Previous, Delete };
   for (;;) {
-    if (ask) {
-      std::string code;
-      labels("", "");
-      const std::string esc = "<Esc> to exit";
-      VIDPRINT(std::string(80, ' '), 23, 1, normal());
-      VIDPRINT(esc, 23, centred_column(80, esc.size()), normal());
-      if (!enter_code(code)) {
-        video.show_cursor(false);
-        return;
-      }
-      if (blank(code)) {
-        frame_.PRESSANYKEY("INVALID CODE");
-        continue;
-      }
-      pos = file_.CODEFIND(code);
-      if (pos == 0) {
-        frame_.PRESSANYKEY("CODE NOT FOUND");
-        continue;
-      }
-    }
-    ask = true;
-    file_.CODEREAD(pos);
-    labels(file_.Code, file_.Title);
-    for (bool shown = true; shown;) {
-      const bool has_code = !blank(file_.Code);
-      const std::string words = std::string(has_code ? "Revise  " : "") +
-                                "Find  Next  Previous  Delete  Quit";
-      const int offset = has_code ? 0 : 1;  // the words without Revise
-      int choice = std::max(1, word - offset);
-      POINTOPT(words, 23, block_.MenuFg, block_.MenuBg, 6 - offset, choice);
-      if (choice != 0) word = choice + offset;
-      switch (choice == 0 ? 0 : choice + offset) {
-        case 1: {
-          file_.Title = without_trailing_blanks(file_.Title);
-          enter_title(file_.Title);
-          file_.Title = data::padded(file_.Title, kTitleWidth);
-          changed = true;
-          break;
+    const bool has_code = !blank(file_.Code);
+    const int offset = has_code ? 0 : 1;  // the words without Revise
+    int choice = std::max(1, word_ - offset);
+    POINTOPT(std::string(has_code ? "Revise  " : "") + "Find  Next  Previous  Delete  Quit", 23,
+             block_.MenuFg, block_.MenuBg, 6 - offset, choice);
+    if (choice != 0) word_ = choice + offset;
+    switch (choice == 0 ? 0 : choice + offset) {
+      case Revise:
+        file_.Title = without_trailing_blanks(file_.Title);
+        enter_title(file_.Title);
+        file_.Title = data::padded(file_.Title, kTitleWidth);
+        changed_ = true;
+        break;
+      case Find: write_if_changed(pos); return true;
+      case Next:
+      case Previous: {
+        write_if_changed(pos);
+        const bool next = choice + offset == Next;
+        if (next ? pos < count() : pos > 1) {
+          pos += next ? 1 : -1;
+          show_record(pos);
+        } else {
+          frame_.PRESSANYKEY(next ? "LAST RECORD" : "FIRST RECORD");
         }
-        case 2: write_if_changed(); shown = false; break;
-        case 3:
-        case 4: {
-          write_if_changed();
-          const bool next = choice + offset == 3;
-          if (next ? pos < count() : pos > 1) {
-            pos += next ? 1 : -1;
-            file_.CODEREAD(pos);
-            labels(file_.Code, file_.Title);
-          } else {
-            frame_.PRESSANYKEY(next ? "LAST RECORD" : "FIRST RECORD");
-          }
-          break;
-        }
-        case 5:
-          remove(pos);
-          frame_.PRESSANYKEY(kind_.deleted_text);
-          if (count() == 0) {
-            shown = false;
-            break;
-          }
-          pos = file_.Position;
-          file_.CODEREAD(pos);
-          labels(file_.Code, file_.Title);
-          break;
-        default:
-          write_if_changed();
-          video.show_cursor(false);
-          return;
+        break;
       }
+      case Delete:
+        remove(pos);
+        frame_.PRESSANYKEY(kind_.deleted_text);
+        if (count() == 0) return true;
+        pos = file_.Position;
+        show_record(pos);
+        break;
+      default: write_if_changed(pos); return false;
     }
   }
 }
