@@ -49,6 +49,8 @@ class Extrals : public lib::MenuProgram {
     lib::code_setup(frame(), *kind, change);
   }
 
+  // EXTRALS has no program switch: every way out is the chain to REPORTS,
+  // made where the user leaves.
   void leave() override {}
 
  private:

@@ -3,6 +3,7 @@
 // page and screen headings, and each way back to REPORTS.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "chart/extrals.h"
@@ -136,6 +137,7 @@ TEST_F(CodeReport, CodeTotalsToDisk) {
   fx.write();
   const auto lines = to_disk(1, "2CYNNN");
   EXPECT_EQ(block.HandOver, "OP1REP");
+  EXPECT_TRUE(std::filesystem::exists(fx.host("REPHD")));  // made empty: the defaults stand
   ASSERT_GT(lines.size(), 14u);
   EXPECT_EQ(lines[0], " ");
   EXPECT_EQ(lines[1], " ");
@@ -287,6 +289,10 @@ TEST_F(CodeReport, AnExistingPrnFileIsReplacedOnlyOnYes) {
   testkit::write_host_file(prn(), "OLD");
   run(1, revise("D2CNNNN") + "REP{ENTER}N{ESC}");
   EXPECT_EQ(testkit::read_host_file(prn()), "OLD");
+  // Esc at the file name: the options screen again, with its defaults.
+  const auto& again = keys->screen(keys->waits() - 1);
+  EXPECT_TRUE(keys->shows(keys->waits() - 1, "Revise  Continue"));
+  EXPECT_EQ(testkit::cells(again, 6, 72, 1), "P");
   run(1, revise("D2CNNNN") + "REP{ENTER}Y");
   EXPECT_NE(testkit::read_host_file(prn()).find("OPTION 1 REPORT"), std::string::npos);
 }
