@@ -383,3 +383,30 @@ TEST_F(Extrals, AFullDiskIsFatalWithTheCountsAlreadyOnDisk) {
   EXPECT_EQ(stored[1].Code, "B    ");
   EXPECT_EQ(stored[3].Code, "     ");
 }
+
+// F1 in a code field lists the kind's codes, then the field is asked again.
+TEST_F(Extrals, F1ListsTheKindsCodes) {
+  codes({"A", "C"});
+  fx.add_code(FixtureClient::kTaxCodes, "T1", "Federal");
+  fx.write();
+  struct Case {
+    const char* handover;
+    short report_kind;
+    const char* keys;
+    const char* list_title;
+    const char* listed;
+  } cases[] = {
+      {"OP1", 0, "1{F1}", " Option Code 1 ", "Title C"},
+      {"TAX", 0, "2F{F1}", " Tax Code ", "Federal"},
+      {"", 3, "RP3AYNNY{F1}", " Tax Codes ", "Federal"},
+  };
+  for (const Case& c : cases) {
+    lib::ChainBlock block = fx.block();
+    block.ReportKind = c.report_kind;
+    testkit::KeyScript keys(c.keys);
+    EXPECT_TRUE(run(c.handover, block).script_ended) << c.list_title;
+    const std::size_t list = keys.waits() - 1;
+    EXPECT_TRUE(keys.shows(list, c.list_title)) << c.list_title;
+    EXPECT_TRUE(keys.shows(list, c.listed)) << c.list_title;
+  }
+}
