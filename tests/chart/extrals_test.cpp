@@ -410,3 +410,20 @@ TEST_F(Extrals, F1ListsTheKindsCodes) {
     EXPECT_TRUE(keys.shows(list, c.listed)) << c.list_title;
   }
 }
+
+// The backup reminder counts the code records written and the one header
+// write on leaving the menu; the header writes of each insertion do not
+// count.
+TEST_F(Extrals, TheReminderCountsOneHeaderWriteAVisit) {
+  codes({"A", "C"});
+  fx.write();
+  Installed installed(fx, {"REPORTS"});
+  lib::ChainBlock block = fx.block();
+  block.ReminderMode = -1;
+  block.WriteLimit = 500;
+  block.WriteCount = 0;
+  testkit::KeyScript keys("1B{ENTER}Beta{ENTER}ND{ENTER}Delta{ENTER}Q0");
+  EXPECT_EQ(run("OP1", block).chained_to, "REPORTS");
+  // Each insertion: the new record and the end record; then the header.
+  EXPECT_EQ(block.WriteCount, 2 + 2 + 1);
+}
