@@ -123,7 +123,7 @@ std::string Frame::startup() {
   if (block_.StartMarker != handover::Passed) throw platform::EndRequest{0};
   install_trap();
   data::set_write_hook(
-      [this] { backup_reminder(block_, [this](const std::string& m) { message_line(m); }); });
+      [this] { backup_reminder(block_, [this](const std::string& m) { remind(m); }); });
   open_client();
   platform::video().show_cursor(false);
   std::string handover = block_.HandOver;
@@ -237,10 +237,20 @@ void Frame::SHOWTITLE(const std::string& text) {
   show_title(block_, text);
 }
 
+void Frame::remind(const std::string& text) {
+  if (!options_.message_line_waits && reminder_shown) return;
+  reminder_shown = true;
+  message_line(text);
+}
+
 platform::Key Frame::message_line(const std::string& text) {
+  if (!options_.message_line_waits) {
+    centred_message_line(text);
+    return {};
+  }
   const int saved_row = row, saved_col = col;
   const platform::SavedRect saved = platform::video().save(25, 1, 25, 79);
-  std::string line = "  " + text + "     Press any key";
+  std::string line = options_.message_lead + text + options_.message_tail;
   line.resize(std::max<std::size_t>(line.size(), 79), ' ');
   VIDPRINT(line.substr(0, 79), 25, 1, message_attr());
   platform::video().beep();
@@ -252,6 +262,13 @@ platform::Key Frame::message_line(const std::string& text) {
   col = saved_col;
   RESTORECURSOR();
   return key;
+}
+
+void Frame::centred_message_line(const std::string& text) {
+  VIDPRINT(std::string(80, ' '), 25, 1, normal_attr());
+  VIDPRINT(text.substr(0, 80), 25, centred_column(79, text.size()), message_attr());
+  platform::video().set_colour(block_.NormalFg, block_.NormalBg);
+  RESTORECURSOR();
 }
 
 bool Frame::procedure_interrupted() {

@@ -25,6 +25,8 @@ struct HeaderCounters;
 
 namespace kova::lib {
 
+class Frame;
+
 // Unwinds the running task back to the program's own menu loop (the printer
 // Quit of the error trap). With `to_program_switch` the menu loop goes on to
 // the program switch instead of showing its menu again (Quit in the printing
@@ -56,6 +58,16 @@ struct TrapOptions {
   // " DISK FULL " and " ALL DATA MAY NOT BE WRITTEN TO DISK " with their
   // surrounding blanks (false: without them).
   bool padded_disk_full = true;
+  // 0: write protection and an open drive are told on the message line.
+  // Otherwise on this row: two blanks, the message and "    Press any key"
+  // in 79 characters; Esc there gives up, through the fatal path.
+  int retry_row = 0;
+  // The printer screens' "Continue  Quit" bar starts on Continue (false: on
+  // Quit).
+  bool printer_continue_first = false;
+  // Error 53 (file not found), when listed: the program's own mend; true
+  // retries the failed call, false (or none) makes the error fatal.
+  std::function<bool(Frame&)> file_not_found;
   // Continue in the printer choice first sends a null character to wake
   // the printer (false: it retries at once).
   bool printer_wake = true;
@@ -71,8 +83,15 @@ struct FrameOptions {
   // frame only; `HandOver`, `ClientName`, the dates and the printer line
   // width stay as the block brought them.
   bool startup_sets_block = true;
+  // false: the message line shows its text centred and goes on at once,
+  // and the backup reminder shows on it at most once until the program
+  // clears `reminder_shown` (at each showing of its menu).
+  bool message_line_waits = true;
   // What PRESSANYKEY shows behind its message.
   std::string press_any_key = "          Press any key ";
+  // The message line 25: what stands before and after the message.
+  std::string message_lead = "  ";
+  std::string message_tail = "     Press any key";
 };
 
 // The program switch of a program: the main-menu choice that is the program
@@ -180,6 +199,7 @@ class Frame {
   std::string message;   // current message text
   std::string title;     // current screen title
   int error_flag = 0;    // -1 once the error trap found the error fatal
+  bool reminder_shown = false;  // the backup reminder was shown (see FrameOptions)
 
   // Colours of the chain block as screen attributes.
   std::uint8_t normal_attr() const;
@@ -194,7 +214,8 @@ class Frame {
   void highlighted_message(const std::string& text);
   void SHOWTITLE(const std::string& text);      // title lines and the title
   // Line 25: the message and "Press any key", one key, then line 25 as it
-  // was. Returns the key.
+  // was. Returns the key. Without the wait (FrameOptions) the message
+  // stands centred and no key is read.
   platform::Key message_line(const std::string& text);
 
   // Esc during a long run. Returns true for Continue, false for Quit or Esc.
@@ -234,6 +255,8 @@ class Frame {
  private:
   void set_client_name();
   void check_chart();
+  void remind(const std::string& text);
+  void centred_message_line(const std::string& text);
 
   ChainBlock& block_;
   FrameOptions options_;
