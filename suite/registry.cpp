@@ -1,11 +1,27 @@
 #include "suite/registry.h"
 
 #include "chart/acctmain.h"
+#include "stmtgen/gendf.h"
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
+#include "suite/replay.h"
 #include "suite/reports.h"
 
 namespace kova::suite {
+
+namespace {
+
+// GENDF reads its words, not the chain block.
+class Gendf : public lib::Program {
+ public:
+  void run(lib::ChainBlock&, const std::vector<std::string>& words) override {
+    stmtgen::gendf_main(words);
+  }
+};
+
+std::unique_ptr<lib::Program> make_gendf() { return std::make_unique<Gendf>(); }
+
+}  // namespace
 
 const ProgramEntry* Registry::find(std::string_view name) const {
   for (const ProgramEntry& e : entries_)
@@ -33,6 +49,8 @@ const Registry& suite_registry() {
       {"REPORTS", make_reports},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
+      {"GENDF", make_gendf},
+      {"REPLAY", make_replay},
   });
   return registry;
 }
