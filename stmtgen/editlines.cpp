@@ -245,6 +245,7 @@ int Gendf::add_one_line(int& last_added) {
     messages_.show_message(msg::AlreadyExists);
   }
   const int n = static_cast<int>(integer_of(number));
+  input_.show_field_value(number, kNumberRow, kNumberCol, 4, 'I');
   data::ReportLine& l = files_.line_hold;
   l = {};
   l.Number = static_cast<std::int16_t>(n);
@@ -330,7 +331,10 @@ int Gendf::add_descriptions() {
     FieldValue value = std::string();
     const int r = input_.qwgets(value, kFirstDescRow + k, kValueCol, kTextWidth, false, 'S', 'O');
     if (r == -1) return -1;
-    if (r == 0 || r == kHelpKey) return 0;
+    if (r == 0 || r == kHelpKey) {
+      input_.clear_area(kFirstDescRow + k, kValueCol, kTextWidth);
+      return 0;
+    }
     files_.desc_hold = {};
     files_.desc_hold.Text = text_of(value);
     if (sorted_.add_desc(n, letter_of(k)) < 0) {

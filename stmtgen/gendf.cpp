@@ -218,7 +218,11 @@ int Gendf::run_fsg_menu(int entry) {
       case 2:
         // A report named by the command line whose files are not there yet
         // gets them now, so that what is entered is kept.
-        if (!session_open_) open_report_session(report_dir_, data_dir_);
+        if (!session_open_) {
+          const data::ReportSetup named = files_.setup;
+          open_report_session(report_dir_, data_dir_);
+          files_.setup = named;
+        }
         result = choice == 1 ? setup_report() : maintain_main();
         break;
       case kPrintChoice:
