@@ -13,9 +13,8 @@ namespace {
 
 constexpr int kColumns = 4, kMaxItems = 10, kPercent = 13, kRatio = 14, kLastItem = 14;
 constexpr int kHeadingWidth = 14, kFormulaWidth = 19, kFormulaRow = 18;
-constexpr int kUpperRow = 17, kLowerRow = 18, kUnderlineRow = 20, kUnderlineCol = 61;
+constexpr int kUpperRow = 17, kUnderlineRow = 20, kUnderlineCol = 61;
 constexpr int kDivisorRow = 20, kDivisorDescWidth = 20;
-constexpr int kStepEnded = 99;
 
 int heading_col(int c) { return 18 + 15 * c; }
 int formula_col(int c) { return 1 + 20 * c; }

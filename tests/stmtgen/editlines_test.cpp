@@ -239,3 +239,17 @@ TEST_F(EditLines, AKillAtAnyWriteOfAnActionLeavesTheOldFilesOrTheNew) {
                                     << report.damaged_at << ": " << report.difference;
   }
 }
+
+TEST_F(EditLines, AVanishedReportDirectoryIsReportedAndTheEditorGoesOn) {
+  KeyScript keys("210{ENTER}" + description_line("Lost", {}) + "xx{ENTER}q0");
+  EXPECT_EQ(run(keys, {"BAL1", "ABC", "1", "0", "C:\\GONE\\"}), Ended::Replay);
+  EXPECT_TRUE(said(keys, "ADD_LINE ERROR:  writing LINE file"));
+  EXPECT_TRUE(said(keys, "MAINTAIN_MAIN - ADD LINE: Could not add line number"));
+}
+
+TEST_F(EditLines, AShortSetupFileReadsAsZeros) {
+  testkit::write_host_file(data_host("BAL1ST.ABC"), "3");
+  const KeyScript& keys = edit("");
+  EXPECT_TRUE(keys.shows(keys.waits() - 1, "Code Type: Option Code 1"));
+  EXPECT_TRUE(keys.shows(keys.waits() - 1, "Report:  BAL1  .ABC"));
+}
