@@ -253,3 +253,30 @@ TEST_F(EditLines, AShortSetupFileReadsAsZeros) {
   EXPECT_TRUE(keys.shows(keys.waits() - 1, "Code Type: Option Code 1"));
   EXPECT_TRUE(keys.shows(keys.waits() - 1, "Report:  BAL1  .ABC"));
 }
+
+TEST_F(EditLines, OpeningAReportPlaysBackWhatACrashCutShort) {
+  // A report of its own extension in another directory.
+  std::filesystem::create_directories(fx.drives().host('C', "RPT"));
+  const auto rpt = fx.drives().host('C', "RPT");
+  const std::vector<std::string> words = {"INC1", "XYZ", "1", "0", "C:\\RPT\\"};
+  {
+    KeyScript keys("210{ENTER}" + description_line("Sales", {"Gross"}) + "{ENTER}q0");
+    run(keys, words);
+  }
+  const testkit::FolderImage before = testkit::folder_image(rpt);
+  ASSERT_EQ(before.size(), 3u);
+  // Killed at the last change of an addition with a description.
+  const auto add = [&] {
+    KeyScript keys("2a5{ENTER}" + description_line("First", {"One"}) + "{ENTER}");
+    run(keys, words);
+  };
+  long changes = 0;
+  ASSERT_EQ(testkit::run_in_child(add, 0, false, &changes), 0);
+  testkit::restore_folder(rpt, before);
+  const int status = testkit::run_in_child(add, changes, false);
+  ASSERT_EQ(status, 137);
+  ASSERT_NE(testkit::folder_image(rpt), before);
+  KeyScript keys("0");
+  EXPECT_EQ(run(keys, words), Ended::Replay);
+  EXPECT_EQ(testkit::folder_image(rpt), before);
+}
