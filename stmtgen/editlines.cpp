@@ -20,14 +20,9 @@ constexpr int kNewPage = 99;
 
 enum Action { kAdd = 1, kRevise = 2, kFind = 3, kNext = 4, kPrevious = 5, kDelete = 6, kQuit = 7 };
 
-const std::string& text_of(const FieldValue& v) {
-  static const std::string empty;
-  return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : empty;
-}
-
 char char_of(const FieldValue& v) { return std::holds_alternative<char>(v) ? std::get<char>(v) : 0; }
 
-bool blank(std::string_view text) { return data::trimmed(text).find_first_not_of(' ') == std::string_view::npos; }
+bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 char letter_of(int k) { return static_cast<char>('A' + k); }
 

@@ -23,11 +23,6 @@ constexpr int kNotFound = 18, kNewReport = 37;
 constexpr int kListRows = 16, kListColumnStep = 37, kListColumns = 2;
 constexpr const char* kNameRequired = "Report Name is required to save information";
 
-const std::string& text_of(const FieldValue& v) {
-  static const std::string empty;
-  return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : empty;
-}
-
 // The description of a setup file, up to its first zero: empty when the
 // file is not there, nothing when it cannot be opened.
 std::optional<std::string> stored_description(const std::string& setup_file, int bytes) {
