@@ -280,3 +280,16 @@ TEST_F(EditLines, OpeningAReportPlaysBackWhatACrashCutShort) {
   EXPECT_EQ(run(keys, words), Ended::Replay);
   EXPECT_EQ(testkit::folder_image(rpt), before);
 }
+
+TEST_F(EditLines, TheCodesOfARangeShowTheirTitles) {
+  fx.add_code(testkit::FixtureClient::kLeadSheets, "A", "Cash and equivalents");
+  fx.add_code(testkit::FixtureClient::kLeadSheets, "B", "Receivables");
+  fx.write();
+  const KeyScript& keys =
+      edit("10{ENTER}" + range_line('B', "Cash", {}, {{"A", "B"}}) + "{ENTER}");
+  const std::size_t w = keys.waits() - 1;
+  EXPECT_EQ(testkit::cells(keys.screen(w), 17, 1, 70),
+            "  + A         Cash and equivalents      B         Receivables         ");
+  EXPECT_EQ(testkit::cells(keys.screen(w), 15, 9, 4), "From");
+  EXPECT_EQ(testkit::cells(keys.screen(w), 15, 14, 13), "LS / Sub Code");
+}
