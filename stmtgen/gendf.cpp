@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kNameWidth = 6, kExtensionWidth = 3;
 constexpr const char* kBlankExtensionWord = "~~~";
 constexpr unsigned char kDoubleRule = 205;
-constexpr int kPrintChoice = 3, kResultPrint = 3;
+constexpr int kPrintChoice = 3;
 
 // The logical attributes as pairs of COMMON.SYS colour words (foreground,
 // background).
@@ -177,19 +177,16 @@ void Gendf::main(const std::vector<std::string>& words) {
   session_open_ = false;
   save_mark_ = true;
   command_text_.clear();
-  int result = 0;
   if (take_report_words(words)) {
-    result = run_fsg_menu(2);
+    run_fsg_menu(2);
   } else {
     report_dir_ = data_dir_;
     files_.report_extension = files_.config.ClientExtension.size() > 1
                                   ? files_.config.ClientExtension.substr(1)
                                   : std::string();
-    result = select_report_step(0);
-    if (result != -1) result = run_fsg_menu(0);
+    if (select_report_step(0) != -1) run_fsg_menu(0);
   }
   close_report_session();
-  (void)result;  // the report run comes with Print
   if (data::screen_word(files_.config, data::kStartFlagWord) == 1 ||
       platform::file_exists("REPLAY.EXE") || insert_program_diskette() == 0)
     start_replay();
@@ -252,7 +249,6 @@ int Gendf::run_fsg_menu(int entry) {
         break;
       }
     }
-    if (result == kResultPrint) return result;
   }
 }
 

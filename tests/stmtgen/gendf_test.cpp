@@ -203,3 +203,16 @@ TEST_F(GendfRun, ACodeTypeNamesItselfOnTheStatusLine) {
         << type;
   }
 }
+
+TEST_F(GendfRun, EscOnAnOptionBarIsQuit) {
+  write_config(0);
+  // Esc on the diskette prompt's Continue/Quit bar ends GENDF.
+  KeyScript prompt("0{ESC}");
+  EXPECT_EQ(run(prompt, {"BAL1", "ABC"}), Ended::Returned);
+  // Esc on Select Report's Revise/Continue/Quit bar at start leaves GENDF
+  // without a menu.
+  write_config(1);
+  KeyScript select("{ENTER}BAL1{ENTER}{ENTER}Sheet{ENTER}{ESC}");
+  EXPECT_EQ(run(select), Ended::Replay);
+  for (std::size_t i = 0; i < select.waits(); ++i) EXPECT_FALSE(select.shows(i, kMenuTitle));
+}
