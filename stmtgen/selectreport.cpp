@@ -113,7 +113,7 @@ int Gendf::enter_report_directory(bool& name_kept) {
     if (r == -1) {
       if (report_name_.empty()) messages_.message_box(kNameRequired);
       name_kept = !report_name_.empty();
-      input_.show_field_text(shown, kDirRow, kValueCol);
+      input_.show_field_value(shown, kDirRow, kValueCol, kDirWidth, 'S');
       return r;
     }
     std::string dir = text_of(value);
@@ -178,7 +178,7 @@ int Gendf::enter_report_extension() {
     const int r = input_.qwgets(value, kExtRow, kValueCol, kExtWidth, true, 'S', 'O',
                                 ext.empty() ? std::nullopt : std::optional<std::string_view>(ext));
     if (r == -1) {
-      input_.show_field_text(files_.report_extension, kExtRow, kValueCol);
+      input_.show_field_value(files_.report_extension, kExtRow, kValueCol, kExtWidth, 'S');
       return r;
     }
     ext = std::string(data::trimmed(text_of(value)));
