@@ -3,12 +3,28 @@
 #include "chart/acctmain.h"
 #include "chart/extrals.h"
 #include "leadsheet/leadpost.h"
+#include "stmtgen/gendf.h"
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
+#include "suite/replay.h"
 #include "suite/reports.h"
 #include "yearend/pastyear.h"
 
 namespace kova::suite {
+
+namespace {
+
+// GENDF reads its words, not the chain block.
+class Gendf : public lib::Program {
+ public:
+  void run(lib::ChainBlock&, const std::vector<std::string>& words) override {
+    stmtgen::gendf_main(words);
+  }
+};
+
+std::unique_ptr<lib::Program> make_gendf() { return std::make_unique<Gendf>(); }
+
+}  // namespace
 
 const ProgramEntry* Registry::find(std::string_view name) const {
   for (const ProgramEntry& e : entries_)
@@ -39,6 +55,8 @@ const Registry& suite_registry() {
       {"PASTYEAR", yearend::make_pastyear},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
+      {"GENDF", make_gendf},
+      {"REPLAY", make_replay},
   });
   return registry;
 }
