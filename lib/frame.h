@@ -68,6 +68,12 @@ struct TrapOptions {
   // Error 53 (file not found), when listed: the program's own mend; true
   // retries the failed call, false (or none) makes the error fatal.
   std::function<bool(Frame&)> file_not_found;
+  // Continue in the printer choice first sends a null character to wake
+  // the printer (false: it retries at once).
+  bool printer_wake = true;
+  // Quit or Esc in the printer choice: empty goes back to the menu;
+  // otherwise the screen is cleared, this text shown and the program ends.
+  std::string printer_quit_text;
 };
 
 // Where a program's frame differs from the common one.
