@@ -2,6 +2,7 @@
 
 #include "chart/acctmain.h"
 #include "chart/extrals.h"
+#include "leadsheet/leaddef.h"
 #include "leadsheet/leadpost.h"
 #include "stmtgen/gendf.h"
 #include "suite/kova4.h"
@@ -50,6 +51,7 @@ const Registry& suite_registry() {
       {"KOVA4", make_kova4},
       {"ACCTMAIN", chart::make_acctmain},
       {"EXTRALS", chart::make_extrals},
+      {"LEADDEF", leadsheet::make_leaddef},
       {"LEADPOST", leadsheet::make_leadpost},
       {"REPORTS", make_reports},
       {"PASTYEAR", yearend::make_pastyear},
