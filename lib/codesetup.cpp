@@ -52,7 +52,7 @@ const CodeSetupKind kKinds[] = {
      "L E A D   S H E E T   C O D E   L I S T I N G",
      "Lead Sheet Code      Description             Total:",
      "Lead Sheet Code         Description", "LEADPOST", "LEAD SHEET PROCESSING PROGRAM",
-     " 0. Return to Lead Sheet Menu "},
+     " 0. Return to Lead Sheet Menu ", "U"},
     {"SUB", "LDSHTSUB", headr::Subcodes, 5, "LEAD SHEET SUBCODE SETUP",
      "A D D   L E A D   S H E E T   S U B C O D E",
      "C H A N G E / D E L E T E   L E A D   S H E E T   S U B C O D E", "Subcode           ",
@@ -60,7 +60,7 @@ const CodeSetupKind kKinds[] = {
      "L E A D   S H E E T   S U B C O D E   L I S T I N G",
      "Subcode              Description             Total:",
      "Subcode                 Description", "LEADPOST", "LEAD SHEET PROCESSING PROGRAM",
-     " 0. Return to Lead Sheet Menu "},
+     " 0. Return to Lead Sheet Menu ", "U"},
 };
 
 // The set-up menu's items, as wide as the kind's return item.
@@ -121,7 +121,7 @@ class CodeSetup {
   // The code field with its F1 list; false for Esc.
   bool enter_code(std::string& code);
   void enter_title(std::string& title);
-  int edit(int row, int width, std::string& text, int exit_key);
+  int edit(int row, int width, std::string& text, int exit_key, const char* letter_case = "L");
   void insert(const std::string& code, const std::string& title);
   void remove(std::int64_t n);
 
@@ -194,9 +194,9 @@ void CodeSetup::labels(const std::string& code, const std::string& title) {
            normal());
 }
 
-int CodeSetup::edit(int row, int width, std::string& text, int exit_key) {
+int CodeSetup::edit(int row, int width, std::string& text, int exit_key, const char* letter_case) {
   int status = 0;
-  KEYIN(row, kFieldCol, width, text, "A", "L", 1, block_.KeyinFill, block_.KeyinStayFlag,
+  KEYIN(row, kFieldCol, width, text, "A", letter_case, 1, block_.KeyinFill, block_.KeyinStayFlag,
         block_.NormalFg, block_.NormalBg, exit_key, status);
   return status;
 }
@@ -204,7 +204,7 @@ int CodeSetup::edit(int row, int width, std::string& text, int exit_key) {
 bool CodeSetup::enter_code(std::string& code) {
   for (;;) {
     VIDPRINT("<F1> Help", kCodeRow, kHelpCol, normal());
-    const int status = edit(kCodeRow, kind_.code_width, code, block_.KeyinExitKey);
+    const int status = edit(kCodeRow, kind_.code_width, code, block_.KeyinExitKey, kind_.code_case);
     if (status == 27) return false;
     if (block_.KeyinExitKey > 0 && status == block_.KeyinExitKey) {
       int pick_status = 0;

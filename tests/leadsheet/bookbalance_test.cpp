@@ -156,12 +156,7 @@ TEST_F(BookBalances, AKillAtAnyChangeLeavesTheOldFilesOrTheNew) {
       lib::ChainBlock block = fx.block();
       testing_leadsheet::run_leadpost(block);
     };
-    const auto reopen = [this] {
-      testkit::KeyScript k("");
-      lib::ChainBlock block = fx.block();
-      lib::Frame frame(block);
-      frame.startup();
-    };
+    const auto reopen = [this] { testing_leadsheet::reopen_client(fx); };
     const auto report = testkit::crash_every_point(folder(), op, reopen);
     EXPECT_GT(report.points, 1);
     EXPECT_EQ(report.damaged_at, 0) << report.difference;
