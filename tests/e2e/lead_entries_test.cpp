@@ -1,11 +1,12 @@
-// Lead sheet processing as a new user meets it: a client with two
-// accounts, their book balances, an adjusting entry found with F1 and
+// Lead sheet processing as a new user meets it: a lead sheet code and a
+// subcode set up, two accounts given them, their book balances, an adjusting entry found with F1 and
 // balanced with "?", the posting, the entry's type changed, the entry
 // deleted and a work paper reference set.
 #include <gtest/gtest.h>
 
 #include "data/chart.h"
 #include "data/client.h"
+#include "data/codefile.h"
 #include "data/header.h"
 #include "data/journal.h"
 #include "e2e/run_kova.h"
@@ -38,13 +39,19 @@ class LeadEntries : public ::testing::Test {
 };
 
 TEST_F(LeadEntries, BookBalancesAnEntryItsPostingTypeChangeDeletionAndAWorkPaperReference) {
-  // The client and two accounts without balances.
-  ASSERT_EQ(run("2ABCAcme Ltd{ENTER}123126C121"
-                "1000{ENTER}Cash{ENTER}{ENTER}AC{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}N"
-                "2000{ENTER}Loan{ENTER}{ENTER}LC{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}Q00")
-                .status,
-            3);
+  run("2ABCAcme Ltd{ENTER}123126C0");
   const std::vector<std::string> client = {"--client", ".ABC"};
+  // Lead sheet code A and subcode A1, typed in lower case, through LEADPOST's
+  // items 6 and 7 and back.
+  run("261a{ENTER}Assets{ENTER}Q071a1{ENTER}Assets sub{ENTER}Q0", client);
+  EXPECT_EQ(data("LDSHT.ABC").substr(0, 8), "A Assets");
+  EXPECT_EQ(data("LDSHTSUB.ABC").substr(0, 9), "A1   Asse");
+  // Two accounts of review code 04, whose defaults give them lead sheet A,
+  // given subcode A1, without balances.
+  const std::string fields = "{ENTER}04{ENTER}{ENTER}a1{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}";
+  run("1211000{ENTER}Cash" + fields + "N2000{ENTER}Loan" + fields + "Q00", client);
+  ASSERT_EQ(account(2).LeadSheetCode, "A ");
+  EXPECT_EQ(account(2).Subcode, "A1   ");
   // Book balances +100.00 and -100.00, the accounts not listed.
   run("21{ENTER}10000{ENTER}-10000{ENTER}{ESC}{ESC}N", client);
   EXPECT_EQ(account(1).Book, 10000);
@@ -58,6 +65,9 @@ TEST_F(LeadEntries, BookBalancesAnEntryItsPostingTypeChangeDeletionAndAWorkPaper
   run("23Cx", client);
   EXPECT_EQ(account(1).Adjusted, 12500);
   EXPECT_EQ(account(2).Adjusted, -12500);
+  // Both accounts are on lead sheet A's chain.
+  EXPECT_EQ(kova::data::decode_lead_sheet(data("LDSHT.ABC")).ChainHead, 1);
+  EXPECT_EQ(account(1).LeadSheetLink, 2);
   // A001 becomes T001, then is deleted.
   run("225SA1{ENTER}TC3T1{ENTER}Yx{ESC}0", client);
   const auto header = kova::data::decode_header(data("HEADR.ABC"));
