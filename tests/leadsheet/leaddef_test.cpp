@@ -74,6 +74,9 @@ TEST_F(Leaddef, ACodeAddedGoesInItsPlaceWithTheOthersChainHeadsKept) {
   const auto& at_menu = counts.back();
   EXPECT_EQ(at_menu[data::headr::LeadSheets], 3);
   EXPECT_EQ(at_menu[data::headr::PostingNeeded], 1);
+  // The 2-character codes are found again, however typed.
+  run("", "1c{ENTER}x");
+  EXPECT_GE(testing_leadsheet::wait_showing(*keys, "CODE ALREADY EXISTS"), 0);
 }
 
 TEST_F(Leaddef, ADeletedCodeMovesTheNextRecordsWithTheirChainHeads) {
