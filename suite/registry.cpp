@@ -2,6 +2,7 @@
 
 #include "chart/acctmain.h"
 #include "leadsheet/leadpost.h"
+#include "leadsheet/leadprnt.h"
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
 #include "suite/reports.h"
@@ -33,6 +34,7 @@ const Registry& suite_registry() {
       {"KOVA4", make_kova4},
       {"ACCTMAIN", chart::make_acctmain},
       {"LEADPOST", leadsheet::make_leadpost},
+      {"LEADPRNT", leadsheet::make_leadprnt},
       {"REPORTS", make_reports},
       {"PASTYEAR", yearend::make_pastyear},
       {"QUICK", make_quick},
