@@ -70,7 +70,6 @@ void Leadprnt::menu() {
       case 9:
         return;
       case 1:
-        frame().title = "L E A D   S H E E T   R E P O R T S";
         trial_balance(frame(), files_);
         break;
       case 4:
