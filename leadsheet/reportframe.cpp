@@ -410,18 +410,24 @@ void LeadReport::journal_rows(const JournalTable& table, double adjusted, double
   }
 }
 
-void LeadReport::print_line_amounts(const LineSums& sums, const JournalTable& table,
-                                    const std::string& remarks) {
+LeadReport::LineAmounts LeadReport::add_to_totals(const LineSums& sums, const JournalTable& table) {
   const double column1 = table.sum(1), column2 = table.sum(2) + table.unshown_column2;
-  const double adjusted = sums.book + column1, final_amount = adjusted + column2;
-  out_.print(amount_cell(Cell::A15, sums.prior));
-  out_.print(amount_cell(Cell::A15, sums.book));
+  const LineAmounts a{sums.book + column1, sums.book + column1 + column2};
   totals[0] += sums.prior;
   totals[1] += sums.book;
   totals[2] += column1;
-  totals[3] += adjusted;
+  totals[3] += a.adjusted;
   totals[4] += column2;
-  totals[5] += final_amount;
+  totals[5] += a.final_amount;
+  return a;
+}
+
+void LeadReport::print_line_amounts(const LineSums& sums, const JournalTable& table,
+                                    const std::string& remarks) {
+  const LineAmounts a = add_to_totals(sums, table);
+  const double adjusted = a.adjusted, final_amount = a.final_amount;
+  out_.print(amount_cell(Cell::A15, sums.prior));
+  out_.print(amount_cell(Cell::A15, sums.book));
   if (table.rows() == 0) {
     out_.at(86, amount_cell(Cell::A15, adjusted));
     if (options_.balance != 1) out_.at(118, amount_cell(Cell::W13, final_amount));
@@ -494,10 +500,9 @@ bool LeadReport::screen_line(const std::string& reference, const std::string& ti
                              const LineSums& sums, const JournalTable& table,
                              const std::string& remarks) {
   const bool first = options_.balance == 1;
-  const double column1 = table.sum(1), column2 = table.sum(2) + table.unshown_column2;
-  const double adjusted = sums.book + column1;
+  const LineAmounts a = add_to_totals(sums, table);
   const auto& shown = table.columns[first ? 0 : 1];
-  const double third = first ? adjusted : adjusted + column2;
+  const double third = first ? a.adjusted : a.final_amount;
   screen_row(line_count + 7, reference, 1);
   screen_row(line_count + 7, data::padded(title, 18), 10);
   screen_row(line_count + 7, amount_cell(Cell::S16, first ? sums.book : sums.stored_adjusted), 28);

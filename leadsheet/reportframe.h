@@ -195,7 +195,8 @@ class LeadReport {
 
   // Screen: the title lines and the column header; line count 0.
   void screen_page();
-  // Screen: one report line; false when the user quit at the paging.
+  // Screen: one report line (T1-T6 take its amounts); false when the user
+  // quit at the paging.
   bool screen_line(const std::string& reference, const std::string& title, const LineSums& sums,
                    const JournalTable& table, const std::string& remarks);
   // Screen: the totals block; false when the user quit at the paging.
@@ -218,6 +219,12 @@ class LeadReport {
   int heading_lines = 10;
 
  private:
+  // The adjusted and final amounts of a line, added with its other
+  // amounts to T1-T6.
+  struct LineAmounts {
+    double adjusted, final_amount;
+  };
+  LineAmounts add_to_totals(const LineSums& sums, const JournalTable& table);
   void journal_rows(const JournalTable& table, double adjusted, double final_amount);
   void screen_row(int row, const std::string& text, int column);
   void page_overflow();
