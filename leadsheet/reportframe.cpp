@@ -161,7 +161,7 @@ std::optional<TrialBalanceOptions> trial_balance_options(lib::Frame& frame, bool
       lib::VIDPRINT(std::string(45, ' '), 20, 1, frame.normal_attr());
       continue;
     }
-    const bool ranged = answers[2] == "L" && !subcode_report
+    const bool ranged = answers[2] == "L"
                             ? lead_sheet_range(frame, o.from, o.to)
                             : account_range(frame, o.from, o.to);
     if (!ranged) return std::nullopt;

@@ -7,6 +7,7 @@
 #include "leadprnt_fixture.h"
 #include "data/fields.h"
 #include "platform/doserror.h"
+#include "testkit/filesize_limit.h"
 #include "testkit/polling_keys.h"
 
 using namespace kova;
@@ -186,6 +187,22 @@ TEST_F(Leadprnt, PrinterFaultsWhilePrinting) {
 
 // A fault at the last lines of the report, and a damaged chain whose
 // message after the report leaves row 22 as the printer's Continue left it.
+// LPT1 as a file on a disk that fills up: the printer choice, not a hang.
+TEST_F(Leadprnt, AFullDiskUnderThePrinterFileReachesThePrinterChoice) {
+  const auto file = fx.drives().home() / "LPT1.PRN";
+  platform::set_printer(platform::make_file_printer(file.string()));
+  lib::ChainBlock block = session();
+  testkit::KeyScript keys(std::string(kDefaultPrint) + "Q");
+  {
+    const testkit::FileSizeLimit full(1000);
+    EXPECT_TRUE(run(block).script_ended);
+  }
+  ASSERT_EQ(keys.waits(), 4u);
+  EXPECT_TRUE(keys.shows(2, "PAPER IS JAMMED OR PRINTER IS OFF-LINE"));
+  EXPECT_TRUE(keys.shows(3, kMenu));
+  EXPECT_LE(std::filesystem::file_size(file), 1000u);
+}
+
 TEST_F(Leadprnt, ContinueAfterAPrinterFaultShowsThePrintingLineOnRow22) {
   std::string chart = testkit::read_host_file(fx.host("CHART"));
   data::put_int16(chart, 130, 1);
