@@ -228,4 +228,30 @@ TEST_F(TrialBalance, OnTheScreen) {
   EXPECT_EQ(printer->output, "");
 }
 
+
+// 24 lines of two printed lines fill the page to line 58; the next line's
+// fourth row passes line 60 after its adjusting entry, and goes on after
+// the form feed and the new page heading.
+TEST_F(TrialBalance, ARowThatPassesLine60GoesOnOnTheNewPage) {
+  for (int i = 0; i < 24; ++i) fx.add_account(std::to_string(1000 + i), "Account", "AC", "", "", 100);
+  fx.add_account("2000", "Entries", "AC", "", "", 0);
+  fx.add_account("3000", "Balance", "LC", "", "", -2400);
+  for (int e = 1; e <= 4; ++e)
+    fx.add_entry(data::entry_number('A', e), {{"2000", 100.0 * e}, {"3000", -100.0 * e}});
+  testkit::write_posted(fx);
+  print(options_keys('P', '2', 'A') + "{ENTER}");
+  const auto lines = printed();
+  const auto fourth = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find('\f') != std::string::npos;
+  });
+  ASSERT_NE(fourth, lines.end());
+  // The form feed stands right after the row's column 1, and the heading's
+  // first blank line ends it.
+  EXPECT_EQ(*fourth, std::string(66, ' ') + " 004          4.00          10.00 \f");
+  EXPECT_EQ(*(fourth + 2), std::string(58, ' ') + "FIXTURE CLIENT");
+  EXPECT_EQ(*(fourth + 8), std::string(131, '-'));
+  EXPECT_EQ(*(fourth + 10), std::string(117, ' ') + "          10 ");
+  EXPECT_EQ(cols(*(fourth + 12), 1, 8), "3000    ");
+}
+
 }  // namespace
