@@ -33,7 +33,7 @@ class Leadprnt : public lib::MenuProgram {
     o.trap.retry_row = 25;
     o.trap.drive_not_ready_text = "INSERT DATA DISKETTE IN DRIVE B";
     o.trap.printing_line_row = 22;
-    o.trap.printer_wakeup = false;
+    o.trap.printer_wake = false;
     o.trap.session_ended_first = true;
     o.startup_sets_block = false;
     o.startup_sets_printer_width = true;

@@ -67,15 +67,19 @@ struct TrapOptions {
   bool printer_continue_first = false;
   // What an open drive (error 71) tells.
   std::string drive_not_ready_text = "INSERT DISKETTE OR CLOSE DRIVE DOOR";
-  // The printer's Continue: the row of " Press <Esc> to Quit Printing ", and
-  // whether a null character wakes the printer before the failed call again.
+  // The row of " Press <Esc> to Quit Printing " after the printer's Continue.
   int printing_line_row = 12;
-  bool printer_wakeup = true;
   // The fatal end shows "KOVA/LDG Session ended" before KQUIT runs.
   bool session_ended_first = false;
   // Error 53 (file not found), when listed: the program's own mend; true
   // retries the failed call, false (or none) makes the error fatal.
   std::function<bool(Frame&)> file_not_found;
+  // Continue in the printer choice first sends a null character to wake
+  // the printer (false: it retries at once).
+  bool printer_wake = true;
+  // Quit or Esc in the printer choice: empty goes back to the menu;
+  // otherwise the screen is cleared, this text shown and the program ends.
+  std::string printer_quit_text;
 };
 
 // Where a program's frame differs from the common one.

@@ -1,6 +1,7 @@
 #include "suite/registry.h"
 
 #include "chart/acctmain.h"
+#include "chart/extrals.h"
 #include "leadsheet/leadpost.h"
 #include "leadsheet/leadprnt.h"
 #include "suite/kova4.h"
@@ -33,6 +34,7 @@ const Registry& suite_registry() {
   static const Registry registry({
       {"KOVA4", make_kova4},
       {"ACCTMAIN", chart::make_acctmain},
+      {"EXTRALS", chart::make_extrals},
       {"LEADPOST", leadsheet::make_leadpost},
       {"LEADPRNT", leadsheet::make_leadprnt},
       {"REPORTS", make_reports},
