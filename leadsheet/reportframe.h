@@ -208,13 +208,16 @@ class LeadReport {
   // final.
   std::array<double, 6> totals{};
   int line_count = 0;
-  // The title lines of the printed heading, each centred (or at its own
-  // column when it is given one).
+  // The title lines of the printed heading after the client name, without
+  // their trailing blanks: centred (halves to even), or at (W - length) / 2
+  // (column 1 for 0) as the range line stands.
   struct TitleLine {
     std::string text;
     bool centred = true;
   };
   std::vector<TitleLine> title_lines;
+  // The report's page width without a second journal column, and the line
+  // count after its heading.
   int narrow_width = 97;
   int heading_lines = 10;
 
