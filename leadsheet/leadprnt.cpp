@@ -1,6 +1,7 @@
 #include "leadsheet/leadprnt.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "leadsheet/reportframe.h"
@@ -46,9 +47,12 @@ class Leadprnt : public lib::MenuProgram {
 
  private:
   // Chains to LEADDEF for the memo report ("MM") or the running P&L ("P").
+  // A chain that comes back leaves the hand-over string as it was, so that
+  // no stale task travels on to LEADPOST and beyond.
   void leaddef(const char* handover, const char* title) {
-    block().HandOver = handover;
+    const std::string kept = std::exchange(block().HandOver, handover);
     frame().KCHAIN(title, "LEADDEF");
+    block().HandOver = kept;
   }
 
   ReportHandles files_;

@@ -79,13 +79,17 @@ TEST_F(Leadprnt, MemoReportAndRunningPandLChainToLeaddef) {
       EXPECT_EQ(block.HandOver, handover) << item;
     }
   }
-  // Without LEADDEF the chain comes back and the menu goes on.
+  // Without LEADDEF the chain comes back and the menu goes on; leaving
+  // then takes the hand-over string on as it came, not "P".
+  const Installed installed(fx, {"LEADPOST"});
   lib::ChainBlock block = session();
-  testkit::KeyScript keys("4Q");
-  EXPECT_TRUE(run(block).script_ended);
+  block.HandOver = "SOMETHING";
+  testkit::KeyScript keys("8Q0");
+  EXPECT_EQ(run(block).chained_to, "LEADPOST");
   ASSERT_EQ(keys.waits(), 3u);
   EXPECT_TRUE(keys.shows(1, "Program file 'LEADDEF.EXE' not found."));
   EXPECT_TRUE(keys.shows(2, kMenu));
+  EXPECT_EQ(block.HandOver, "SOMETHING");
 }
 
 TEST_F(Leadprnt, TheReportsOfTheNextIssueShowTheMenuAgain) {
