@@ -100,13 +100,22 @@ TEST_F(Leadprnt, TheReportsOfTheNextIssueShowTheMenuAgain) {
   for (std::size_t w = 0; w < 6; ++w) EXPECT_TRUE(keys.shows(w, kMenu)) << w;
 }
 
+// Answers revised, then Esc: nothing printed, and the next options screen
+// starts from the defaults again.
 TEST_F(Leadprnt, EscOnTheOptionsScreenPrintsNothing) {
   lib::ChainBlock block = session();
-  testkit::KeyScript keys("1{ESC}");
+  testkit::KeyScript keys(options_keys('S', '3', 'A') + "{ESC}1");
   EXPECT_TRUE(run(block).script_ended);
-  ASSERT_EQ(keys.waits(), 3u);
+  ASSERT_EQ(keys.waits(), 9u);
   EXPECT_TRUE(keys.shows(1, "W O R K I N G   T R I A L   B A L A N C E"));
-  EXPECT_TRUE(keys.shows(2, kMenu));
+  EXPECT_EQ(keys.row(6, 6), "Do you want the report listed on the Screen or Printer? (S/P) S");
+  EXPECT_TRUE(keys.shows(7, kMenu));
+  const std::pair<int, const char*> defaults[] = {
+      {6, "Do you want the report listed on the Screen or Printer? (S/P) P"},
+      {12, "  Your Selection Please: 2"},
+      {15, "Account number or Lead Sheet totals? (A/L) L"},
+      {18, "Do you want a partial printout? (Y/N) N"}};
+  for (const auto& [row, text] : defaults) EXPECT_EQ(keys.row(8, row), text);
   EXPECT_EQ(printer->output, "");
 }
 
