@@ -61,6 +61,16 @@ struct TrapOptions {
 // Where a program's frame differs from the common one.
 struct FrameOptions {
   TrapOptions trap;
+  // A program that opens no client at start-up: the trap is installed
+  // before the start marker is checked, then only the chart header is read
+  // (after a change a crash cut short is undone) and the printer line width
+  // set; the cursor, `HandOver`, `ClientName` and the dates stay as the
+  // block brought them.
+  bool header_only_startup = false;
+  // What PRESSANYKEY shows behind its message.
+  std::string press_any_key = "          Press any key ";
+  // CLREOL blanks up to column 79 (false: up to column 80).
+  bool clreol_to_79 = false;
 };
 
 // The program switch of a program: the main-menu choice that is the program
@@ -142,7 +152,9 @@ class Frame {
   // trap and the backup reminder, reads the client record and the chart
   // header (sets `ClientName` and the date fields), switches the cursor off,
   // sets the printer line width to 254, and returns `HandOver` as it came
-  // (which the program acts on), leaving it cleared.
+  // (which the program acts on), leaving it cleared. FrameOptions can make
+  // it the start-up of a program that opens no client (it then returns an
+  // empty text).
   std::string startup();
   // The error trap alone, for a program that fills the block itself (the
   // suite's start-up). Removed again with the frame.
@@ -174,7 +186,7 @@ class Frame {
   std::uint8_t emphasis_attr() const;
 
   // Screen helpers.
-  void CLREOL();                                // blanks from the cursor to column 80
+  void CLREOL();                                // blanks from the cursor to column 80 (or 79)
   void RESTORECURSOR(bool cursor_on = false);   // cursor to row, col (and on)
   void PRESSANYKEY(const std::string& text);    // line 23, beep, one key
   void CENTREMSG(const std::string& text);      // centred on the frame's row
@@ -221,6 +233,8 @@ class Frame {
  private:
   void set_client_name();
   void check_chart();
+  void install_reminder();
+  void header_only_startup();
 
   ChainBlock& block_;
   FrameOptions options_;

@@ -1,6 +1,7 @@
 #include "suite/registry.h"
 
 #include "chart/acctmain.h"
+#include "reports/tev.h"
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
 #include "suite/reports.h"
@@ -31,6 +32,7 @@ const Registry& suite_registry() {
       {"KOVA4", make_kova4},
       {"ACCTMAIN", chart::make_acctmain},
       {"REPORTS", make_reports},
+      {"TEV", reports::make_tev},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
   });
