@@ -71,6 +71,7 @@ class TevClient : public testing_output::OutputClient {
     const testing_chart::Outcome out = testing_chart::run_program(*program, block);
     screens.clear();
     for (std::size_t i = 0; i < script.waits(); ++i) screens.push_back(script.screen(i));
+    last_screen = platform::video();
     log = nullptr;
     return out;
   }
@@ -81,6 +82,11 @@ class TevClient : public testing_output::OutputClient {
     return false;
   }
   std::string row(std::size_t wait, int r) const { return testkit::row_trimmed(screens.at(wait), r); }
+  bool last_screen_shows(const std::string& text) const {
+    for (int r = 1; r <= 25; ++r)
+      if (testkit::row_trimmed(last_screen, r).find(text) != std::string::npos) return true;
+    return false;
+  }
   // The first wait whose screen shows the text, or -1.
   int first_showing(const std::string& text) const {
     for (std::size_t i = 0; i < screens.size(); ++i)
@@ -90,6 +96,7 @@ class TevClient : public testing_output::OutputClient {
 
   lib::ChainBlock block;
   std::vector<platform::Video> screens;
+  platform::Video last_screen;  // as the run left it
   testkit::KeyScript* log = nullptr;
 };
 

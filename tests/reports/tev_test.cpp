@@ -268,3 +268,49 @@ TEST_F(Tev, PaperOutDuringReportOneContinueOrQuit) {
   // Report 1 had begun: report 2 is offered.
   EXPECT_TRUE(keys.shows(4, "Do you want the report listed"));
 }
+
+TEST_F(Tev, ReportTwoTakesTheThresholdOfPercentSysAndTheLastBalances) {
+  c.trading(11250);  // days sales in receivables 11.11% above the estimate
+  c.fx.write_program_file("PERCENT.SYS", "12.5\r\n");
+  platform::FakePrinter& printer = testing_output::fake_printer();
+  // Revise, Esc at the device letter, Continue: the printer as before.
+  c.run("1RS3Cx" "2R{ESC}C" "0");
+  auto lines = prn_lines(printer.output());
+  ASSERT_EQ(lines.size(), 13u);  // nothing beyond 12.5%
+  EXPECT_EQ(lines[4].substr(lines[4].size() - 17), "TAX BALANCES     ");
+  EXPECT_EQ(lines[7], std::string(54, ' ') + "Variances of + or - 12.5%");
+  c.fx.write_program_file("PERCENT.SYS", "10\r\n");
+  c.run("1RS{ENTER}Cx" "2RTCREP2{ENTER}" "0");
+  lines = prn_lines(c.prn("REP2"));
+  ASSERT_GE(lines.size(), 15u);
+  EXPECT_EQ(lines[12], " 2. Days Sales in Receivables  11.11 %");
+  EXPECT_EQ(lines[14].substr(0, 60), "Confirm large customer balances and review the aged trial ba");
+}
+
+TEST_F(Tev, AMissingPercentOrArcomsEndsTheSessionWithTheFatalReport) {
+  c.trading(20000);
+  std::filesystem::remove(c.fx.program_host("PERCENT.SYS"));
+  EXPECT_TRUE(c.run("").ended);
+  EXPECT_TRUE(c.last_screen_shows("ERROR   53  error line  100"));
+  for (const auto& f : reports::tev_program_files()) c.fx.write_program_file(f.name, f.bytes);
+  std::filesystem::remove(c.fx.program_host("ARCOMS.SYS"));
+  EXPECT_TRUE(c.run("1RS{ENTER}Cx2RTCREP2{ENTER}x").ended);
+  EXPECT_TRUE(c.last_screen_shows("ERROR   53  error line  5000"));
+  EXPECT_TRUE(c.last_screen_shows("KOVA/LDG Session ended"));
+}
+
+TEST_F(Tev, ABlankNameAndAShortClientRecordReadAsBlanks) {
+  c.trading();
+  c.fx.write();
+  testkit::write_host_file(c.fx.host("CLIEN"), std::string(40, ' ') + "123") ;
+  lib::ChainBlock b = c.fx.block();
+  testkit::KeyScript keys("1RS{ENTER}Cx0");
+  auto tev = reports::make_tev();
+  testing_chart::run_program(*tev, b);
+  EXPECT_EQ(b.ClientName, "");
+  EXPECT_EQ(b.ClientCode3, "   ");
+  // The report runs; its dates are blank.
+  ASSERT_GE(keys.waits(), 6u);
+  EXPECT_EQ(keys.row(5, 7), "Analytical Ratio               " + std::string(11, ' ') +
+                                "     /  /       /  /    (Act-Est)");
+}
