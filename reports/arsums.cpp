@@ -1,6 +1,10 @@
 #include "reports/arsums.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "data/fields.h"
 
 namespace kova::reports {
 
@@ -45,33 +49,47 @@ double ReviewYearSums::sum(std::initializer_list<int> codes, int year) const {
   return total;
 }
 
-void add_account(ReviewYearSums& sums, const data::ChartRecord& rec, BalanceType type) {
-  const int row = ar_code_index(rec.ReviewCode);
+void add_account(ReviewYearSums& sums, std::string_view record, BalanceType type) {
+  namespace at = data::chart_offsets;
+  const int row = ar_code_index(record.substr(at::ReviewCode, 2));
   if (row == 0) return;
   YearValues& years = sums.sums[static_cast<std::size_t>(row - 1)];
+  auto amount = [record](std::size_t offset) { return data::get_amount(record, offset); };
   switch (type) {
     case BalanceType::Adjusted:
       // Year 1 is history year 6, year 6 history year 1.
-      for (int k = 1; k <= 6; ++k) years[static_cast<std::size_t>(6 - k)] += rec.History[k - 1];
-      years[kCurrentYear - 1] += rec.Adjusted;
+      for (std::size_t k = 1; k <= 6; ++k)
+        years[6 - k] += amount(at::History + data::kMbfSize * (k - 1));
+      years[kCurrentYear - 1] += amount(at::Adjusted);
       break;
     case BalanceType::Report:
-      years[kLastYear - 1] += rec.ReportHistory;
-      years[kCurrentYear - 1] += rec.Report;
+      years[kLastYear - 1] += amount(at::ReportHistory);
+      years[kCurrentYear - 1] += amount(at::Report);
       break;
     case BalanceType::Tax:
-      years[kLastYear - 1] += rec.TaxHistory;
-      years[kCurrentYear - 1] += rec.Tax;
+      years[kLastYear - 1] += amount(at::TaxHistory);
+      years[kCurrentYear - 1] += amount(at::Tax);
       break;
   }
 }
 
-ReviewYearSums ARSUMS(const data::ChartReader& chart, std::int64_t accounts, BalanceType type) {
+ReviewYearSums ARSUMS(const platform::RecordFile& chart, std::int64_t accounts, BalanceType type) {
+  // Records are read a block at a time, each block summed while it is
+  // still in the processor's cache.
+  constexpr std::int64_t kBlock = 256;
+  constexpr auto kLength = static_cast<std::size_t>(data::kChartRecordLength);
   ReviewYearSums sums;
-  data::ChartRecord rec;
-  for (std::int64_t n = 1; n <= accounts; ++n) {
-    chart.READCHART(n, rec);
-    add_account(sums, rec, type);
+  for (std::int64_t first = 1; first <= accounts; first += kBlock) {
+    const std::int64_t count = std::min(kBlock, accounts - first + 1);
+    const std::string bytes = chart.get_range(first, count);
+    for (std::size_t at = 0; at < static_cast<std::size_t>(count) * kLength; at += kLength) {
+      const std::string_view stored =
+          at < bytes.size() ? std::string_view(bytes).substr(at, kLength) : std::string_view();
+      if (stored.size() == kLength)
+        add_account(sums, stored, type);
+      else
+        add_account(sums, data::completed(stored, data::empty_chart_record()), type);
+    }
   }
   return sums;
 }

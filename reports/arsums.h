@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "data/chart.h"
+#include "platform/dos.h"
 
 namespace kova::reports {
 
@@ -44,12 +45,12 @@ struct ReviewYearSums {
   double sum(std::initializer_list<int> codes, int year) const;
 };
 
-// Adds one account's balances of the balance type to the sums of its
-// review code; a code outside the table adds nothing.
-void add_account(ReviewYearSums& sums, const data::ChartRecord& rec, BalanceType type);
-// ARSUMS: every chart record 1 to `accounts` summed; records the chart
-// does not hold count as empty ones.
-ReviewYearSums ARSUMS(const data::ChartReader& chart, std::int64_t accounts, BalanceType type);
+// Adds the balances of the balance type of one full stored chart record to
+// the sums of its review code; a code outside the table adds nothing.
+void add_account(ReviewYearSums& sums, std::string_view record, BalanceType type);
+// ARSUMS: every record 1 to `accounts` of the open chart summed; records
+// the chart does not hold count as empty ones.
+ReviewYearSums ARSUMS(const platform::RecordFile& chart, std::int64_t accounts, BalanceType type);
 
 // Total assets of a year: codes "02" to "22".
 double total_assets(const ReviewYearSums& sums, int year);

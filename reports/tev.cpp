@@ -161,7 +161,7 @@ void Tev::run_ratios(TevSetup& setup) {
     const lib::Routine routine(3000);
     const platform::RecordFile chart(lib::data_file_name(block(), "CHART"),
                                      data::kChartRecordLength);
-    sums = ARSUMS(data::ChartReader(chart), frame().header()[data::headr::Accounts],
+    sums = ARSUMS(chart, frame().header()[data::headr::Accounts],
                   balance_type());
   }
   const int prior_years = prior_year_count(sums);

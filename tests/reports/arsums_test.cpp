@@ -13,7 +13,7 @@ using reports::YearValues;
 
 namespace {
 
-data::ChartRecord account(const std::string& code) {
+data::ChartRecord chart_account(const std::string& code) {
   data::ChartRecord rec;
   rec.ReviewCode = code;
   for (int k = 1; k <= 6; ++k) rec.History[static_cast<std::size_t>(k - 1)] = k;
@@ -24,6 +24,8 @@ data::ChartRecord account(const std::string& code) {
   rec.TaxHistory = 11;
   return rec;
 }
+
+std::string account(const std::string& code) { return data::encode_chart(chart_account(code)); }
 
 // Sums with the given code sums in one year.
 ReviewYearSums year_sums(int year, std::initializer_list<std::pair<int, double>> codes) {
@@ -73,19 +75,18 @@ TEST(ArSums, CodesOutsideTheTableAddNothingAndTheOthersKeepTheirOwnSums) {
 
 TEST(ArSums, EveryRecordUpToTheCountIsSummedAndMissingOnesReadEmpty) {
   testkit::TempDrives drives;
-  data::ChartRecord deleted = account("02");
+  data::ChartRecord deleted = chart_account("02");
   deleted.AccountNumber = "~DELETED";  // no test of the account: it counts
   // A last record cut short: its review code is there, its balances are not.
   testkit::write_host_file(drives.host('C', "CHART.ABC"),
-                           data::encode_chart(account("02")) + data::encode_chart(deleted) +
-                               data::encode_chart(account("06")).substr(0, 40));
+                           data::encode_chart(chart_account("02")) + data::encode_chart(deleted) +
+                               data::encode_chart(chart_account("06")).substr(0, 40));
   const platform::RecordFile chart("C:\\CHART.ABC", data::kChartRecordLength);
-  const data::ChartReader reader(chart);
-  const ReviewYearSums s = reports::ARSUMS(reader, 50, BalanceType::Adjusted);
+  const ReviewYearSums s = reports::ARSUMS(chart, 50, BalanceType::Adjusted);
   EXPECT_EQ(s.of(2, 7), 14);
   EXPECT_EQ(s.of(2, 1), 12);
   EXPECT_EQ(s.of(6, 7), 0);
-  EXPECT_EQ(reports::ARSUMS(reader, 1, BalanceType::Adjusted).of(2, 7), 7);
+  EXPECT_EQ(reports::ARSUMS(chart, 1, BalanceType::Adjusted).of(2, 7), 7);
 }
 
 TEST(ArSums, PriorYearCountStopsAtTheFirstYearWithoutTotalAssets) {
