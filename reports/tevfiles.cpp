@@ -12,7 +12,7 @@ struct CommentBlock {
 
 const CommentBlock kBlocks[] = {
     {"01- Current ratio below the estimate",
-     {"Compare current liabilities with the prior year and look for new short-term debt.",
+     {"Compare current liabilities with last year and look for new short-term debt.",
       "Test the classification of debt due within one year and of long-term assets.",
       "Review cash and receivables for overstated allowances or unrecorded receipts."}},
     {"01+ Current ratio above the estimate",
@@ -38,7 +38,7 @@ const CommentBlock kBlocks[] = {
       "Test the cut-off of sales and the completeness of recorded revenue.",
       "Look for inventory losses or write-downs charged to cost of sales."}},
     {"04+ Gross profit percentage above the estimate",
-     {"Test sales for fictitious or early revenue and review credit notes issued later.",
+     {"Test sales for fictitious or early revenue; review credit notes issued later.",
       "Check that all purchases and freight costs are recorded in cost of sales.",
       "Review the inventory count for overstated closing inventory."}},
     {"05- Days payable outstanding below the estimate",
