@@ -48,8 +48,8 @@ constexpr const char* kReportFirst =
 // The report of a set-up.
 enum class Mode { Variance, Comment };
 
-// Words of the option screens' bar.
-constexpr int kRevise = 1, kContinue = 2;
+// The second word of the option screens' bar "Revise  Continue".
+constexpr int kContinue = 2;
 
 class Tev : public lib::MenuProgram {
  protected:
@@ -114,7 +114,7 @@ void Tev::menu() {
           !lib::POSTCAUTION("0", b.NormalFg, b.NormalBg))
         continue;
       VARSETUP(Mode::Variance);
-    } else {
+    } else if (choice == kCommentsItem) {
       frame().SHOWTITLE(kCommentsTitle);
       if (report_done_) {
         VARSETUP(Mode::Comment);
