@@ -314,3 +314,51 @@ TEST_F(Tev, ABlankNameAndAShortClientRecordReadAsBlanks) {
   EXPECT_EQ(keys.row(5, 7), "Analytical Ratio               " + std::string(11, ' ') +
                                 "     /  /       /  /    (Act-Est)");
 }
+
+TEST_F(Tev, TheMenuRemembersTheItemChosenLastAndAStartNotPassedEndsAtOnce) {
+  c.trading();
+  c.run("2x{ESC}");
+  ASSERT_EQ(c.screens.size(), 3u);
+  // The bar stands on the item chosen: at entry item 1, after the refusal item 2.
+  const int menu_attr = platform::attribute(c.block.MenuFg, c.block.MenuBg);
+  const int bar_of = [&] {
+    for (int r = 1; r <= 25; ++r)
+      if (testkit::row_trimmed(c.screens[0], r).find(" 1. Analytical Ratios") != std::string::npos)
+        return r;
+    return 0;
+  }();
+  ASSERT_GT(bar_of, 0);
+  const int col = static_cast<int>(testkit::row_trimmed(c.screens[0], bar_of).find(" 1. ")) + 1;
+  EXPECT_NE(testkit::attr_of(c.screens[0], bar_of, col, 10), menu_attr);
+  EXPECT_EQ(testkit::attr_of(c.screens[0], bar_of + 1, col, 10), menu_attr);
+  EXPECT_EQ(testkit::attr_of(c.screens[2], bar_of, col, 10), menu_attr);
+  EXPECT_NE(testkit::attr_of(c.screens[2], bar_of + 1, col, 10), menu_attr);
+
+  c.fx.write();
+  lib::ChainBlock b = c.fx.block();
+  b.StartMarker = "";
+  testkit::KeyScript keys("0");
+  auto tev = reports::make_tev();
+  EXPECT_TRUE(testing_chart::run_program(*tev, b).ended);
+  EXPECT_EQ(keys.waits(), 0u);
+}
+
+TEST_F(Tev, AFileNameOutsideTheNameRuleIsAskedAgain) {
+  c.trading();
+  c.run("1RT{ENTER}CA.B{ENTER}GOOD{ENTER}x0");
+  EXPECT_FALSE(c.prn("GOOD").empty());
+  EXPECT_EQ(c.last_screen.beeps(), 1);
+}
+
+TEST_F(Tev, AShortChartHeaderReadsAsZerosAndACountAboveTheChartAsEmptyRecords) {
+  c.trading();
+  c.fx.write();
+  // The header holds the account count alone, 40 accounts for the 5 there.
+  testkit::write_host_file(c.fx.host("HEADR"), std::string("\x28\x00", 2));
+  lib::ChainBlock b = c.fx.block();
+  testkit::KeyScript keys("1RS{ENTER}Cx0");
+  auto tev = reports::make_tev();
+  EXPECT_EQ(testing_chart::run_program(*tev, b).chained_to, "REPORTS");
+  ASSERT_GE(keys.waits(), 6u);
+  EXPECT_EQ(keys.row(5, 11), kScreenLines[6]);  // no caution: the posting flag reads 0
+}
