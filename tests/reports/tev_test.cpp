@@ -285,6 +285,9 @@ TEST_F(Tev, ReportTwoTakesTheThresholdOfPercentSysAndTheLastBalances) {
   ASSERT_GE(lines.size(), 15u);
   EXPECT_EQ(lines[12], " 2. Days Sales in Receivables  11.11 %");
   EXPECT_EQ(lines[14].substr(0, 60), "Confirm large customer balances and review the aged trial ba");
+  // After a spreadsheet run the kept variances are percentages too.
+  c.run("1RL{ENTER}CSHEET{ENTER}x" "2RTCREP2{ENTER}Y" "0");
+  EXPECT_EQ(prn_lines(c.prn("REP2")).at(12), " 2. Days Sales in Receivables  11.11 %");
 }
 
 TEST_F(Tev, AMissingPercentOrArcomsEndsTheSessionWithTheFatalReport) {
