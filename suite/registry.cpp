@@ -1,10 +1,12 @@
 #include "suite/registry.h"
 
 #include "chart/acctmain.h"
+#include "leadsheet/leadpost.h"
 #include "reports/tev.h"
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
 #include "suite/reports.h"
+#include "yearend/pastyear.h"
 
 namespace kova::suite {
 
@@ -31,8 +33,10 @@ const Registry& suite_registry() {
   static const Registry registry({
       {"KOVA4", make_kova4},
       {"ACCTMAIN", chart::make_acctmain},
+      {"LEADPOST", leadsheet::make_leadpost},
       {"REPORTS", make_reports},
       {"TEV", reports::make_tev},
+      {"PASTYEAR", yearend::make_pastyear},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
   });
