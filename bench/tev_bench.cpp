@@ -19,8 +19,8 @@ constexpr const char* kChart = "CHART.ABC";
 
 // Accounts spread over the review codes of the table and a few others.
 std::string tev_chart() {
-  static const char* codes[] = {"02", "04", "06", "10", "22", "24", "32", "36", "42",
-                                "60", "66", "70", "76", "91", "  ", "51"};
+  static const char* codes[] = {"02", "04", "06", "10", "22", "24", "32", "36",
+                                "42", "60", "66", "70", "76", "91", "  ", "51"};
   std::string image;
   image.reserve(static_cast<std::size_t>(kAccounts) * data::kChartRecordLength);
   for (int i = 0; i < kAccounts; ++i) {

@@ -13,8 +13,9 @@ namespace kova::reports {
 namespace {
 
 const std::string kLabels[kRatios] = {
-    " 1. Current Ratio            ", " 2. Days Sales in Receivables", " 3. Days Cost of Sales in Inv",
-    " 4. Gross Profit Percentage  ", " 5. Days Payable Outstanding ", " 6. Altman Z-score           ",
+    " 1. Current Ratio            ", " 2. Days Sales in Receivables",
+    " 3. Days Cost of Sales in Inv", " 4. Gross Profit Percentage  ",
+    " 5. Days Payable Outstanding ", " 6. Altman Z-score           ",
 };
 constexpr int kZScore = 6;
 // A Z-score below 2.6, taken at 32-bit precision, is low; one of 4 or more
@@ -40,7 +41,8 @@ double leading_number(std::string_view text) {
     while (i < text.size() && is_digit(text[i])) number += text[i++];
   }
   if (number.find_first_of("0123456789") == std::string::npos) return 0;
-  if (i + 1 < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+  if (i + 1 < text.size() &&
+      (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     std::size_t j = i + 1;
     std::string exponent = "e";
     if (text[j] == '+' || text[j] == '-') exponent += text[j++];
@@ -155,9 +157,11 @@ void CommentRun::comment_line(const std::string& text) {
 
 void CommentRun::COMMENTBLK(const std::string& key, int ratio) {
   auto& out = s_.out;
-  out.print(kLabels[ratio - 1] +
-            lib::format_number("####.##-%", kept_.RatioVariances[static_cast<std::size_t>(ratio - 1)]));
-  if (ratio == kZScore) out.print("     Z-score =" + lib::format_number("####.##-", kept_.ZScoreNow));
+  out.print(
+      kLabels[ratio - 1] +
+      lib::format_number("####.##-%", kept_.RatioVariances[static_cast<std::size_t>(ratio - 1)]));
+  if (ratio == kZScore)
+    out.print("     Z-score =" + lib::format_number("####.##-", kept_.ZScoreNow));
   out.line();
   const std::vector<std::string> lines = comments_.block(key);
   out.line();
@@ -178,7 +182,8 @@ void CommentRun::COMMENTBLK(const std::string& key, int ratio) {
 
 float threshold_of(std::string_view percent_sys) {
   const std::string_view first_line = percent_sys.substr(0, percent_sys.find_first_of("\r\n"));
-  const float threshold = static_cast<float>(leading_number(first_line.substr(0, first_line.find(','))));
+  const float threshold =
+      static_cast<float>(leading_number(first_line.substr(0, first_line.find(','))));
   return threshold == 0 ? 10.0f : threshold;
 }
 

@@ -42,10 +42,14 @@ struct Detail {
   double (*amount)(const ReviewYearSums&, int year);
 };
 const Detail kDetails[] = {
-    {2, "    Accounts Receivable       ", [](const ReviewYearSums& s, int y) { return s.of(2, y); }},
-    {3, "    Inventory                 ", [](const ReviewYearSums& s, int y) { return s.of(6, y); }},
+    {2, "    Accounts Receivable       ",
+     [](const ReviewYearSums& s, int y) { return s.of(2, y); }},
+    {3, "    Inventory                 ",
+     [](const ReviewYearSums& s, int y) { return s.of(6, y); }},
     {4, "    Gross Profit              ",
-     [](const ReviewYearSums& s, int y) { return -s.sum({60, 62}, y) - s.of(66, y); }},
+     [](const ReviewYearSums& s, int y) {
+       return -s.sum({60, 62}, y) - s.of(66, y);
+     }},
 };
 
 int first_year(const TevSetup& setup) { return setup.on_screen() ? kLastYear : 1; }
@@ -122,7 +126,8 @@ std::string sheet_date(const std::string& mmddyy) { return lib::slashed_date(mmd
 void SHEETHEAD(const TevSetup& setup) {
   sheet_row(setup, {text_cell(data::padded(setup.client.Name, 40))});
   sheet_row(setup, {text_cell("ANALYTICAL RATIOS AND VARIANCES")});
-  sheet_row(setup, {text_cell(platform::date_text()), text_cell(platform::time_text().substr(0, 5))});
+  sheet_row(setup,
+            {text_cell(platform::date_text()), text_cell(platform::time_text().substr(0, 5))});
   sheet_row(setup, {text_cell(setup.balance_text)});
   std::vector<Cell> empty(7, text_cell(""));
   std::vector<Cell> row = empty;

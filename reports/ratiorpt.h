@@ -14,8 +14,7 @@ namespace kova::reports {
 
 // RATIORPT: the report on the set-up's output from the sums of the run;
 // leaves the kept values for report 2 set, and ends with "Press any key".
-void RATIORPT(const TevSetup& setup, const ReviewYearSums& sums, int prior_years,
-              KeptValues& kept);
+void RATIORPT(const TevSetup& setup, const ReviewYearSums& sums, int prior_years, KeptValues& kept);
 
 // A number of the spreadsheet file: the shortest decimal text that reads
 // back as the value's 32-bit float.

@@ -142,8 +142,9 @@ void Tev::VARSETUP(Mode mode) {
   if (!go_on) return;
   std::optional<ReportOutput> out = OPENDEVICE();
   if (!out) return;
-  TevSetup setup{frame(),    *out, device_[0], client, fye_text(b),
-                 balance_type_text(balance_type()), threshold_};
+  TevSetup setup{frame(),   *out,        device_[0],
+                 client,    fye_text(b), balance_type_text(balance_type()),
+                 threshold_};
   frame().SHOWTITLE(frame().title);
   if (mode == Mode::Variance) {
     run_ratios(setup);
@@ -161,8 +162,7 @@ void Tev::run_ratios(TevSetup& setup) {
     const lib::Routine routine(3000);
     const platform::RecordFile chart(lib::data_file_name(block(), "CHART"),
                                      data::kChartRecordLength);
-    sums = ARSUMS(chart, frame().header()[data::headr::Accounts],
-                  balance_type());
+    sums = ARSUMS(chart, frame().header()[data::headr::Accounts], balance_type());
   }
   const int prior_years = prior_year_count(sums);
   if (prior_years == 0) {
@@ -233,8 +233,7 @@ bool Tev::device_question() {
 std::optional<ReportOutput> Tev::OPENDEVICE() {
   const lib::Routine routine(2200);
   switch (device_[0]) {
-    case kScreen:
-      return ReportOutput::screen();
+    case kScreen: return ReportOutput::screen();
     case kPrinter:
       if (!report_output::PRINTERCHECK(frame())) return std::nullopt;
       return ReportOutput::printer();

@@ -31,8 +31,8 @@ std::string account(const std::string& code) { return data::encode_chart(chart_a
 ReviewYearSums year_sums(int year, std::initializer_list<std::pair<int, double>> codes) {
   ReviewYearSums s;
   for (const auto& c : codes)
-    s.sums[static_cast<std::size_t>(reports::ar_code_index(
-        std::string(c.first < 10 ? "0" : "") + std::to_string(c.first)) - 1)]
+    s.sums[static_cast<std::size_t>(
+        reports::ar_code_index(std::string(c.first < 10 ? "0" : "") + std::to_string(c.first)) - 1)]
           [static_cast<std::size_t>(year - 1)] += c.second;
   return s;
 }
@@ -94,13 +94,13 @@ TEST(ArSums, PriorYearCountStopsAtTheFirstYearWithoutTotalAssets) {
     YearValues assets;  // cents of code 02 (or 22) by year
     int count;
   } cases[] = {
-      {{1, 1, 1, 1, 1, 0, 1}, 0},          // none last year, older years do not count
+      {{1, 1, 1, 1, 1, 0, 1}, 0},  // none last year, older years do not count
       {{0, 0, 0, 0, 0, 100, 0}, 1},
-      {{5, 5, 5, 0, 5, 5, 5}, 2},          // a year without total assets in between
+      {{5, 5, 5, 0, 5, 5, 5}, 2},  // a year without total assets in between
       {{0, 0, 100, 100, 100, 100, 0}, 4},
       {{1, 1, 1, 1, 1, 1, 0}, 6},
-      {{1, 1, 1, 1, 0.5, 1, 1}, 1},        // a whole part of zero is none
-      {{-3, -3, -3, -3, -3, -3, -3}, 6},   // a credit balance is total assets too
+      {{1, 1, 1, 1, 0.5, 1, 1}, 1},       // a whole part of zero is none
+      {{-3, -3, -3, -3, -3, -3, -3}, 6},  // a credit balance is total assets too
   };
   for (const Case& c : cases) {
     ReviewYearSums s;
@@ -140,9 +140,15 @@ TEST(Ratios, TheZScoreUsesTheThirtyTwoBitConstantsAndNeedsAssetsAndLiabilities) 
   EXPECT_EQ(reports::kZ1, 6.599999904632568);
   EXPECT_EQ(reports::kZ2, 3.299999952316284);
   EXPECT_EQ(reports::kZ3, 6.699999809265137);
-  const ReviewYearSums s = year_sums(
-      7, {{2, 50000}, {10, 150000}, {24, -30000}, {34, -70000}, {42, -20000}, {60, -90000},
-          {66, 60000}, {76, 5000}, {38, -40000}});
+  const ReviewYearSums s = year_sums(7, {{2, 50000},
+                                         {10, 150000},
+                                         {24, -30000},
+                                         {34, -70000},
+                                         {42, -20000},
+                                         {60, -90000},
+                                         {66, 60000},
+                                         {76, 5000},
+                                         {38, -40000}});
   const double wc = 50000 - 30000, ta = 200000, tl = -100000;
   const double re = -20000 - 90000 + 60000 + 5000, ebit = -90000 + 60000;
   const double eq = -40000 - 20000 - 90000 + 60000 + 5000;
@@ -162,12 +168,12 @@ TEST(Ratios, TheEstimateForEachNumberOfPriorYears) {
       {{9, 9, 9, 9, 9, 9, 9}, 0, 0},
       {{9, 9, 9, 9, 1, 5, 0}, 1, 5},
       {{9, 9, 9, 9, 1, 5, 0}, 2, 3},
-      {{0, 0, 0, 1, 2, 3, 0}, 3, 4},            // a rising line, one year ahead
+      {{0, 0, 0, 1, 2, 3, 0}, 3, 4},  // a rising line, one year ahead
       {{0, 0, 2, 4, 6, 8, 0}, 4, 10},
       {{0, 1, 2, 3, 4, 5, 0}, 5, 6},
       {{1, 2, 3, 4, 5, 6, 0}, 6, 7},
       {{5, 5, 5, 5, 5, 5, 0}, 6, 5},
-      {{0, 0, 0, 4, 1, 4, 0}, 3, 3 + 0.0},      // M / 3 + T x 2 / 2 with T = 0
+      {{0, 0, 0, 4, 1, 4, 0}, 3, 3 + 0.0},  // M / 3 + T x 2 / 2 with T = 0
       {{0, 0, 3, 1, 1, 3, 0}, 4, 2 + 0.0},
       {{0, 0, 0, 0, 0, 0, 0}, 6, 0},
       {{0, 10, 0, 0, 0, 0, 0}, 5, 2 + (-20.0 * 3) / 10},

@@ -39,8 +39,9 @@ class CommentReport : public ::testing::Test {
   std::vector<std::string> printed(float threshold = 10) {
     lib::Frame frame(block);
     auto out = report_output::ReportOutput::file(report_output::prn_file_name(block, "REP2"));
-    reports::TevSetup setup{frame, out, reports::kTextFile, c.fx.client, "Dec 31, 1999",
-                            "TAX BALANCES     ", threshold};
+    reports::TevSetup setup{
+        frame,    out, reports::kTextFile, c.fx.client, "Dec 31, 1999", "TAX BALANCES     ",
+        threshold};
     reports::COMMENTRPT(setup, kept);
     out.close();
     return prn_lines(c.prn("REP2"));
@@ -82,7 +83,8 @@ TEST_F(CommentReport, TheHeadingOfThePrintedReport) {
   EXPECT_EQ(lines[3], std::string(64, ' ') + "ACME" + std::string(64, ' '));
   EXPECT_EQ(lines[4], "Run Date: 01-15-2000" + std::string(40, ' ') + "Dec 31, 1999" +
                           std::string(30, ' ') + "TAX BALANCES     ");
-  EXPECT_EQ(lines[6], std::string(51, ' ') + "VARIANCES WITH REVIEW COMMENTS" + std::string(51, ' '));
+  EXPECT_EQ(lines[6],
+            std::string(51, ' ') + "VARIANCES WITH REVIEW COMMENTS" + std::string(51, ' '));
   EXPECT_EQ(lines[7], std::string(54, ' ') + "Variances of + or - 12.5%");
   EXPECT_EQ(lines[8], "                             Variance ");
   EXPECT_EQ(lines[9].substr(0, 80),
@@ -100,19 +102,44 @@ TEST_F(CommentReport, TheThresholdDecidesWhichBlocksPrint) {
   } cases[] = {
       // Equal to the threshold prints nothing; beyond it the block of its sign.
       {10, {-10, 10, 0, 0, 0, 0}, {}},
-      {10, {-10.01, 10.01, 0, 0, 0, 0},
+      {10,
+       {-10.01, 10.01, 0, 0, 0, 0},
        {variance_line(1, "  10.01-%"), "", "-current one", " ", variance_line(2, "  10.01 %"), "",
         " "}},
       {12.5f, {12.5, -12.51, 0, 0, 0, 0}, {variance_line(2, "  12.51-%"), "", " "}},
       // A negative threshold prints both blocks of a variance between them.
-      {-5, {4, 6, -6, 0, 0, 0},
-       {variance_line(1, "   4.00 %"), "", "-current one", " ", variance_line(1, "   4.00 %"), "",
-        "+current one", "+current two", " ", variance_line(2, "   6.00 %"), "", " ",
-        variance_line(3, "   6.00-%"), "", " ", variance_line(4, "   0.00 %"), "", " ",
-        variance_line(4, "   0.00 %"), "", " ", variance_line(5, "   0.00 %"), "", " ",
-        variance_line(5, "   0.00 %"), "", " "}},
+      {-5,
+       {4, 6, -6, 0, 0, 0},
+       {variance_line(1, "   4.00 %"),
+        "",
+        "-current one",
+        " ",
+        variance_line(1, "   4.00 %"),
+        "",
+        "+current one",
+        "+current two",
+        " ",
+        variance_line(2, "   6.00 %"),
+        "",
+        " ",
+        variance_line(3, "   6.00-%"),
+        "",
+        " ",
+        variance_line(4, "   0.00 %"),
+        "",
+        " ",
+        variance_line(4, "   0.00 %"),
+        "",
+        " ",
+        variance_line(5, "   0.00 %"),
+        "",
+        " ",
+        variance_line(5, "   0.00 %"),
+        "",
+        " "}},
       // Two blocks under one key, in file order.
-      {10, {0, 0, 20, 0, 0, 0},
+      {10,
+       {0, 0, 20, 0, 0, 0},
        {variance_line(3, "  20.00 %"), "", "first of 03+", "second of 03+", " "}},
   };
   for (const Case& cs : cases) {
@@ -128,8 +155,8 @@ TEST_F(CommentReport, TheZScoreRules) {
     double now, change;
     const char* block;  // the comment printed, or none
   } cases[] = {
-      {2.4, 5, "z low"},  {2.5999999, 0, "z low"}, {3.0, -0.5, "z fell"},
-      {3.0, 0, nullptr},  {4.0, -3, nullptr},     {static_cast<double>(2.6f), -1, "z fell"},
+      {2.4, 5, "z low"}, {2.5999999, 0, "z low"}, {3.0, -0.5, "z fell"},
+      {3.0, 0, nullptr}, {4.0, -3, nullptr},      {static_cast<double>(2.6f), -1, "z fell"},
   };
   for (const Case& cs : cases) {
     kept.RatioVariances = {0, 0, 0, 0, 0, 12};
@@ -140,9 +167,10 @@ TEST_F(CommentReport, TheZScoreRules) {
       EXPECT_EQ(lines.size(), 1u) << cs.now;
       continue;
     }
-    ASSERT_EQ(lines.size(), 5u) << cs.now;  // the variance line, an empty line, the comment, " ", "\f"
-    EXPECT_EQ(lines[0], variance_line(6, "  12.00 %     Z-score =") +
-                            lib::format_number("####.##-", cs.now))
+    ASSERT_EQ(lines.size(), 5u)
+        << cs.now;  // the variance line, an empty line, the comment, " ", "\f"
+    EXPECT_EQ(lines[0],
+              variance_line(6, "  12.00 %     Z-score =") + lib::format_number("####.##-", cs.now))
         << cs.now;
     EXPECT_EQ(lines[2], cs.block) << cs.now;
   }
@@ -191,13 +219,14 @@ TEST_F(CommentReport, OnTheScreenEachBlockStandsOnItsOwnScreen) {
     testkit::KeyScript script(keys);
     lib::Frame frame(block);
     auto out = report_output::ReportOutput::screen();
-    reports::TevSetup setup{frame, out, reports::kScreen, c.fx.client, "Dec 31, 1999",
-                            "ADJUSTED BALANCES", 10};
+    reports::TevSetup setup{
+        frame, out, reports::kScreen, c.fx.client, "Dec 31, 1999", "ADJUSTED BALANCES", 10};
     reports::COMMENTRPT(setup, kept);
     EXPECT_EQ(script.keys_left(), 0u);
     ASSERT_EQ(script.waits(), std::string(keys) == "xx" ? 2u : 1u);
     EXPECT_EQ(script.row(0, 1), "                    Analytical Ratios and Variances");
-    EXPECT_EQ(script.row(0, 2), "ADJUSTED BALANCES                                       Variance of + or - 10.0%");
+    EXPECT_EQ(script.row(0, 2),
+              "ADJUSTED BALANCES                                       Variance of + or - 10.0%");
     EXPECT_EQ(script.row(0, 4), "Analytical Ratio             (Act-Est)     Analytical Comments");
     EXPECT_EQ(script.row(0, 6), " 1. Current Ratio              20.00 %");
     EXPECT_EQ(script.row(0, 8), "+current one");
@@ -227,9 +256,9 @@ TEST(Percent, TheThresholdOfPercentSys) {
     const char* text;
     float threshold;
   } cases[] = {
-      {"10\r\n", 10},      {"12.5\r\n", 12.5f}, {"0\r\n", 10},        {"\r\n5\r\n", 10},
-      {"", 10},            {"words\r\n", 10},   {"-5,15\r\n", -5},    {"  7.25xyz", 7.25f},
-      {"1e1\r\n", 10},     {"2.5E1", 25},       {".5", 0.5f},         {"-", 10},
+      {"10\r\n", 10},  {"12.5\r\n", 12.5f}, {"0\r\n", 10},     {"\r\n5\r\n", 10},
+      {"", 10},        {"words\r\n", 10},   {"-5,15\r\n", -5}, {"  7.25xyz", 7.25f},
+      {"1e1\r\n", 10}, {"2.5E1", 25},       {".5", 0.5f},      {"-", 10},
   };
   for (const Case& c : cases) EXPECT_EQ(reports::threshold_of(c.text), c.threshold) << c.text;
 }

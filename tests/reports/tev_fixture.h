@@ -43,8 +43,8 @@ class TevClient : public testing_output::OutputClient {
   // every history year and `current` this year; report and tax balances
   // are the current and last-year ones.
   data::ChartRecord& add(const std::string& code, double current, double history) {
-    data::ChartRecord& rec = fx.add_account(std::to_string(1000 + fx.accounts.size()), "Account " + code,
-                                            "AC", "A", code);
+    data::ChartRecord& rec = fx.add_account(std::to_string(1000 + fx.accounts.size()),
+                                            "Account " + code, "AC", "A", code);
     rec.Adjusted = rec.Report = rec.Tax = current;
     rec.History.fill(history);
     rec.ReportHistory = rec.TaxHistory = history;
@@ -81,7 +81,9 @@ class TevClient : public testing_output::OutputClient {
       if (testkit::row_trimmed(screens.at(wait), r).find(text) != std::string::npos) return true;
     return false;
   }
-  std::string row(std::size_t wait, int r) const { return testkit::row_trimmed(screens.at(wait), r); }
+  std::string row(std::size_t wait, int r) const {
+    return testkit::row_trimmed(screens.at(wait), r);
+  }
   bool last_screen_shows(const std::string& text) const {
     for (int r = 1; r <= 25; ++r)
       if (testkit::row_trimmed(last_screen, r).find(text) != std::string::npos) return true;

@@ -92,13 +92,18 @@ TEST_F(Tev, TheMenuAndItsReturnToReports) {
 
 TEST_F(Tev, ReportTwoIsRefusedUntilReportOneHasRunAlsoToTheSpreadsheet) {
   c.trading();
-  const auto out = c.run("2x" "1RL{ENTER}CSHEET{ENTER}x" "2{ESC}0");
+  const auto out = c.run(
+      "2x"
+      "1RL{ENTER}CSHEET{ENTER}x"
+      "2{ESC}0");
   EXPECT_EQ(out.chained_to, "REPORTS");
   const int refused = c.first_showing(kRefused);
   ASSERT_GE(refused, 0);
   EXPECT_EQ(c.row(refused, 23), kRefused);
-  EXPECT_TRUE(c.shows(refused, "A N A L Y T I C A L   V A R I A N C E S   W I T H   C O M M E N T S"));
-  const int question = c.first_showing("Do you want the report listed on the Screen, Printer, or Text file? (S/P/T) P");
+  EXPECT_TRUE(
+      c.shows(refused, "A N A L Y T I C A L   V A R I A N C E S   W I T H   C O M M E N T S"));
+  const int question = c.first_showing(
+      "Do you want the report listed on the Screen, Printer, or Text file? (S/P/T) P");
   EXPECT_GT(question, refused);
   // The menu comes back on the item chosen last.
   EXPECT_FALSE(c.prn("SHEET").empty());
@@ -113,7 +118,9 @@ TEST_F(Tev, ThePostingCautionQuitsToTheMenuAndContinueGoesOn) {
   EXPECT_TRUE(c.shows(caution, "       IF YOU DO NOT REPOST AT THIS TIME"));
   EXPECT_GE(c.first_showing(kRefused), caution);  // report 1 never ran
   c.run("1C{ESC}0");
-  EXPECT_GE(c.first_showing("List report on the Screen, Printer, Text file, or LOTUS file? (S/P/T/L) P"), 1);
+  EXPECT_GE(
+      c.first_showing("List report on the Screen, Printer, Text file, or LOTUS file? (S/P/T/L) P"),
+      1);
 }
 
 TEST_F(Tev, ReportOneOnTheScreen) {
@@ -145,26 +152,32 @@ TEST_F(Tev, ReportOneOnThePrinterAndInATextFile) {
   EXPECT_EQ(lines[4], "Run Date: 01-15-2000" + std::string(40, ' ') + "Dec 31, 1999" +
                           std::string(30, ' ') + "ADJUSTED BALANCES");
   EXPECT_EQ(lines[5], "Run Time: 10:30");
-  EXPECT_EQ(lines[6], std::string(50, ' ') + "ANALYTICAL RATIOS AND VARIANCES" + std::string(50, ' '));
+  EXPECT_EQ(lines[6],
+            std::string(50, ' ') + "ANALYTICAL RATIOS AND VARIANCES" + std::string(50, ' '));
   EXPECT_EQ(lines[9], std::string(100, ' ') + "Cur Year   Cur Year  Variance");
   // A blank history year-end 3 leaves its column blank.
-  EXPECT_EQ(lines[10], "Analytical Ratio                  12/31/93   12/31/94" + std::string(11, ' ') +
+  EXPECT_EQ(lines[10], "Analytical Ratio                  12/31/93   12/31/94" +
+                           std::string(11, ' ') +
                            "   12/31/96   12/31/97   12/31/98   12/31/99   12/31/99  (Act-Est)");
   EXPECT_EQ(lines[11], std::string(130, '='));
-  EXPECT_EQ(lines[21], " 4. Gross Profit Percentage    " + [] {
-    std::string s;
-    for (int i = 0; i < 8; ++i) s += "    40.00 %";  // seven years and the estimate
-    return s;
-  }() + "     0.00 % ");
-  EXPECT_EQ(lines[22], "    Gross Profit              " + [] {
-    std::string s;
-    for (int i = 0; i < 7; ++i) s += "       400 ";
-    return s;
-  }());
-  EXPECT_EQ(lines[32], "If you have only one prior year's information, the Estimated Current Year "
-                       "Ratio is the same as the prior year.");
-  EXPECT_EQ(lines[37], "least squares method.  See your user manual for more information on how "
-                       "this method works.");
+  EXPECT_EQ(
+      lines[21], " 4. Gross Profit Percentage    " + [] {
+        std::string s;
+        for (int i = 0; i < 8; ++i) s += "    40.00 %";  // seven years and the estimate
+        return s;
+      }() + "     0.00 % ");
+  EXPECT_EQ(
+      lines[22], "    Gross Profit              " + [] {
+        std::string s;
+        for (int i = 0; i < 7; ++i) s += "       400 ";
+        return s;
+      }());
+  EXPECT_EQ(lines[32],
+            "If you have only one prior year's information, the Estimated Current Year "
+            "Ratio is the same as the prior year.");
+  EXPECT_EQ(lines[37],
+            "least squares method.  See your user manual for more information on how "
+            "this method works.");
   EXPECT_EQ(lines[38], "\f");
 }
 
@@ -177,7 +190,9 @@ TEST_F(Tev, ThePrinterSetUpStringGoesToThePrinterOnly) {
   testkit::KeyScript keys("1Cx0");
   auto tev = reports::make_tev();
   testing_chart::run_program(*tev, c.block);
-  EXPECT_EQ(printer.output().substr(0, 4), "\x1b" "E \r");
+  EXPECT_EQ(printer.output().substr(0, 4),
+            "\x1b"
+            "E \r");
 }
 
 TEST_F(Tev, ReportOneInASpreadsheetFile) {
@@ -190,8 +205,9 @@ TEST_F(Tev, ReportOneInASpreadsheetFile) {
   EXPECT_EQ(lines[2], "\"01-15-2000\",\"10:30\"");
   EXPECT_EQ(lines[3], "\"TAX BALANCES     \"");
   EXPECT_EQ(lines[4], "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"Actual\",\"Estimate\"");
-  EXPECT_EQ(lines[6], "\"Analytical Ratio\",\"12/31/93\",\"12/31/94\",\"  /  /  \",\"12/31/96\","
-                      "\"12/31/97\",\"12/31/98\",\"12/31/99\",\"12/31/99\",\"(Act-Est)\"");
+  EXPECT_EQ(lines[6],
+            "\"Analytical Ratio\",\"12/31/93\",\"12/31/94\",\"  /  /  \",\"12/31/96\","
+            "\"12/31/97\",\"12/31/98\",\"12/31/99\",\"12/31/99\",\"(Act-Est)\"");
   // Tax balances fill last year only; one prior year, so the estimate is
   // last year's value.
   EXPECT_EQ(lines[7], "\" 1. Current Ratio\",0,0,0,0,0,1.3333334,1.3333334,1.3333334,0");
@@ -223,7 +239,12 @@ TEST_F(Tev, ADaysRatioTooWideForItsMaskPrintsWhole) {
 TEST_F(Tev, EscAtTheOptionsOrTheFileNameGivesNoOutput) {
   c.trading();
   platform::FakePrinter& printer = testing_output::fake_printer();
-  const auto out = c.run("1{ESC}" "1RT{ENTER}C{ESC}" "1Cx" "2R{ESC}{ESC}" "2RT{ESC}C{ESC}0");
+  const auto out = c.run(
+      "1{ESC}"
+      "1RT{ENTER}C{ESC}"
+      "1Cx"
+      "2R{ESC}{ESC}"
+      "2RT{ESC}C{ESC}0");
   EXPECT_EQ(out.chained_to, "REPORTS");
   EXPECT_EQ(prn_lines(printer.output()).size(), 39u);  // report 1 once, report 2 never
   EXPECT_FALSE(std::filesystem::exists(c.fx.host("X").parent_path() / "RATIOS.PRN"));
@@ -274,19 +295,29 @@ TEST_F(Tev, ReportTwoTakesTheThresholdOfPercentSysAndTheLastBalances) {
   c.fx.write_program_file("PERCENT.SYS", "12.5\r\n");
   platform::FakePrinter& printer = testing_output::fake_printer();
   // Revise, Esc at the device letter, Continue: the printer as before.
-  c.run("1RS3Cx" "2R{ESC}C" "0");
+  c.run(
+      "1RS3Cx"
+      "2R{ESC}C"
+      "0");
   auto lines = prn_lines(printer.output());
   ASSERT_EQ(lines.size(), 13u);  // nothing beyond 12.5%
   EXPECT_EQ(lines[4].substr(lines[4].size() - 17), "TAX BALANCES     ");
   EXPECT_EQ(lines[7], std::string(54, ' ') + "Variances of + or - 12.5%");
   c.fx.write_program_file("PERCENT.SYS", "10\r\n");
-  c.run("1RS{ENTER}Cx" "2RTCREP2{ENTER}" "0");
+  c.run(
+      "1RS{ENTER}Cx"
+      "2RTCREP2{ENTER}"
+      "0");
   lines = prn_lines(c.prn("REP2"));
   ASSERT_GE(lines.size(), 15u);
   EXPECT_EQ(lines[12], " 2. Days Sales in Receivables  11.11 %");
-  EXPECT_EQ(lines[14].substr(0, 60), "Confirm large customer balances and review the aged trial ba");
+  EXPECT_EQ(lines[14].substr(0, 60),
+            "Confirm large customer balances and review the aged trial ba");
   // After a spreadsheet run the kept variances are percentages too.
-  c.run("1RL{ENTER}CSHEET{ENTER}x" "2RTCREP2{ENTER}Y" "0");
+  c.run(
+      "1RL{ENTER}CSHEET{ENTER}x"
+      "2RTCREP2{ENTER}Y"
+      "0");
   EXPECT_EQ(prn_lines(c.prn("REP2")).at(12), " 2. Days Sales in Receivables  11.11 %");
 }
 
@@ -305,7 +336,7 @@ TEST_F(Tev, AMissingPercentOrArcomsEndsTheSessionWithTheFatalReport) {
 TEST_F(Tev, ABlankNameAndAShortClientRecordReadAsBlanks) {
   c.trading();
   c.fx.write();
-  testkit::write_host_file(c.fx.host("CLIEN"), std::string(40, ' ') + "123") ;
+  testkit::write_host_file(c.fx.host("CLIEN"), std::string(40, ' ') + "123");
   lib::ChainBlock b = c.fx.block();
   testkit::KeyScript keys("1RS{ENTER}Cx0");
   auto tev = reports::make_tev();
