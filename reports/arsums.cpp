@@ -76,7 +76,7 @@ void add_account(ReviewYearSums& sums, std::string_view record, BalanceType type
 ReviewYearSums ARSUMS(const platform::RecordFile& chart, std::int64_t accounts, BalanceType type) {
   // Records are read a block at a time, each block summed while it is
   // still in the processor's cache.
-  constexpr std::int64_t kBlock = 256;
+  constexpr std::int64_t kBlock = 512;
   constexpr auto kLength = static_cast<std::size_t>(data::kChartRecordLength);
   ReviewYearSums sums;
   for (std::int64_t first = 1; first <= accounts; first += kBlock) {

@@ -66,13 +66,11 @@ class TevClient : public testing_output::OutputClient {
     fx.write();
     block = fx.block();
     testkit::KeyScript script(keys);
-    log = &script;
     auto program = reports::make_tev();
     const testing_chart::Outcome out = testing_chart::run_program(*program, block);
     screens.clear();
     for (std::size_t i = 0; i < script.waits(); ++i) screens.push_back(script.screen(i));
     last_screen = platform::video();
-    log = nullptr;
     return out;
   }
   // Whether the screen at a wait shows the text.
@@ -99,7 +97,6 @@ class TevClient : public testing_output::OutputClient {
   lib::ChainBlock block;
   std::vector<platform::Video> screens;
   platform::Video last_screen;  // as the run left it
-  testkit::KeyScript* log = nullptr;
 };
 
 }  // namespace kova::testing_tev
