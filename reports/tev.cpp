@@ -85,6 +85,7 @@ class Tev : public lib::MenuProgram {
   std::string device_ = "P";
   std::string balance_ = "1";
   KeptValues kept_;
+  BalanceType kept_type_ = BalanceType::Adjusted;  // the balances of the kept values
 };
 
 void Tev::enter(const std::string&) {
@@ -142,8 +143,9 @@ void Tev::VARSETUP(Mode mode) {
   if (!go_on) return;
   std::optional<ReportOutput> out = OPENDEVICE();
   if (!out) return;
-  TevSetup setup{frame(),   *out,        device_[0],
-                 client,    fye_text(b), balance_type_text(balance_type()),
+  // Report 2 is headed with the balances its kept values came from.
+  const BalanceType type = mode == Mode::Variance ? balance_type() : kept_type_;
+  TevSetup setup{frame(), *out, device_[0], client, fye_text(b), balance_type_text(type),
                  threshold_};
   frame().SHOWTITLE(frame().title);
   if (mode == Mode::Variance) {
@@ -171,6 +173,7 @@ void Tev::run_ratios(TevSetup& setup) {
   }
   const lib::Routine routine(4000);
   report_done_ = true;
+  kept_type_ = balance_type();
   RATIORPT(setup, sums, prior_years, kept_);
 }
 

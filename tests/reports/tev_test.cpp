@@ -294,9 +294,12 @@ TEST_F(Tev, ReportTwoTakesTheThresholdOfPercentSysAndTheLastBalances) {
   c.trading(11250);  // days sales in receivables 11.11% above the estimate
   c.fx.write_program_file("PERCENT.SYS", "12.5\r\n");
   platform::FakePrinter& printer = testing_output::fake_printer();
-  // Revise, Esc at the device letter, Continue: the printer as before.
+  // Report 1 on tax balances; a set-up of report balances given up; then
+  // report 2 with Revise, Esc at the device letter, Continue: the printer as
+  // before, headed with the balances of the kept values.
   c.run(
       "1RS3Cx"
+      "1R{ENTER}2{ESC}"
       "2R{ESC}C"
       "0");
   auto lines = prn_lines(printer.output());
