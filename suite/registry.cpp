@@ -3,6 +3,7 @@
 #include "chart/acctmain.h"
 #include "chart/extrals.h"
 #include "leadsheet/leadpost.h"
+#include "reports/tev.h"
 #include "stmtgen/gendf.h"
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
@@ -52,6 +53,7 @@ const Registry& suite_registry() {
       {"EXTRALS", chart::make_extrals},
       {"LEADPOST", leadsheet::make_leadpost},
       {"REPORTS", make_reports},
+      {"TEV", reports::make_tev},
       {"PASTYEAR", yearend::make_pastyear},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
