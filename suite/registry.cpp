@@ -4,12 +4,29 @@
 #include "chart/extrals.h"
 #include "leadsheet/leadpost.h"
 #include "leadsheet/leadprnt.h"
+#include "reports/tev.h"
+#include "stmtgen/gendf.h"
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
+#include "suite/replay.h"
 #include "suite/reports.h"
 #include "yearend/pastyear.h"
 
 namespace kova::suite {
+
+namespace {
+
+// GENDF reads its words, not the chain block.
+class Gendf : public lib::Program {
+ public:
+  void run(lib::ChainBlock&, const std::vector<std::string>& words) override {
+    stmtgen::gendf_main(words);
+  }
+};
+
+std::unique_ptr<lib::Program> make_gendf() { return std::make_unique<Gendf>(); }
+
+}  // namespace
 
 const ProgramEntry* Registry::find(std::string_view name) const {
   for (const ProgramEntry& e : entries_)
@@ -38,9 +55,12 @@ const Registry& suite_registry() {
       {"LEADPOST", leadsheet::make_leadpost},
       {"LEADPRNT", leadsheet::make_leadprnt},
       {"REPORTS", make_reports},
+      {"TEV", reports::make_tev},
       {"PASTYEAR", yearend::make_pastyear},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
+      {"GENDF", make_gendf},
+      {"REPLAY", make_replay},
   });
   return registry;
 }
