@@ -5,13 +5,14 @@
 
 #include "data/chart.h"
 #include "data/fields.h"
+#include "data/header.h"
 #include "leadsheet/bookbalance.h"
 #include "leadsheet/journaleditor.h"
 #include "leadsheet/postingscreen.h"
 #include "leadsheet/workpaper.h"
+#include "lib/caution.h"
 #include "lib/menuprogram.h"
 #include "lib/popmenu.h"
-#include "lib/postingcaution.h"
 
 namespace kova::leadsheet {
 
@@ -98,7 +99,10 @@ void Leadpost::act(int choice) {
     case 2: journal_entries(frame(), chart_); return;
     case 3: lead_sheet_posting(frame(), chart_, warned_); return;
     case 4:
-      if (!lib::posting_caution(frame(), "P R I N T   L E A D   S H E E T   R E P O R T S")) return;
+      frame().SHOWTITLE("P R I N T   L E A D   S H E E T   R E P O R T S");
+      if (frame().header()[data::headr::PostingNeeded] != 0 &&
+          !lib::POSTCAUTION("0", block().NormalFg, block().NormalBg))
+        return;
       frame().KCHAIN("LEAD SHEET REPORTS PROGRAM", "LEADPRNT");
       break;
     case 5: work_paper_references(frame(), chart_); return;

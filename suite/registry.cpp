@@ -4,6 +4,8 @@
 #include "chart/extrals.h"
 #include "leadsheet/leaddef.h"
 #include "leadsheet/leadpost.h"
+#include "leadsheet/leadprnt.h"
+#include "reports/tev.h"
 #include "stmtgen/gendf.h"
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
@@ -53,7 +55,9 @@ const Registry& suite_registry() {
       {"EXTRALS", chart::make_extrals},
       {"LEADDEF", leadsheet::make_leaddef},
       {"LEADPOST", leadsheet::make_leadpost},
+      {"LEADPRNT", leadsheet::make_leadprnt},
       {"REPORTS", make_reports},
+      {"TEV", reports::make_tev},
       {"PASTYEAR", yearend::make_pastyear},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
