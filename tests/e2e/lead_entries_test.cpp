@@ -9,6 +9,7 @@
 #include "data/codefile.h"
 #include "data/header.h"
 #include "data/journal.h"
+#include "e2e/pty_session.h"
 #include "e2e/run_kova.h"
 #include "testkit/tempdir.h"
 
@@ -35,21 +36,25 @@ class LeadEntries : public ::testing::Test {
                              rec);
     return rec;
   }
+  // The client .ABC with lead sheet code A and subcode A1, typed in lower
+  // case through LEADPOST's items 6 and 7, and two accounts of review code
+  // 04, whose defaults give them lead sheet A, given subcode A1, without
+  // balances.
+  void new_client() {
+    run("2ABCAcme Ltd{ENTER}123126C0");
+    run("261a{ENTER}Assets{ENTER}Q071a1{ENTER}Assets sub{ENTER}Q0", client);
+    const std::string fields = "{ENTER}04{ENTER}{ENTER}a1{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}";
+    run("1211000{ENTER}Cash" + fields + "N2000{ENTER}Loan" + fields + "Q00", client);
+  }
+
+  const std::vector<std::string> client = {"--client", ".ABC"};
   kova::testkit::TempDir dir;
 };
 
 TEST_F(LeadEntries, BookBalancesAnEntryItsPostingTypeChangeDeletionAndAWorkPaperReference) {
-  run("2ABCAcme Ltd{ENTER}123126C0");
-  const std::vector<std::string> client = {"--client", ".ABC"};
-  // Lead sheet code A and subcode A1, typed in lower case, through LEADPOST's
-  // items 6 and 7 and back.
-  run("261a{ENTER}Assets{ENTER}Q071a1{ENTER}Assets sub{ENTER}Q0", client);
+  new_client();
   EXPECT_EQ(data("LDSHT.ABC").substr(0, 8), "A Assets");
   EXPECT_EQ(data("LDSHTSUB.ABC").substr(0, 9), "A1   Asse");
-  // Two accounts of review code 04, whose defaults give them lead sheet A,
-  // given subcode A1, without balances.
-  const std::string fields = "{ENTER}04{ENTER}{ENTER}a1{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}";
-  run("1211000{ENTER}Cash" + fields + "N2000{ENTER}Loan" + fields + "Q00", client);
   ASSERT_EQ(account(2).LeadSheetCode, "A ");
   EXPECT_EQ(account(2).Subcode, "A1   ");
   // Book balances +100.00 and -100.00, the accounts not listed.
@@ -80,6 +85,38 @@ TEST_F(LeadEntries, BookBalancesAnEntryItsPostingTypeChangeDeletionAndAWorkPaper
   // The work paper reference of the loan.
   run("252000{ENTER}RL-1{ENTER}{ENTER}Q", client);
   EXPECT_EQ(account(2).WorkPaperRef, "L-1   ");
+}
+
+TEST_F(LeadEntries, AnEntryAddedAtATerminal) {
+  new_client();
+  kova::e2e::PtySession kova(home(), 25, 80);
+  ASSERT_TRUE(kova.wait_for("S E L E C T")) << kova.output();
+  kova.type("1");
+  ASSERT_TRUE(kova.wait_for("ACME LTD"));
+  kova.type("\r");
+  ASSERT_TRUE(kova.wait_for("M A I N"));
+  std::size_t from = kova.output().size();
+  kova.type("221ARent\r\rC1000\r2500\r2000\r?\r");
+  ASSERT_TRUE(kova.wait_for("<Esc> to exit", from)) << kova.output().substr(from);
+  kova.type("\x1b");
+  ASSERT_TRUE(kova.wait_for("Revise", from));
+  from = kova.output().size();
+  kova.type("Q");
+  ASSERT_TRUE(kova.wait_for("TRANSACTION NUMBER", from));
+  kova.type("\x1b");
+  from = kova.output().size();
+  ASSERT_TRUE(kova.wait_for("ADD/CHANGE/DELETE JOURNAL ENTRIES", from));
+  kova.type("0");
+  from = kova.output().size();
+  ASSERT_TRUE(kova.wait_for("LEAD SHEET PROCESSING", from));
+  kova.type("0");
+  from = kova.output().size();
+  ASSERT_TRUE(kova.wait_for("M A I N", from));
+  kova.type("0");
+  EXPECT_EQ(kova.wait_exit(), std::optional<int>(0));
+  EXPECT_EQ(data("TRANS.ABC").substr(0, 8), "A001Rent");
+  EXPECT_EQ(kova::data::decode_entry_line(data("JRNAL.ABC").substr(20)),
+            (kova::data::EntryLine{"2000    ", -2500}));
 }
 
 }  // namespace
