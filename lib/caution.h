@@ -6,11 +6,19 @@
 
 namespace kova::lib {
 
+class Frame;
+
 // Shows "C  A  U  T  I  O  N" over the first n lines (at most 10) and the
 // buttons " Continue " and " Quit ", Quit selected first. Enter takes the
 // selected button; C takes Continue, Q and Esc Quit; Left, Right and Space
 // switch. `answer` comes back 1 for Continue, 0 for Quit.
 void CAUTION(int n, const std::vector<std::string>& lines, const std::string& position, int fg,
              int bg, int& answer);
+
+// The caution of a report that walks the chains of the last lead sheet
+// posting: when the header's posting flag is set, the title lines with
+// `title` and CAUTION's seven lines asking for a new posting. True: go on
+// (Continue, or no caution needed); false: Quit.
+bool POSTCAUTION(Frame& frame, const std::string& title);
 
 }  // namespace kova::lib

@@ -1,6 +1,8 @@
 #include "suite/registry.h"
 
+#include "chart/acctlist.h"
 #include "chart/acctmain.h"
+#include "chart/classls.h"
 #include "leadsheet/leadpost.h"
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
@@ -32,6 +34,8 @@ const Registry& suite_registry() {
   static const Registry registry({
       {"KOVA4", make_kova4},
       {"ACCTMAIN", chart::make_acctmain},
+      {"ACCTLIST", chart::make_acctlist},
+      {"CLASSLS", chart::make_classls},
       {"LEADPOST", leadsheet::make_leadpost},
       {"REPORTS", make_reports},
       {"PASTYEAR", yearend::make_pastyear},
