@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "leadsheet/posting.h"
+#include "data/client.h"
+#include "data/header.h"
 #include "lib/frame.h"
 #include "platform/printer.h"
 #include "program_session.h"
@@ -19,6 +22,22 @@ inline platform::FakePrinter& install_fake_printer() {
   platform::FakePrinter& ref = *fake;
   platform::set_printer(std::move(fake));
   return ref;
+}
+
+// The fixture as the lead sheet posting leaves it: TYPLK, the lead sheet
+// chains and their LDSHT heads.
+inline void post(testkit::FixtureClient& fx) {
+  fx.write();
+  platform::RecordFile chart(fx.dos_name("CHART"), data::kChartRecordLength);
+  data::ClientRecord client = fx.read_client();
+  data::HeaderCounters header = fx.read_header();
+  leadsheet::PostingClient target{testkit::FixtureClient::kDataPath, fx.ext(), chart, client,
+                                  header};
+  leadsheet::PostingWarnings warned;
+  leadsheet::PostingOptions options;
+  options.count_writes = false;
+  ASSERT_EQ(leadsheet::post_lead_sheets(target, warned, options).status,
+            leadsheet::PostingStatus::Posted);
 }
 
 // The block of a session on the client with the dates its title lines show.
