@@ -166,14 +166,22 @@ std::vector<data::LeadSheetRecord> read_lead_sheets(const std::string& dos_name,
   return sheets;
 }
 
-// The title of a code in its description file, or 20 blanks.
-std::string find_code_title(const std::vector<data::CodeDescriptionRecord>& codes,
-                            const std::string& code) {
-  const std::string key = data::padded(code, data::kCodeWidth);
-  for (const auto& c : codes)
-    if (data::padded(c.Code, data::kCodeWidth) == key) return c.Title;
-  return std::string(data::kCodeTitleWidth, ' ');
-}
+// The titles of a kind's codes by code filled out to 5, the first record
+// of a code counting.
+class CodeTitles {
+ public:
+  explicit CodeTitles(const std::vector<data::CodeDescriptionRecord>& codes) {
+    for (const auto& c : codes) titles_.try_emplace(data::padded(c.Code, data::kCodeWidth), c.Title);
+  }
+  // find_code_title: the title of a code, or 20 blanks.
+  std::string find_code_title(const std::string& code) const {
+    const auto it = titles_.find(data::padded(code, data::kCodeWidth));
+    return it != titles_.end() ? it->second : std::string(data::kCodeTitleWidth, ' ');
+  }
+
+ private:
+  std::unordered_map<std::string, std::string> titles_;
+};
 
 // The code of a kind (1 option code 1, 2 option code 2, 3 tax code).
 const std::string& kind_code(const data::ChartRecord& rec, int kind) {
@@ -214,8 +222,7 @@ class Classls : public lib::MenuProgram {
   void print_lead_sheet_chain(std::int64_t head, const data::ChartReader& chart,
                               data::ChainWalk& walk);
   void code_report(int kind);
-  void all_codes(int kind, const data::ChartReader& chart,
-                 const std::vector<data::CodeDescriptionRecord>& codes);
+  void all_codes(int kind, const data::ChartReader& chart, const CodeTitles& titles);
   void arc_report();
   bool choose_report_amounts(std::string& mode);
 
@@ -506,8 +513,7 @@ void Classls::code_report_line(const data::ChartRecord& rec) {
 
 // Every code in the order of its first account, each group with all its
 // accounts in chart order: one pass over the chart in memory.
-void Classls::all_codes(int kind, const data::ChartReader& chart,
-                        const std::vector<data::CodeDescriptionRecord>& codes) {
+void Classls::all_codes(int kind, const data::ChartReader& chart, const CodeTitles& titles) {
   struct Group {
     std::string code;
     std::vector<std::int64_t> records;
@@ -518,15 +524,15 @@ void Classls::all_codes(int kind, const data::ChartReader& chart,
   const std::int64_t n = accounts(chart);
   for (std::int64_t r = 1; r <= n; ++r) {
     chart.READCHART(r, rec);
-    const std::string code = data::padded(kind_code(rec, kind), data::kCodeWidth);
+    std::string code = data::padded(kind_code(rec, kind), data::kCodeWidth);
     if (blank(code)) continue;
     const auto [it, added] = known.try_emplace(code, groups.size());
-    if (added) groups.push_back({code, {}});
+    if (added) groups.push_back({std::move(code), {}});
     groups[it->second].records.push_back(r);
   }
   for (const Group& g : groups) {
     group_code_ = g.code;
-    group_name_ = find_code_title(codes, g.code);
+    group_name_ = titles.find_code_title(g.code);
     if (page_ == 0) code_report_head();
     for (std::int64_t r : g.records) {
       chart.READCHART(r, rec);
@@ -551,8 +557,8 @@ void Classls::code_report(int kind) {
                exit_key, status);
     if (status == 27) return;
     const auto k = static_cast<std::size_t>(kind - 1);
-    const auto codes =
-        read_codes(data_file_name(b, kStems[k]), frame().header()[kCounts[k]]);
+    const CodeTitles titles(
+        read_codes(data_file_name(b, kStems[k]), frame().header()[kCounts[k]]));
     platform::RecordFile file(data_file_name(b, "CHART"), data::kChartRecordLength);
     const data::ChartReader chart(file);
     lib::VIDPRINT(std::string(80, ' '), 22, 1, normal());
@@ -561,7 +567,7 @@ void Classls::code_report(int kind) {
     if (!code.empty()) {
       // The typed code compares as stored: filled out with blanks to 5.
       group_code_ = data::padded(code, data::kCodeWidth);
-      group_name_ = find_code_title(codes, group_code_);
+      group_name_ = titles.find_code_title(group_code_);
       code_report_head();
       data::ChartRecord rec;
       const std::int64_t n = accounts(chart);
@@ -571,7 +577,7 @@ void Classls::code_report(int kind) {
           code_report_line(rec);
       }
     } else {
-      all_codes(kind, chart, codes);
+      all_codes(kind, chart, titles);
     }
     if (page_ == 0)
       frame().PRESSANYKEY("NO ACCOUNTS FOUND");
