@@ -140,6 +140,17 @@ double basic_val(std::string_view text) {
   return sign * value;
 }
 
+// An account line from `column` into `line` (whose room is kept from line
+// to line): the number (8), `gap` blanks, the title (18), each blank-padded
+// and cut to its width, and `tail` blanks.
+void account_line(std::string& line, int column, std::string_view number, std::size_t gap,
+                  std::string_view title, std::size_t tail = 0) {
+  const auto at = static_cast<std::size_t>(column - 1);
+  line.assign(at + 8 + gap + 18 + tail, ' ');
+  number.substr(0, 8).copy(line.data() + at, 8);
+  title.substr(0, 18).copy(line.data() + at + 8 + gap, 18);
+}
+
 bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 // The code description records 1 to the count the header gives (at most
@@ -233,7 +244,7 @@ class Classls : public lib::MenuProgram {
   void group_report_line(const data::ChartRecord& rec, std::optional<double> amount = {});
   void group_total_line(double total);
   void code_report_head();
-  void code_report_line(const data::ChartRecord& rec);
+  void code_report_line(std::string_view number, std::string_view title);
   void end_block(const char* text);
   void told_damaged(const data::ChainWalk& walk) {
     if (walk.damaged()) frame().PRESSANYKEY(kDamaged);
@@ -258,6 +269,7 @@ class Classls : public lib::MenuProgram {
   int last_ = 0;
   std::string group_code_, group_name_;
   int amount_choice_ = 0;
+  std::string line_;  // the account line being printed
 };
 
 void Classls::grouping_menu() {
@@ -332,10 +344,9 @@ void Classls::group_report_line(const data::ChartRecord& rec, std::optional<doub
     }
   }
   if (lines_ >= 58) new_page(&Classls::group_report_head);
-  out_->at(42, data::padded(rec.AccountNumber, 8) + std::string(6, ' ') +
-                   data::padded(rec.Title, 18) + std::string(4, ' '));
-  if (amount) out_->print(lib::format_cents(*amount));
-  out_->line();
+  account_line(line_, 42, rec.AccountNumber, 6, rec.Title, 4);
+  if (amount) line_ += lib::format_cents(*amount);
+  out_->line(line_);
   ++lines_;
 }
 
@@ -487,7 +498,7 @@ void Classls::code_report_head() {
   lines_ = 13;
 }
 
-void Classls::code_report_line(const data::ChartRecord& rec) {
+void Classls::code_report_line(std::string_view number, std::string_view title) {
   esc_->ESCBOX();
   if (current_ != last_) {
     if (lines_ >= 58) {
@@ -505,23 +516,25 @@ void Classls::code_report_line(const data::ChartRecord& rec) {
     last_ = current_;
   }
   if (lines_ > 58) new_page(&Classls::code_report_head);
-  out_->at(46, data::padded(rec.AccountNumber, 8) + std::string(8, ' ') +
-                   data::padded(rec.Title, 18));
-  out_->line();
+  account_line(line_, 46, number, 8, title);
+  out_->line(line_);
   ++lines_;
 }
 
 // Every code in the order of its first account, each group with all its
 // accounts in chart order: one pass over the chart in memory.
 void Classls::all_codes(int kind, const data::ChartReader& chart, const CodeTitles& titles) {
+  constexpr std::size_t kShown = 8 + 18;  // account number and title
   struct Group {
     std::string code;
     std::vector<std::int64_t> records;
   };
   std::vector<Group> groups;
-  std::unordered_map<std::string, std::size_t> known;
-  data::ChartRecord rec;
   const std::int64_t n = accounts(chart);
+  std::unordered_map<std::string, std::size_t> known(static_cast<std::size_t>(n));
+  // What each account prints, by record, so that the chart is read once.
+  std::string shown(static_cast<std::size_t>(n) * kShown, ' ');
+  data::ChartRecord rec;
   for (std::int64_t r = 1; r <= n; ++r) {
     chart.READCHART(r, rec);
     std::string code = data::padded(kind_code(rec, kind), data::kCodeWidth);
@@ -529,14 +542,18 @@ void Classls::all_codes(int kind, const data::ChartReader& chart, const CodeTitl
     const auto [it, added] = known.try_emplace(code, groups.size());
     if (added) groups.push_back({std::move(code), {}});
     groups[it->second].records.push_back(r);
+    char* at = shown.data() + static_cast<std::size_t>(r - 1) * kShown;
+    rec.AccountNumber.copy(at, 8);
+    rec.Title.copy(at + 8, 18);
   }
   for (const Group& g : groups) {
     group_code_ = g.code;
     group_name_ = titles.find_code_title(g.code);
     if (page_ == 0) code_report_head();
     for (std::int64_t r : g.records) {
-      chart.READCHART(r, rec);
-      code_report_line(rec);
+      const std::string_view a =
+          std::string_view(shown).substr(static_cast<std::size_t>(r - 1) * kShown, kShown);
+      code_report_line(a.substr(0, 8), a.substr(8));
     }
     ++current_;
   }
@@ -574,7 +591,7 @@ void Classls::code_report(int kind) {
       for (std::int64_t r = 1; r <= n; ++r) {
         chart.READCHART(r, rec);
         if (data::padded(kind_code(rec, kind), data::kCodeWidth) == group_code_)
-          code_report_line(rec);
+          code_report_line(rec.AccountNumber, rec.Title);
       }
     } else {
       all_codes(kind, chart, titles);
