@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/header.h"
+#include "testkit/tempdir.h"
 #include "print_session.h"
 #include "testkit/polling_keys.h"
 
@@ -19,8 +20,8 @@ class Acctlist : public ::testing::Test {
   Acctlist() : printer(testing_chart::install_fake_printer()) {}
 
   // Runs ACCTLIST on the fixture with the keys; the program it chained to.
-  std::string run(const std::string& keys) {
-    fx.write();
+  std::string run(const std::string& keys, bool write = true) {
+    if (write) fx.write();
     testing_chart::Installed installed(fx, {"ACCTMAIN"});
     lib::ChainBlock block = testing_chart::session_block(fx);
     testkit::KeyScript script(keys);
@@ -219,5 +220,28 @@ TEST_F(Acctlist, EscWhilePrintingOpensTheBox) {
     EXPECT_NE(find_line(listing, "1003    "), -1) << c.answer;
     EXPECT_EQ(find_line(listing, "1029    ") != -1, c.printed_all) << c.answer;
     EXPECT_EQ(find_line(listing, "Total number of accounts") != -1, c.printed_all) << c.answer;
+  }
+}
+
+TEST_F(Acctlist, LeadSheetCountsBeyondTheFilePrintWhatIsThere) {
+  fx.add_account("1000", "Cash", "AC", "A", "", 500);
+  fx.add_account("2000", "Loan", "LC", "B", "", -500);
+  fx.add_code(testkit::FixtureClient::kLeadSheets, "A", "Cash");
+  fx.add_code(testkit::FixtureClient::kLeadSheets, "B", "Loans");
+  fx.write();
+  struct Case {
+    std::int16_t lead_sheets;
+    const char* seen;
+  } cases[] = {{40, "Total number of lead sheet codes =  2"}, {-5, "NO LEAD SHEETS"}};
+  for (const auto& c : cases) {
+    auto header = fx.read_header();
+    header[data::headr::LeadSheets] = c.lead_sheets;
+    testkit::write_host_file(fx.host("HEADR"), data::encode_header(header));
+    auto& fake = testing_chart::install_fake_printer();
+    EXPECT_EQ(run(kPlainRun, false), "ACCTMAIN");
+    const auto p = printed_pages(fake.output());
+    ASSERT_GE(p.size(), 3u);
+    EXPECT_NE(find_line(p[0], "2000      Loan               "), -1);
+    EXPECT_NE(find_line(p.at(2), c.seen), -1) << c.lead_sheets;
   }
 }

@@ -334,3 +334,24 @@ TEST_F(Classls, PrinterFaultsMidRunOfferContinueAndQuit) {
     on_wait = {};
   }
 }
+
+TEST_F(Classls, ShortFilesAndCountsBeyondThemNeverCrash) {
+  fx.add_account("1000", "Cash", "AC").OptionCode1 = "X1";
+  fx.add_account("1100", "Bank", "AC").OptionCode1 = "X2";
+  fx.add_code(testkit::FixtureClient::kOption1, "X1", "First");
+  fx.write();
+  auto header = fx.read_header();
+  header[data::headr::LeadSheets] = -3;
+  header[data::headr::Option1Codes] = 50;
+  testkit::write_host_file(fx.host("HEADR"), data::encode_header(header));
+  // TYPLK: AC's head names account 2, and a record cut short after it.
+  testkit::write_host_file(fx.host("TYPLK"), data::encode_type_link({2, 0}) + "\x01");
+  posted = true;  // the files stand as written here
+  EXPECT_EQ(run("11" "0" "2x" "4{ENTER}{ESC}" + std::string(kEnd)), "ACCTMAIN");
+  EXPECT_TRUE(showed("NO LEADSHEET CODES"));
+  const auto p = pages();
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(accounts({p[0]}, 42), (std::vector<std::string>{"1100"}));
+  EXPECT_NE(find_line(p[1], "GROUP CODE:  X1      NAME: First"), -1);
+  EXPECT_NE(find_line(p[1], "GROUP CODE:  X2      NAME: " + std::string(20, ' ')), -1);
+}
