@@ -117,7 +117,8 @@ TEST_F(Acctlist, ThePrintedRunWithoutHistory) {
             at(18, "AC   Assets/current") +
                 std::string(78 - 18 - 19, ' ') + "      1,234.56    " + "          0.00    ");
   // MN enters only TOTAL; the odd type enters neither.
-  EXPECT_NE(types[static_cast<std::size_t>(sub)].find("       1,234.56"), std::string::npos);
+  EXPECT_EQ(types[static_cast<std::size_t>(sub)].substr(77, 33),
+            "      1,234.56              0.00 ");
   const std::string total_line = types[static_cast<std::size_t>(find_line(types, "  TOTAL"))];
   EXPECT_EQ(total_line.substr(77, 33), "      1,241.56              7.00 ");
   (void)tot;

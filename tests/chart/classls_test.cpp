@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "data/codefile.h"
@@ -354,4 +355,24 @@ TEST_F(Classls, ShortFilesAndCountsBeyondThemNeverCrash) {
   EXPECT_EQ(accounts({p[0]}, 42), (std::vector<std::string>{"1100"}));
   EXPECT_NE(find_line(p[1], "GROUP CODE:  X1      NAME: First"), -1);
   EXPECT_NE(find_line(p[1], "GROUP CODE:  X2      NAME: " + std::string(20, ' ')), -1);
+}
+
+TEST_F(Classls, ReportKindStandsWhileTheReviewCodeReportRunsAndTheBoxIsOnRow12) {
+  for (int i = 0; i < 10; ++i)
+    fx.add_account(std::to_string(1000 + i), "Acct", "AC", "", "02").Adjusted = 100;
+  std::vector<int> kinds;
+  std::string box_row;
+  on_wait = [&](std::size_t) {
+    kinds.push_back(block.ReportKind);
+    if (block.ReportKind == 2) box_row = testkit::screen_row_trimmed(12);
+  };
+  // Account number totals of the adjusted balances; Esc at the third
+  // account, Quit.
+  EXPECT_EQ(run("3R1AC" "Q" + std::string(kEnd), 3), "ACCTMAIN");
+  ASSERT_FALSE(kinds.empty());
+  EXPECT_NE(std::find(kinds.begin(), kinds.end(), 2), kinds.end());
+  EXPECT_EQ(kinds.back(), 0);  // the grouping menu after Quit
+  EXPECT_EQ(block.ReportKind, 0);
+  EXPECT_EQ(box_row, std::string(29, ' ') + "Procedure Interrupted");
+  EXPECT_EQ(count_lines(pages(), "GRAND TOTAL"), 0);
 }
