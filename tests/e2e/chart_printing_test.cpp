@@ -4,6 +4,7 @@
 // chart menu each time.
 #include <gtest/gtest.h>
 
+#include "e2e/pty_session.h"
 #include "e2e/run_kova.h"
 #include "testkit/tempdir.h"
 
@@ -48,4 +49,33 @@ TEST(ChartPrinting, TheChartAndEveryGroupingReportFromTheChartMenu) {
         "GRAND TOTAL", "END OF GROUPING",
         "Total number of accounts =  2"})
     EXPECT_NE(printed.find(text), std::string::npos) << text;
+}
+
+TEST(ChartPrinting, AtATerminalTheChartPrintsAndTheGroupingMenuComesBack) {
+  kova::testkit::TempDir dir;
+  kova::e2e::PtySession kova(dir.path().string(), 25, 80);
+  ASSERT_TRUE(kova.wait_for("S E L E C T")) << kova.output();
+  // A client with one account; the chart printed from the chart menu, the
+  // grouping menu opened and left, and the session ended.
+  std::string keys =
+      "2ABCAcme Ltd{ENTER}123126C"
+      "121"
+      "1000{ENTER}Cash{ENTER}{ENTER}AC{ENTER}{ENTER}{ENTER}{ENTER}10000{ENTER}Q"
+      "00"
+      // Not posted: Continue at the posting caution.
+      "1" "3CRPNNC";
+  for (std::size_t at = 0; (at = keys.find("{ENTER}", at)) != std::string::npos;)
+    keys.replace(at, 7, "\r");
+  kova.type(keys);
+  // Keys typed while the report prints are read and dropped by its Esc
+  // check: the next ones wait for the chart menu.
+  ASSERT_TRUE(kova.wait_for("P R I N T")) << kova.output();
+  ASSERT_TRUE(kova.wait_for("CLIENT CHART OF ACCOUNTS PROCESSING", kova.output().find("P R I N T")))
+      << kova.output();
+  kova.type("4" "0" "0" "0");
+  EXPECT_EQ(kova.wait_exit(), 0);
+  EXPECT_NE(kova.output().find("CHART OF ACCOUNTS GROUPING REPORTS"), std::string::npos);
+  const std::string printed = read_host_file(dir.path() / "LPT1.PRN");
+  EXPECT_NE(printed.find("1000      Cash"), std::string::npos);
+  EXPECT_NE(printed.find("Total number of accounts =  1"), std::string::npos);
 }
