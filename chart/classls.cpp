@@ -249,10 +249,10 @@ class Classls : public lib::MenuProgram {
   void told_damaged(const data::ChainWalk& walk) {
     if (walk.damaged()) frame().PRESSANYKEY(kDamaged);
   }
+  // The chart header's account count, within what the chart holds.
   std::int64_t accounts(const data::ChartReader& chart) const {
-    return std::clamp<std::int64_t>(frame_header_accounts(), 0, chart.records());
+    return std::clamp<std::int64_t>(header_accounts_, 0, chart.records());
   }
-  int frame_header_accounts() const { return header_accounts_; }
   void new_page(void (Classls::*head)()) {
     out_->form_feed();
     (this->*head)();
