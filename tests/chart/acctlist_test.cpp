@@ -174,7 +174,9 @@ TEST_F(Acctlist, APartialPrintoutIncludesItsLastAccount) {
 
 TEST_F(Acctlist, AnEmptyLastAccountPrintsToTheEndOfFile) {
   for (const char* n : {"1000", "2000"}) fx.add_account(n, "Acct", "AC");
-  EXPECT_EQ(run("RPNY1500{ENTER}{ENTER}C"), "ACCTMAIN");
+  // F1 at the first field shows the chart's pick list; the field is read again.
+  EXPECT_EQ(run("RPNY{F1}{ESC}1500{ENTER}{ENTER}C"), "ACCTMAIN");
+  EXPECT_TRUE(showed("Acct     Title        Ty LS Sub   AR OP1   OP2   Tax"));
   const Page listing = pages().at(0);
   EXPECT_NE(find_line(listing, "Accounts: 1500 to End of File"), -1);
   EXPECT_EQ(find_line(listing, "1000    "), -1);
