@@ -82,7 +82,7 @@ class Acctlist : public lib::MenuProgram {
     o.startup_keeps = lib::FrameOptions::StartupKeeps::DatesKept;
     o.press_any_key = "             Press any key ";
     o.trap.padded_disk_full = false;
-    o.trap.disk_full_leaves = true;
+    o.trap.disk_full_diskette_leaves = true;
     o.trap.printer_quit_leaves = true;
     o.trap.printing_line_row = 22;
     return o;

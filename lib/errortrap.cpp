@@ -57,7 +57,7 @@ TrapAnswer disk_full(Frame& frame) {
   frame.row = 14;
   frame.highlighted_message(padded ? " ALL DATA MAY NOT BE WRITTEN TO DISK "
                                    : "ALL DATA MAY NOT BE WRITTEN TO DISK");
-  const bool leaves = frame.options().trap.disk_full_leaves;
+  const bool leaves = frame.options().trap.disk_full_diskette_leaves;
   if (leaves) {
     centred(frame, 16, "PUT A DISKETTE IN DRIVE " + frame.block().DataPath);
     centred(frame, 23, "Press any key");

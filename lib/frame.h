@@ -78,7 +78,7 @@ struct TrapOptions {
   // A full disk tells "PUT A DISKETTE IN DRIVE " and the data path on row
   // 16 with "Press any key" on row 23, and then the program leaves by its
   // way out instead of going on with the next statement.
-  bool disk_full_leaves = false;
+  bool disk_full_diskette_leaves = false;
   // Error 53 (file not found), when listed: the program's own mend; true
   // retries the failed call, false (or none) makes the error fatal.
   std::function<bool(Frame&)> file_not_found;

@@ -235,7 +235,7 @@ TEST_F(ErrorTrap, AFullDiskThatLeavesTheProgram) {
   KeyScript keys("x");
   kova::lib::FrameOptions options;
   options.trap.padded_disk_full = false;
-  options.trap.disk_full_leaves = true;
+  options.trap.disk_full_diskette_leaves = true;
   Frame frame(block, options);
   frame.startup();
   platform::RecordFile chart(kChart, 240);
