@@ -72,19 +72,26 @@ void CAUTION(int n, const std::vector<std::string>& lines, const std::string& po
   answer = step.selected;
 }
 
+bool POSTCAUTION(const std::string& position, int fg, int bg) {
+  static const std::vector<std::string> lines = {
+      " YOU HAVE MADE CHANGES IN YOUR CHART OF ACCOUNTS ",
+      "",
+      "     To insure accuracy, you should run the      ",
+      "    Lead Sheet Posting on the Lead Sheet Menu.   ",
+      "",
+      "     BE SURE TO EXAMINE THE REPORT CLOSELY       ",
+      "       IF YOU DO NOT REPOST AT THIS TIME         ",
+  };
+  int answer = 0;
+  CAUTION(static_cast<int>(lines.size()), lines, position, fg, bg, answer);
+  return answer == 1;
+}
+
 bool POSTCAUTION(Frame& frame, const std::string& title) {
   if (frame.header()[data::headr::PostingNeeded] == 0) return true;
   frame.SHOWTITLE(title);
-  static const std::vector<std::string> lines = {
-      " YOU HAVE MADE CHANGES IN YOUR CHART OF ACCOUNTS ", "",
-      "     To insure accuracy, you should run the      ",
-      "    Lead Sheet Posting on the Lead Sheet Menu.   ", "",
-      "     BE SURE TO EXAMINE THE REPORT CLOSELY       ",
-      "       IF YOU DO NOT REPOST AT THIS TIME         "};
   const ChainBlock& b = frame.block();
-  int answer = 0;
-  CAUTION(static_cast<int>(lines.size()), lines, "0", b.NormalFg, b.NormalBg, answer);
-  return answer == 1;
+  return POSTCAUTION("0", b.NormalFg, b.NormalBg);
 }
 
 }  // namespace kova::lib

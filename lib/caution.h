@@ -15,10 +15,13 @@ class Frame;
 void CAUTION(int n, const std::vector<std::string>& lines, const std::string& position, int fg,
              int bg, int& answer);
 
-// The caution of a report that walks the chains of the last lead sheet
+// The caution of a report that reads posted balances while the chart has
+// changed since the last lead sheet posting: CAUTION with its seven lines.
+// True for Continue.
+bool POSTCAUTION(const std::string& position, int fg, int bg);
+// The same caution where a report walks the chains of the last lead sheet
 // posting: when the header's posting flag is set, the title lines with
-// `title` and CAUTION's seven lines asking for a new posting. True: go on
-// (Continue, or no caution needed); false: Quit.
+// `title` and the caution. True: go on (Continue, or no caution needed).
 bool POSTCAUTION(Frame& frame, const std::string& title);
 
 }  // namespace kova::lib

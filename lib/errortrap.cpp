@@ -7,6 +7,7 @@
 #include "lib/vidprint.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
+#include "platform/process.h"
 #include "platform/video.h"
 
 namespace kova::lib {
@@ -22,16 +23,23 @@ void centred(Frame& frame, int row, const std::string& text) {
 }
 
 // Continue: " Press <Esc> to Quit Printing ", a null character to wake the
-// printer, and the failed call again. Quit or Esc: back to the menu.
+// printer (unless the program's trap leaves it out), and the failed call
+// again. Quit or Esc: back to the menu (or the program's way out), or the
+// program's own end.
 TrapAnswer printer_choice(Frame& frame) {
   ChainBlock& b = frame.block();
-  int choice = frame.options().trap.printer_continue_first ? 1 : 2;
+  const TrapOptions& trap = frame.options().trap;
+  int choice = trap.printer_continue_first ? 1 : 2;
   POINTOPT("Continue  Quit", 23, b.MenuFg, b.MenuBg, 2, choice);
-  if (choice != 1) throw ReturnToMenu{frame.options().trap.printer_quit_leaves};
+  if (choice != 1) {
+    if (trap.printer_quit_text.empty()) throw ReturnToMenu{trap.printer_quit_leaves};
+    CLEER(1, 1, 25, 80, b.NormalFg, b.NormalBg);
+    VIDPRINT(trap.printer_quit_text, 1, 1, frame.normal_attr());
+    throw platform::EndRequest{0};
+  }
   frame.SHOWTITLE(frame.title);
-  VIDPRINT(" Press <Esc> to Quit Printing ", frame.options().trap.printing_line_row, 26,
-           frame.message_attr());
-  platform::printer().send(std::string(1, '\0'));
+  VIDPRINT(" Press <Esc> to Quit Printing ", trap.printing_line_row, 26, frame.message_attr());
+  if (trap.printer_wake) platform::printer().send(std::string(1, '\0'));
   return TrapAnswer::Retry;
 }
 

@@ -3,13 +3,31 @@
 #include "chart/acctlist.h"
 #include "chart/acctmain.h"
 #include "chart/classls.h"
+#include "chart/extrals.h"
 #include "leadsheet/leadpost.h"
+#include "reports/tev.h"
+#include "stmtgen/gendf.h"
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
+#include "suite/replay.h"
 #include "suite/reports.h"
 #include "yearend/pastyear.h"
 
 namespace kova::suite {
+
+namespace {
+
+// GENDF reads its words, not the chain block.
+class Gendf : public lib::Program {
+ public:
+  void run(lib::ChainBlock&, const std::vector<std::string>& words) override {
+    stmtgen::gendf_main(words);
+  }
+};
+
+std::unique_ptr<lib::Program> make_gendf() { return std::make_unique<Gendf>(); }
+
+}  // namespace
 
 const ProgramEntry* Registry::find(std::string_view name) const {
   for (const ProgramEntry& e : entries_)
@@ -36,11 +54,15 @@ const Registry& suite_registry() {
       {"ACCTMAIN", chart::make_acctmain},
       {"ACCTLIST", chart::make_acctlist},
       {"CLASSLS", chart::make_classls},
+      {"EXTRALS", chart::make_extrals},
       {"LEADPOST", leadsheet::make_leadpost},
       {"REPORTS", make_reports},
+      {"TEV", reports::make_tev},
       {"PASTYEAR", yearend::make_pastyear},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
+      {"GENDF", make_gendf},
+      {"REPLAY", make_replay},
   });
   return registry;
 }
