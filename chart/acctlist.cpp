@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "chart/printhead.h"
 #include "data/chart.h"
@@ -115,9 +114,9 @@ class Acctlist : public lib::MenuProgram {
   void listing_head();
   void esc_poll() { esc_->ESCBOX(); }
 
-  std::string emphasis(const std::string& v, int row, int col) {
+  // An option's value in the emphasis colours.
+  void emphasis(const std::string& v, int row, int col) {
     lib::VIDPRINT(v, row, col, frame().emphasis_attr());
-    return v;
   }
   std::uint8_t normal() { return frame().normal_attr(); }
 
