@@ -275,9 +275,11 @@ ReportFiles::ReportFiles(const ReportHandles& files, const data::HeaderCounters&
                                  data::kChartRecordLength),
                        chart_[i]);
   const std::string ldsht_image = image_of(files.ldsht);
-  for (std::int64_t s = 1; s <= count_of(header, data::headr::LeadSheets); ++s)
+  for (std::int64_t s = 1; s <= count_of(header, data::headr::LeadSheets); ++s) {
     lead_sheets_.push_back(
         data::decode_lead_sheet(record_of(ldsht_image, s, data::kCodeRecordLength)));
+    lead_sheet_keys_.push_back(data::padded(lead_sheets_.back().Code, data::kCodeWidth));
+  }
   const std::string trans_image = image_of(files.trans);
   for (std::int64_t e = 1; e <= count_of(header, data::headr::Entries); ++e) {
     const data::EntryHeader h =
@@ -350,11 +352,11 @@ std::optional<std::string> ReportFiles::subcode_title(std::string_view subcode) 
 }
 
 std::optional<std::string> ReportFiles::lead_sheet_title(std::string_view code) const {
-  const std::string key = data::padded(code, 2);
+  // The search compares codes padded to 5, as the lead sheet keys are kept.
   const std::int64_t n =
-      data::find_code(static_cast<std::int64_t>(lead_sheets_.size()), key,
+      data::find_code(static_cast<std::int64_t>(lead_sheet_keys_.size()), data::padded(code, 2),
                       [&](std::int64_t r) -> const std::string& {
-                        return lead_sheets_[static_cast<std::size_t>(r - 1)].Code;
+                        return lead_sheet_keys_[static_cast<std::size_t>(r - 1)];
                       });
   if (n == 0) return std::nullopt;
   return lead_sheets_[static_cast<std::size_t>(n - 1)].Title;

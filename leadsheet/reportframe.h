@@ -174,6 +174,7 @@ class ReportFiles {
 
   std::vector<data::ChartRecord> chart_;
   std::vector<data::LeadSheetRecord> lead_sheets_;
+  std::vector<std::string> lead_sheet_keys_;  // their codes padded to 5
   std::vector<Entry> entries_;
   std::vector<Line> lines_;
   std::vector<data::LineLink> trlnk_;
