@@ -147,6 +147,23 @@ TEST_F(EntryListings, TaxListingShowsTaxCodes) {
   EXPECT_EQ(lines[12].substr(73, 5), "None ");
 }
 
+// An entry whose last line lies beyond JRNAL lists the lines there are.
+TEST_F(EntryListings, LinesBeyondTheFileAreLeftOut) {
+  standard_client();
+  fx.entries.back().Last = static_cast<std::int16_t>(fx.lines.size() + 5);
+  testkit::write_posted(fx);
+  testkit::KeyScript keys("6{ENTER}{ENTER}");
+  print(keys);
+  const auto lines = printed();
+  EXPECT_EQ(labels(), (std::vector<std::string>{"RJE001"}));
+  ASSERT_GT(lines.size(), 13u);
+  EXPECT_EQ(cols(lines[11], 17, 32), "2000        Paya");
+  EXPECT_EQ(cols(lines[12], 17, 34), "4000          Sale");
+  EXPECT_EQ(lines[13], "");
+  EXPECT_EQ(lines[14], "");
+  EXPECT_NE(lines[15].find("-------------"), std::string::npos);
+}
+
 TEST_F(EntryListings, NoJournalEntries) {
   fx.add_account("1000", "Cash", "AC", "", "", 100);
   testkit::write_posted(fx);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "data/fields.h"
 #include "leadprnt_fixture.h"
+#include "testkit/tempdir.h"
 
 using namespace kova;
 
@@ -195,6 +197,22 @@ TEST_F(LeadSheetReport, SingleCodeOnTheScreen) {
   EXPECT_TRUE(keys.shows(w, "Press any key"));
   EXPECT_TRUE(keys.shows(w + 1, "Enter Lead Sheet Code, <Enter> for All, or <Esc> to exit"));
   EXPECT_EQ(printer->output, "");
+}
+
+// A lead sheet chain that turns back ends its walk, and the report tells
+// about it after it is printed.
+TEST_F(LeadSheetReport, ADamagedChainIsToldAfterTheReport) {
+  standard_client();
+  std::string chart = testkit::read_host_file(fx.host("CHART"));
+  data::put_int16(chart, 130, 1);  // Cash's next on lead sheet A: Cash
+  testkit::write_host_file(fx.host("CHART"), chart);
+  testkit::KeyScript keys("3RP1N{ENTER}A{ENTER}{ESC}x");
+  print(keys);
+  const auto p = pages();
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(holding(p[0], "Number of accounts")[0], "Number of accounts with this lead sheet: 1");
+  const int told = wait_showing(keys, "ACCOUNT CHAINS DAMAGED - RUN LEAD SHEET POSTING");
+  EXPECT_GT(told, 0);
 }
 
 }  // namespace
