@@ -49,8 +49,8 @@ class SubcodeTrialBalance {
 
   void run() {
     if (report_.printing()) {
-      lib::VIDPRINT("Printing", 12, 35, frame_.normal_attr());
-      lib::VIDPRINT("Please Wait", 14, 34, frame_.normal_attr());
+      lib::VIDPRINT("Printing", 12, 35, frame_.message_attr());
+      lib::VIDPRINT("Please Wait", 14, 34, frame_.message_attr());
       report_output::show_printing_line(frame_);
     }
     for (int section = 1; section <= 2; ++section)
