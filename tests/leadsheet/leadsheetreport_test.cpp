@@ -199,6 +199,25 @@ TEST_F(LeadSheetReport, SingleCodeOnTheScreen) {
   EXPECT_EQ(printer->output, "");
 }
 
+// All lead sheets on the screen: after each lead sheet's totals
+// "Continue  Quit"; Continue goes on with the next, Quit ends the report.
+TEST_F(LeadSheetReport, AllOnTheScreenContinueThenQuit) {
+  standard_client();
+  testkit::KeyScript keys("3RS2N{ENTER}{ENTER}{ENTER}{ESC}");
+  print(keys);
+  const int a = wait_showing(keys, "A  : Assets");
+  ASSERT_GT(a, 0);
+  const auto w = static_cast<std::size_t>(a);
+  EXPECT_TRUE(keys.shows(w, "Continue  Quit"));
+  EXPECT_TRUE(keys.shows(w, "Number of accounts with this lead sheet: 3"));
+  // The report amounts: stored adjusted, the RJE column, the final.
+  EXPECT_EQ(trimmed(keys.row(w, 7)), std::string(31, ' ') + "REPORT AMOUNTS");
+  EXPECT_TRUE(keys.shows(w + 1, "B  : Liabilities and sa"));
+  EXPECT_TRUE(keys.shows(w + 1, "Continue  Quit"));
+  EXPECT_TRUE(keys.shows(w + 2, "PRINT LEAD SHEET REPORTS"));
+  EXPECT_EQ(keys.waits(), w + 3);
+}
+
 // A lead sheet chain that turns back ends its walk, and the report tells
 // about it after it is printed.
 TEST_F(LeadSheetReport, ADamagedChainIsToldAfterTheReport) {
