@@ -56,12 +56,19 @@ TrapAnswer disk_full(Frame& frame) {
   frame.row = 14;
   frame.highlighted_message(padded ? " ALL DATA MAY NOT BE WRITTEN TO DISK "
                                    : "ALL DATA MAY NOT BE WRITTEN TO DISK");
-  centred(frame, 16, "Press any key");
+  const bool leaves = frame.options().trap.disk_full_leaves;
+  centred(frame, 16, leaves ? "<Enter> to Continue " : "Press any key");
   auto& v = platform::video();
   v.locate(16, 50);
   v.show_cursor(true);
-  platform::wait_key();
+  if (leaves) {
+    while (platform::key_code(platform::wait_key()) != Frame::kReturn) {
+    }
+  } else {
+    platform::wait_key();
+  }
   v.show_cursor(false);
+  if (leaves) throw ReturnToMenu{true};
   return TrapAnswer::Skip;
 }
 

@@ -56,6 +56,10 @@ struct TrapOptions {
   // " DISK FULL " and " ALL DATA MAY NOT BE WRITTEN TO DISK " with their
   // surrounding blanks (false: without them).
   bool padded_disk_full = true;
+  // A full disk asks "<Enter> to Continue " and reads a line, and then the
+  // run is left for the program's way out (ReturnToMenu to the program
+  // switch) instead of going on with the next statement.
+  bool disk_full_leaves = false;
 };
 
 // Where a program's frame differs from the common one.

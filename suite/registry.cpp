@@ -1,6 +1,8 @@
 #include "suite/registry.h"
 
 #include "chart/acctmain.h"
+#include "reports/keymetrx.h"
+#include "reports/stmtposn.h"
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
 #include "suite/reports.h"
@@ -31,6 +33,8 @@ const Registry& suite_registry() {
       {"KOVA4", make_kova4},
       {"ACCTMAIN", chart::make_acctmain},
       {"REPORTS", make_reports},
+      {"STMTPOSN", reports::make_stmtposn},
+      {"KEYMETRX", reports::make_keymetrx},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
   });

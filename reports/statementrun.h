@@ -1,0 +1,55 @@
+// What the balance sheet and the cash-flow worksheet share while one of
+// them runs: the options, the walk, the headings and the output.
+#pragma once
+
+#include <functional>
+
+#include "data/chart.h"
+#include "lib/frame.h"
+#include "reports/output/escbox.h"
+#include "reports/output/pagehead.h"
+#include "reports/output/reportoutput.h"
+#include "reports/statementwalk.h"
+
+namespace kova::reports {
+
+// The chain types of the balance sheet's sections.
+enum StatementSection { kCurrentAssets = 1, kNonCurrentAssets, kCurrentLiabilities,
+                        kLongTermDebt, kOwnersEquity };
+
+struct StatementOptions {
+  enum Device { Printer = 0, Screen = 1, Disk = 2 };
+  int device = Printer;
+  int balance = 2;      // 1 adjusted, 2 report, 3 tax
+  bool by_lead = true;  // lead sheet totals, else account numbers
+  bool prior = true;    // balance sheets only
+  bool percent = true;
+};
+
+// This year's and last year's balance of the chosen type, in cents.
+inline double current_balance(const data::ChartRecord& a, int balance) {
+  return balance == 1 ? a.Adjusted : balance == 2 ? a.Report : a.Tax;
+}
+inline double prior_balance(const data::ChartRecord& a, int balance) {
+  return balance == 1 ? a.History[0] : balance == 2 ? a.ReportHistory : a.TaxHistory;
+}
+
+struct StatementRun {
+  lib::Frame& frame;
+  StatementOptions options;
+  StatementWalk& walk;
+  LeadSheetTable& table;
+  report_output::PageHeadings& headings;
+  report_output::ReportOutput& out;
+  report_output::EscBox& escbox;
+
+  report_output::AmountType amount_type() const {
+    return static_cast<report_output::AmountType>(options.balance);
+  }
+  // The lines of one section, with the Esc test before each.
+  void section(int type, const std::function<void(const StatementLine&)>& line) {
+    walk.section(type, options.by_lead, [this] { escbox.ESCBOX(); }, line);
+  }
+};
+
+}  // namespace kova::reports
