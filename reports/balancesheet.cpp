@@ -325,6 +325,7 @@ class ScreenSheet : public Layout {
 
 bool BSCHECK(lib::Frame& frame, StatementWalk& walk, StatementOptions& options,
              PercentBases& bases) {
+  frame.SHOWTITLE(kTitle);
   lib::VIDPRINT("PLEASE WAIT", 12, 34, frame.normal_attr());
   std::array<double, 3> current{}, prior{};
   for (int type : {kCurrentAssets, kNonCurrentAssets})
