@@ -96,7 +96,6 @@ class Layout {
 // The lines and totals of the whole balance sheet, in order.
 void balance_sheet(StatementRun& run, Layout& layout) {
   run.table.reset_marks(5);
-  const int balance = run.options.balance;
   Amounts total_assets, running;
   for (int side = 1; side <= 2; ++side) {
     layout.side_start(side);
@@ -106,9 +105,7 @@ void balance_sheet(StatementRun& run, Layout& layout) {
       layout.heading(s.heading);
       Amounts subtotal;
       run.section(s.type, [&](const StatementLine& l) {
-        Amounts a;
-        for (const data::ChartRecord& account : l.accounts)
-          a += {current_balance(account, balance), prior_balance(account, balance)};
+        const Amounts a{run.current(l), run.prior(l)};
         layout.line(l.prefix, l.caption, nullptr, a);
         subtotal += a;
       });
@@ -330,10 +327,9 @@ bool BSCHECK(lib::Frame& frame, StatementWalk& walk, StatementOptions& options,
   std::array<double, 3> current{}, prior{};
   for (int type : {kCurrentAssets, kNonCurrentAssets})
     walk.section(type, false, [] {}, [&](const StatementLine& l) {
-      const data::ChartRecord& a = l.accounts[0];
       for (int b = 1; b <= 3; ++b) {
-        current[static_cast<std::size_t>(b - 1)] += current_balance(a, b) / 100;
-        prior[static_cast<std::size_t>(b - 1)] += prior_balance(a, b) / 100;
+        current[static_cast<std::size_t>(b - 1)] += walk.sum(l, current_kind(b)) / 100;
+        prior[static_cast<std::size_t>(b - 1)] += walk.sum(l, prior_kind(b)) / 100;
       }
     });
   const auto zero = [](const std::array<double, 3>& sums) {

@@ -101,14 +101,9 @@ class Worksheet {
   }
 
   Amounts lines(int type) {
-    const int balance = run_.options.balance;
     Amounts subtotal;
     run_.section(type, [&](const StatementLine& l) {
-      Amounts a;
-      for (const data::ChartRecord& account : l.accounts) {
-        a.last += prior_balance(account, balance);
-        a.current += current_balance(account, balance);
-      }
+      Amounts a{run_.prior(l), run_.current(l), 0};
       a.change = a.current - a.last;
       subtotal += line(l.prefix, l.caption, l.workpaper, a);
     });

@@ -192,13 +192,10 @@ class Keymetrx : public ReportProgram {
     out.close();
   }
 
-  // DATAPASS over every chart record the header counts and the file holds.
+  // DATAPASS over every chart record the header counts.
   ReviewSums chart_sums(report_output::EscBox& escbox) {
     platform::RecordFile chart(lib::data_file_name(block(), "CHART"), data::kChartRecordLength);
-    const data::ChartReader reader(chart);
-    const std::int64_t records =
-        std::min<std::int64_t>(frame().header()[data::headr::Accounts], reader.records());
-    return DATAPASS(reader, records, [&escbox] { escbox.ESCBOX(); });
+    return DATAPASS(chart, frame().header()[data::headr::Accounts], [&escbox] { escbox.ESCBOX(); });
   }
 
   static std::size_t index(int k) { return static_cast<std::size_t>(k - 1); }

@@ -1,5 +1,6 @@
 #include "reports/ratioset.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -24,30 +25,6 @@ const CodeGroup kGroups[] = {
     {{91, 92, 93}, false},                 // 8 memo
 };
 
-// The group of a code's value: 0 < v < 10 is 1, below 24 2 (a blank or zero
-// code too), below 34 3, below 38 4, below 60 5, below 66 or 74 6, below 90
-// 7, below 94 8; otherwise none (-1). Groups from 0.
-int group_of(int value) {
-  if (value > 0 && value < 10) return 0;
-  if (value < 24) return 1;
-  if (value < 34) return 2;
-  if (value < 38) return 3;
-  if (value < 60) return 4;
-  if (value < 66 || value == 74) return 5;
-  if (value < 90) return 6;
-  if (value < 94) return 7;
-  return -1;
-}
-
-// BASIC's VAL of the stored code: leading blanks skipped, the digits up to
-// the first other character.
-int code_value(std::string_view code) {
-  std::size_t i = code.find_first_not_of(' ');
-  int value = 0;
-  for (; i < code.size() && code[i] >= '0' && code[i] <= '9'; ++i) value = value * 10 + (code[i] - '0');
-  return value;
-}
-
 // The number of a code written as two digits, else -1.
 int two_digit_code(std::string_view code) {
   if (code.size() != 2 || code[0] < '0' || code[0] > '9' || code[1] < '0' || code[1] > '9')
@@ -57,7 +34,7 @@ int two_digit_code(std::string_view code) {
 
 bool enough(double x) { return std::fabs(x) >= 0.01; }
 
-// The named sums of one year (Part of the ratios' vocabulary).
+// The named sums of one year, as the ratio formulas name them.
 struct Year {
   double CA = 0, NCA = 0, CL = 0, NCL = 0, EQ = 0, INC = 0, EXP = 0;
   double AR = 0, QA = 0, INV = 0, FA = 0, AD = 0, PE = 0;
@@ -152,42 +129,41 @@ std::array<double, kRatios> ratios_of(const Year& y, const Year& p) {
 
 }  // namespace
 
-double balance_of_kind(const data::ChartRecord& a, int kind) {
-  switch (kind) {
-    case 1: return a.Book;
-    case 2: return a.Adjusted;
-    case 3: return a.Report;
-    case 4: return a.Tax;
-    case 11: return a.ReportHistory;
-    case 12: return a.TaxHistory;
-    default:
-      return kind >= 5 && kind <= 10 ? a.History[static_cast<std::size_t>(kind - 5)] : 0;
-  }
+void ReviewSums::add(std::string_view record) {
+  // The sign of each code's sums: 0 for a code no ratio uses, -1 for the
+  // codes of credit balances.
+  static const std::array<int, 100> kSigns = [] {
+    std::array<int, 100> signs{};
+    for (const CodeGroup& g : kGroups)
+      for (int code : g.codes) signs[static_cast<std::size_t>(code)] = g.turned ? -1 : 1;
+    return signs;
+  }();
+  // The code's value chooses a group and the two characters must be one of
+  // its codes: each code of the groups lies in the range its group is
+  // chosen by, so the two characters alone decide. A blank or one-digit
+  // code ("2 ") matches none.
+  const int code = two_digit_code(data::stored_review_code(record));
+  if (code < 0 || kSigns[static_cast<std::size_t>(code)] == 0) return;
+  data::add_stored_balances(record, kSigns[static_cast<std::size_t>(code)],
+                            sums_[static_cast<std::size_t>(code)]);
 }
 
-void ReviewSums::add(const data::ChartRecord& account) {
-  const int group = group_of(code_value(account.ReviewCode));
-  if (group < 0) return;
-  const int code = two_digit_code(account.ReviewCode);
-  const CodeGroup& g = kGroups[group];
-  bool listed = false;
-  for (int c : g.codes) listed = listed || c == code;
-  if (!listed) return;
-  auto& sums = sums_[static_cast<std::size_t>(code)];
-  for (int kind = 1; kind <= kBalanceKinds; ++kind) {
-    const double value = balance_of_kind(account, kind);
-    sums[static_cast<std::size_t>(kind - 1)] += g.turned ? -value : value;
-  }
-}
-
-ReviewSums DATAPASS(const data::ChartReader& chart, std::int64_t records,
+ReviewSums DATAPASS(const platform::RecordFile& chart, std::int64_t records,
                     const std::function<void()>& poll) {
+  // Blocks small enough to be summed while the processor still holds them.
+  constexpr std::int64_t kBlock = 1024;
+  constexpr auto kLength = static_cast<std::size_t>(data::kChartRecordLength);
   ReviewSums sums;
-  data::ChartRecord account;
-  for (std::int64_t n = 1; n <= records; ++n) {
-    poll();
-    chart.READCHART(n, account);
-    sums.add(account);
+  records = std::min(records, chart.record_count() + (chart.size_bytes() % kLength != 0));
+  for (std::int64_t first = 1; first <= records; first += kBlock) {
+    const std::int64_t count = std::min(kBlock, records - first + 1);
+    const std::string bytes = chart.get_range(first, count);
+    const std::string_view block(bytes);
+    for (std::int64_t i = 0; i < count; ++i) {
+      poll();
+      const auto offset = static_cast<std::size_t>(i) * kLength;
+      sums.add(offset < block.size() ? block.substr(offset, kLength) : std::string_view());
+    }
   }
   return sums;
 }

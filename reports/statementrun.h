@@ -26,13 +26,11 @@ struct StatementOptions {
   bool percent = true;
 };
 
-// This year's and last year's balance of the chosen type, in cents.
-inline double current_balance(const data::ChartRecord& a, int balance) {
-  return balance == 1 ? a.Adjusted : balance == 2 ? a.Report : a.Tax;
-}
-inline double prior_balance(const data::ChartRecord& a, int balance) {
-  return balance == 1 ? a.History[0] : balance == 2 ? a.ReportHistory : a.TaxHistory;
-}
+// The balance kinds (data::stored_balance) of this year and last year for
+// a balance type: adjusted and adjusted history year 1, report and report
+// history, tax and tax history.
+inline int current_kind(int balance) { return balance + 1; }
+inline int prior_kind(int balance) { return balance == 1 ? 5 : balance == 2 ? 11 : 12; }
 
 struct StatementRun {
   lib::Frame& frame;
@@ -46,6 +44,9 @@ struct StatementRun {
   report_output::AmountType amount_type() const {
     return static_cast<report_output::AmountType>(options.balance);
   }
+  // A line's sums this year and last year, in cents.
+  double current(const StatementLine& l) const { return walk.sum(l, current_kind(options.balance)); }
+  double prior(const StatementLine& l) const { return walk.sum(l, prior_kind(options.balance)); }
   // The lines of one section, with the Esc test before each.
   void section(int type, const std::function<void(const StatementLine&)>& line) {
     walk.section(type, options.by_lead, [this] { escbox.ESCBOX(); }, line);

@@ -8,9 +8,25 @@
 
 namespace kova::reports {
 
-std::size_t LeadSheetTable::key(std::string_view code) {
-  const std::string two = data::padded(code, 2);
-  return static_cast<unsigned char>(two[0]) * 256u + static_cast<unsigned char>(two[1]);
+namespace {
+
+// The key of the blank code.
+const std::uint16_t kBlankCode = LeadSheetTable::key("  ");
+
+// The chain number of a stored account type, by its two characters.
+int chain_type(std::string_view type) {
+  for (int t = 1; t <= data::kTypeChains; ++t)
+    if (type[0] == kChainTypes[t - 1][0] && type[1] == kChainTypes[t - 1][1]) return t;
+  return 0;
+}
+
+}  // namespace
+
+std::uint16_t LeadSheetTable::key(std::string_view code) {
+  const auto at = [&code](std::size_t i) {
+    return i < code.size() ? static_cast<unsigned char>(code[i]) : static_cast<unsigned char>(' ');
+  };
+  return static_cast<std::uint16_t>(at(0) * 256u + at(1));
 }
 
 void LeadSheetTable::load(const lib::ChainBlock& block, int count) {
@@ -31,12 +47,8 @@ void LeadSheetTable::load(const lib::ChainBlock& block, int count) {
     e.code = rec.Code;
     e.title = rec.Title;
     int& slot = by_code_[key(e.code)];
-    if (slot == 0 && !data::trimmed(e.code).empty()) slot = i;
+    if (slot == 0 && key(e.code) != kBlankCode) slot = i;
   }
-}
-
-int LeadSheetTable::find(std::string_view code) const {
-  return by_code_.empty() ? 0 : by_code_[key(code)];
 }
 
 void LeadSheetTable::reset_marks(int types) {
@@ -58,45 +70,56 @@ StatementWalk::StatementWalk(const lib::ChainBlock& block, const data::ChartRead
       accounts_(std::clamp<std::int64_t>(accounts, 0, chart.records())),
       table_(table),
       links_(data::read_type_links(lib::data_file_name(block, "TYPLK"))),
-      members_(1) {}
+      accounts_links_(static_cast<std::size_t>(accounts_ + 1)) {
+  for (std::int64_t n = 1; n <= accounts_; ++n) {
+    const std::string_view stored = chart.stored(n);
+    Links& l = accounts_links_[static_cast<std::size_t>(n)];
+    l.lead_link = data::stored_lead_sheet_link(stored);
+    l.type = static_cast<std::uint8_t>(chain_type(data::stored_account_type(stored)));
+    l.code = LeadSheetTable::key(data::stored_lead_sheet_code(stored));
+  }
+}
 
 void StatementWalk::section(int type, bool by_lead, const std::function<void()>& poll,
                             const std::function<void(const StatementLine&)>& line) {
   walk_.type_chain(links_, type, accounts_, chain_);
-  const std::string_view section_type = kChainTypes[type - 1];
   for (const std::int64_t record : chain_) {
     poll();
-    data::ChartRecord& account = members_[0];
-    chart_.READCHART(record, account);
-    const std::string_view code =
-        by_lead ? std::string_view(account.LeadSheetCode) : std::string_view();
-    const int entry = data::trimmed(code).empty() ? -1 : table_.find(code);
-    if (entry > 0) {
-      if (!table_.mark(entry, type)) continue;
-      gather(type, record);
-      line({table_.code(entry), table_.title(entry), {}, {members_.data(), used_}});
-      continue;
-    }
+    const Links& l = accounts_links_[static_cast<std::size_t>(record)];
+    const int entry = !by_lead || l.code == kBlankCode ? -1 : table_.find_key(l.code);
+    // A lead sheet's accounts stand in the line of its first one.
+    if (entry > 0 && !table_.mark(entry, type)) continue;
     // A code that LDSHT lacks: the account alone, when it is of the type.
-    if (entry == 0 && account.AccountType != section_type) continue;
-    line({account.AccountNumber, account.Title, account.WorkPaperRef, {members_.data(), 1}});
+    if (entry == 0 && l.type != type) continue;
+    if (entry > 0) {
+      gather(type, record);
+      line({table_.code(entry), table_.title(entry), {}, members_});
+    } else {
+      chart_.READCHART(record, account_);
+      members_.assign(1, record);
+      line({account_.AccountNumber, account_.Title, account_.WorkPaperRef, members_});
+    }
   }
 }
 
 void StatementWalk::gather(int type, std::int64_t first) {
-  used_ = 1;
-  const std::string code = members_[0].LeadSheetCode;
-  const std::string_view section_type = kChainTypes[type - 1];
+  members_.assign(1, first);
+  const std::uint16_t code = accounts_links_[static_cast<std::size_t>(first)].code;
   std::int64_t at = first;
-  std::int64_t next = members_[0].LeadSheetLink;
+  std::int64_t next = accounts_links_[static_cast<std::size_t>(first)].lead_link;
   while (walk_.follow(at, next, accounts_)) {
     at = next;
-    if (members_.size() <= used_) members_.resize(used_ + 1);
-    data::ChartRecord& account = members_[used_];
-    chart_.READCHART(at, account);
-    next = account.LeadSheetLink;
-    if (account.AccountType == section_type && account.LeadSheetCode == code) ++used_;
+    const Links& l = accounts_links_[static_cast<std::size_t>(at)];
+    next = l.lead_link;
+    if (l.type == type && l.code == code) members_.push_back(at);
   }
+}
+
+double StatementWalk::sum(const StatementLine& line, int kind) const {
+  double total = 0;
+  for (const std::int64_t record : line.records)
+    total += data::stored_balance(chart_.stored(record), kind);
+  return total;
 }
 
 }  // namespace kova::reports

@@ -29,7 +29,13 @@ class LeadSheetTable {
   // reads as blanks and is never found.
   void load(const lib::ChainBlock& block, int count);
   // The entry of a code (from 1), or 0. The first of equal codes counts.
-  int find(std::string_view code) const;
+  int find(std::string_view code) const { return find_key(key(code)); }
+  // The same by the code's key.
+  int find_key(std::uint16_t code_key) const {
+    return by_code_.empty() ? 0 : by_code_[code_key];
+  }
+  // A code's two characters as one number.
+  static std::uint16_t key(std::string_view code);
   int size() const { return static_cast<int>(entries_.size()); }
   const std::string& code(int entry) const { return entries_[index(entry)].code; }
   const std::string& title(int entry) const { return entries_[index(entry)].title; }
@@ -44,18 +50,17 @@ class LeadSheetTable {
     std::string code, title, marks;
   };
   static std::size_t index(int entry) { return static_cast<std::size_t>(entry - 1); }
-  static std::size_t key(std::string_view code);
   std::vector<Entry> entries_;
   std::vector<int> by_code_;  // entry by the code's two characters
 };
 
 // One line of a section: an account, or a lead sheet's accounts of the
-// section's type. `accounts` are the records summed into it.
+// section's type. `records` are the chart records summed into it.
 struct StatementLine {
   std::string_view prefix;     // account number or lead sheet code
   std::string_view caption;    // account title (18) or lead sheet title (20)
   std::string_view workpaper;  // the account's W/P reference; empty for a lead sheet
-  std::span<const data::ChartRecord> accounts;
+  std::span<const std::int64_t> records;
 };
 
 class StatementWalk {
@@ -71,21 +76,34 @@ class StatementWalk {
   void section(int type, bool by_lead, const std::function<void()>& poll,
                const std::function<void(const StatementLine&)>& line);
 
+  // The sum of a balance kind (data::stored_balance) over a line's records,
+  // in cents.
+  double sum(const StatementLine& line, int kind) const;
+
   // Whether a chain ended on a damaged link.
   bool damaged() const { return walk_.damaged(); }
 
  private:
-  // The accounts of the lead sheet line that starts with members_[0].
+  // The records of the lead sheet line that starts with `first`.
   void gather(int type, std::int64_t first);
+
+  // What the walk looks at of every chart record, held apart so that the
+  // chains are followed without unpacking the accounts they pass.
+  struct Links {
+    std::int16_t lead_link = 0;  // next account on the lead sheet
+    std::uint8_t type = 0;       // chain type, 0 for none
+    std::uint16_t code = 0;      // the lead sheet code's key
+  };
 
   const data::ChartReader& chart_;
   std::int64_t accounts_;
   LeadSheetTable& table_;
   std::vector<data::TypeLink> links_;
+  std::vector<Links> accounts_links_;  // by chart record, from 1
   data::ChainWalk walk_;
   std::vector<std::int64_t> chain_;
-  std::vector<data::ChartRecord> members_;
-  std::size_t used_ = 0;
+  data::ChartRecord account_;
+  std::vector<std::int64_t> members_;
 };
 
 }  // namespace kova::reports

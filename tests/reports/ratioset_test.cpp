@@ -25,7 +25,7 @@ ChartRecord account(const char* code, double current, double prior) {
 
 ReviewSums sums_of(const std::vector<ChartRecord>& accounts) {
   ReviewSums sums;
-  for (const ChartRecord& a : accounts) sums.add(a);
+  for (const ChartRecord& a : accounts) sums.add(kova::data::encode_chart(a));
   return sums;
 }
 
