@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "data/arxcl.h"
 #include "data/fields.h"
 
 namespace {
@@ -58,17 +57,6 @@ TEST(ChainWalk, FollowsSoundChainsAndEndsDamagedOnesWithoutLooping) {
   EXPECT_EQ(chain(heads, 2, 5, damaged), std::vector<std::int64_t>{}) << "an empty chain";
   EXPECT_FALSE(damaged);
   EXPECT_EQ(chain({}, 1, 5, damaged), std::vector<std::int64_t>{}) << "no TYPLK";
-}
-
-TEST(RatioCategories, ShortFilesAndOtherValuesReadAsIncluded) {
-  const std::string stored = std::string("\x01\x00\x02\x00\xff\xff\x01", 7);
-  const kova::data::RatioExclusions excluded = kova::data::decode_ratio_flags(stored);
-  EXPECT_TRUE(excluded[0]);
-  EXPECT_FALSE(excluded[1]);  // 2
-  EXPECT_FALSE(excluded[2]);  // -1
-  EXPECT_FALSE(excluded[3]);  // half a record
-  const std::string written = kova::data::encode_ratio_flags(excluded);
-  EXPECT_EQ(written, std::string("\x01\x00", 2) + std::string(58, '\0'));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/header.h"
+#include "data/fields.h"
 #include "data/rephd.h"
 #include "platform/doserror.h"
 #include "statement_fixture.h"
@@ -300,6 +301,21 @@ TEST(DamagedChains, ALoopingTypeChainEndsAndTheDamageIsReported) {
   EXPECT_TRUE(keys.shows(keys.waits() - 1, "ACCOUNT CHAINS DAMAGED - RUN LEAD SHEET POSTING"));
   const auto lines = lines_of(c.prn("BS"));
   EXPECT_NE(line_with(lines, "TOTAL ASSETS"), "");
+}
+
+TEST(DamagedChains, ALeadSheetLinkPointingBackEndsTheLeadSheetsLine) {
+  SmallClient c;
+  c.post();
+  // Petty cash (record 2) links back to the cash account (record 1).
+  std::string chart = kova::testkit::read_host_file(c.fx.host("CHART"));
+  kova::data::put_int16(chart, kova::data::kChartRecordLength + 130, 1);
+  kova::testkit::write_host_file(c.fx.host("CHART"), chart);
+  auto block = c.chained("BS");
+  KeyScript keys(to_file("{ENTER}{ENTER}NN") + "x");
+  EXPECT_EQ(run_program(kStmtposn, block).chained_to, "REPORTS");
+  EXPECT_TRUE(keys.shows(keys.waits() - 1, "ACCOUNT CHAINS DAMAGED - RUN LEAD SHEET POSTING"));
+  EXPECT_EQ(line_with(lines_of(c.prn("BS")), "CASH AND EQUIPMENT"),
+            std::string(23, ' ') + "10          CASH AND EQUIPMENT                1,550");
 }
 
 TEST(BadInput, CountsPastTheFilesAndAMissingTyplkGiveBlanksNotACrash) {
