@@ -14,8 +14,9 @@ std::vector<std::string> change_files(const lib::ChainBlock& block,
 
 }  // namespace
 
-bool write_header(lib::Frame& frame) {
-  return data::write_header_counters(lib::data_file_name(frame.block(), "HEADR"), frame.header());
+bool write_header(lib::Frame& frame, bool counted) {
+  return data::write_header_counters(lib::data_file_name(frame.block(), "HEADR"), frame.header(),
+                                     counted);
 }
 
 ChartChange::ChartChange(lib::Frame& frame, std::string_view operation,
@@ -28,8 +29,8 @@ ChartChange::~ChartChange() {
   if (!committed_) frame_.header() = before_;
 }
 
-bool ChartChange::commit() {
-  committed_ = write_header(frame_) && scope_.commit();
+bool ChartChange::commit(bool counted) {
+  committed_ = write_header(frame_, counted) && scope_.commit();
   return committed_;
 }
 

@@ -12,8 +12,9 @@
 
 namespace kova::chart {
 
-// Writes the 13 counters held by the frame to HEADR.
-bool write_header(lib::Frame& frame);
+// Writes the 13 counters held by the frame to HEADR (a write that counts
+// toward the backup reminder unless `counted` is false).
+bool write_header(lib::Frame& frame, bool counted = true);
 
 // A change of the chart (and of any other files named) that ends with the
 // header write: the files and the header reach the disk together or not at
@@ -28,7 +29,9 @@ class ChartChange {
   ChartChange& operator=(const ChartChange&) = delete;
 
   // Writes the frame's counters and commits; false when either failed.
-  bool commit();
+  // An uncounted commit's header write does not count toward the backup
+  // reminder.
+  bool commit(bool counted = true);
 
  private:
   lib::Frame& frame_;

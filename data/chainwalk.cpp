@@ -1,16 +1,13 @@
 #include "data/chainwalk.h"
 
-#include "data/fields.h"
 #include "platform/dos.h"
 
 namespace kova::data {
 
 std::vector<TypeLink> decode_type_links(std::string_view stored) {
   std::vector<TypeLink> links(stored.size() / kTypeLinkLength);
-  for (std::size_t i = 0; i < links.size(); ++i) {
-    links[i].Account = get_int16(stored, i * kTypeLinkLength);
-    links[i].Next = get_int16(stored, i * kTypeLinkLength + 2);
-  }
+  for (std::size_t i = 0; i < links.size(); ++i)
+    links[i] = decode_type_link(stored.substr(i * kTypeLinkLength, kTypeLinkLength));
   return links;
 }
 

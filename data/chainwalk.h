@@ -16,15 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "data/links.h"
+
 namespace kova::data {
-
-constexpr int kTypeLinkLength = 4;
-constexpr int kTypeChains = 8;
-
-struct TypeLink {
-  std::int16_t Account = 0;
-  std::int16_t Next = 0;
-};
 
 // The records of a TYPLK image; record n is element n - 1. A last record cut
 // short is left out.

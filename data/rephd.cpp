@@ -23,10 +23,13 @@ bool all_unset(const HeadingBlock& block) {
                      [](const std::string& line) { return is_unset(line); });
 }
 
+// Only the record's own bytes count: a record of NULs is unset whatever
+// follows it.
 std::string decode_heading_line(std::string_view stored) {
+  const std::string_view record = stored.substr(0, kLength);
   const bool never_written =
-      stored.size() < kLength || stored.find_first_not_of('\0') == std::string_view::npos;
-  return never_written ? unset_heading_line() : std::string(stored.substr(0, kLength));
+      record.size() < kLength || record.find_first_not_of('\0') == std::string_view::npos;
+  return never_written ? unset_heading_line() : std::string(record);
 }
 
 std::string encode_heading_line(std::string_view text) { return padded(text, kLength); }

@@ -7,6 +7,7 @@
 #include "lib/vidprint.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
+#include "platform/process.h"
 #include "platform/video.h"
 
 namespace kova::lib {
@@ -22,15 +23,22 @@ void centred(Frame& frame, int row, const std::string& text) {
 }
 
 // Continue: " Press <Esc> to Quit Printing ", a null character to wake the
-// printer, and the failed call again. Quit or Esc: back to the menu.
+// printer (unless the program's trap leaves it out), and the failed call
+// again. Quit or Esc: back to the menu, or the program's own end.
 TrapAnswer printer_choice(Frame& frame) {
   ChainBlock& b = frame.block();
-  int choice = 2;
+  const TrapOptions& trap = frame.options().trap;
+  int choice = trap.printer_continue_first ? 1 : 2;
   POINTOPT("Continue  Quit", 23, b.MenuFg, b.MenuBg, 2, choice);
-  if (choice != 1) throw ReturnToMenu{};
+  if (choice != 1) {
+    if (trap.printer_quit_text.empty()) throw ReturnToMenu{};
+    CLEER(1, 1, 25, 80, b.NormalFg, b.NormalBg);
+    VIDPRINT(trap.printer_quit_text, 1, 1, frame.normal_attr());
+    throw platform::EndRequest{0};
+  }
   frame.SHOWTITLE(frame.title);
   VIDPRINT(" Press <Esc> to Quit Printing ", 12, 26, frame.message_attr());
-  platform::printer().send(std::string(1, '\0'));
+  if (trap.printer_wake) platform::printer().send(std::string(1, '\0'));
   return TrapAnswer::Retry;
 }
 
@@ -79,11 +87,29 @@ TrapAnswer fatal(Frame& frame, int dos_error) {
   frame.fatal_error(dos_error);
 }
 
+// The message of a disk the user can mend on a row of its own (TrapOptions):
+// two blanks, the message and "    Press any key" in 79 characters, and the
+// row as it was after the key. Returns the key.
+platform::Key retry_row_message(Frame& frame, const std::string& text, int row) {
+  auto& v = platform::video();
+  const platform::SavedRect saved = v.save(row, 1, row, 79);
+  std::string line = "  " + text + "    Press any key";
+  line.resize(std::max<std::size_t>(line.size(), 79), ' ');
+  VIDPRINT(line.substr(0, 79), row, 1, frame.message_attr());
+  v.beep();
+  const platform::Key key = platform::wait_key();
+  v.restore(saved);
+  return key;
+}
+
 // A disk the user can mend: the message, then the failed call again. Esc
 // gives up: the error goes on as a fatal one, so that no one is held in a
 // loop by a disk that cannot be mended.
 TrapAnswer disk_retry(Frame& frame, int dos_error, const std::string& text) {
-  if (frame.message_line(text) == platform::keys::Esc) return fatal(frame, dos_error);
+  const int row = frame.options().trap.retry_row;
+  const platform::Key key =
+      row == 0 ? frame.message_line(text) : retry_row_message(frame, text, row);
+  if (key == platform::keys::Esc) return fatal(frame, dos_error);
   return TrapAnswer::Retry;
 }
 
@@ -109,6 +135,10 @@ TrapAnswer error_trap(Frame& frame, int dos_error) {
       return printer_choice(frame);
     case doserr::DiskFull:
       return disk_full(frame);
+    case doserr::FileNotFound: {
+      const auto& mend = frame.options().trap.file_not_found;
+      return mend && mend(frame) ? TrapAnswer::Retry : fatal(frame, dos_error);
+    }
     default:
       return fatal(frame, dos_error);
   }

@@ -123,11 +123,12 @@ std::string Frame::startup() {
   if (block_.StartMarker != handover::Passed) throw platform::EndRequest{0};
   install_trap();
   data::set_write_hook(
-      [this] { backup_reminder(block_, [this](const std::string& m) { message_line(m); }); });
+      [this] { backup_reminder(block_, [this](const std::string& m) { remind(m); }); });
   open_client();
   platform::video().show_cursor(false);
-  platform::set_printer_width(254);
   std::string handover = block_.HandOver;
+  if (!options_.startup_sets_block) return handover;
+  platform::set_printer_width(254);
   block_.HandOver.clear();
   return handover;
 }
@@ -141,8 +142,10 @@ void Frame::open_client() {
   // The name and the dates come with the client record, before the chart
   // header is read (so that a failing header ends under the client's title).
   *client_ = data::read_client_record(data_file_name(block_, "CLIEN"));
-  set_client_name();
-  refresh_dates();
+  if (options_.startup_sets_block) {
+    set_client_name();
+    refresh_dates();
+  }
   *header_ = data::read_header_counters(data_file_name(block_, "HEADR"));
   check_chart();
 }
@@ -207,7 +210,7 @@ void Frame::RESTORECURSOR(bool cursor_on) {
 
 void Frame::PRESSANYKEY(const std::string& text) {
   message = text;
-  std::string line = text + "          Press any key ";
+  std::string line = text + options_.press_any_key;
   const std::string pad(std::max(0, centre_offset(80, static_cast<int>(line.size()))), ' ');
   line = pad + line + pad;
   auto& v = platform::video();
@@ -234,10 +237,20 @@ void Frame::SHOWTITLE(const std::string& text) {
   show_title(block_, text);
 }
 
+void Frame::remind(const std::string& text) {
+  if (!options_.message_line_waits && reminder_shown) return;
+  reminder_shown = true;
+  message_line(text);
+}
+
 platform::Key Frame::message_line(const std::string& text) {
+  if (!options_.message_line_waits) {
+    centred_message_line(text);
+    return {};
+  }
   const int saved_row = row, saved_col = col;
   const platform::SavedRect saved = platform::video().save(25, 1, 25, 79);
-  std::string line = "  " + text + "     Press any key";
+  std::string line = options_.message_lead + text + options_.message_tail;
   line.resize(std::max<std::size_t>(line.size(), 79), ' ');
   VIDPRINT(line.substr(0, 79), 25, 1, message_attr());
   platform::video().beep();
@@ -249,6 +262,13 @@ platform::Key Frame::message_line(const std::string& text) {
   col = saved_col;
   RESTORECURSOR();
   return key;
+}
+
+void Frame::centred_message_line(const std::string& text) {
+  VIDPRINT(std::string(80, ' '), 25, 1, normal_attr());
+  VIDPRINT(text.substr(0, 80), 25, centred_column(79, text.size()), message_attr());
+  platform::video().set_colour(block_.NormalFg, block_.NormalBg);
+  RESTORECURSOR();
 }
 
 bool Frame::procedure_interrupted() {

@@ -25,6 +25,8 @@ struct HeaderCounters;
 
 namespace kova::lib {
 
+class Frame;
+
 // Unwinds the running task back to the program's own menu loop (the printer
 // Quit of the error trap). With `to_program_switch` the menu loop goes on to
 // the program switch instead of showing its menu again (Quit in the printing
@@ -56,6 +58,22 @@ struct TrapOptions {
   // " DISK FULL " and " ALL DATA MAY NOT BE WRITTEN TO DISK " with their
   // surrounding blanks (false: without them).
   bool padded_disk_full = true;
+  // 0: write protection and an open drive are told on the message line.
+  // Otherwise on this row: two blanks, the message and "    Press any key"
+  // in 79 characters; Esc there gives up, through the fatal path.
+  int retry_row = 0;
+  // The printer screens' "Continue  Quit" bar starts on Continue (false: on
+  // Quit).
+  bool printer_continue_first = false;
+  // Error 53 (file not found), when listed: the program's own mend; true
+  // retries the failed call, false (or none) makes the error fatal.
+  std::function<bool(Frame&)> file_not_found;
+  // Continue in the printer choice first sends a null character to wake
+  // the printer (false: it retries at once).
+  bool printer_wake = true;
+  // Quit or Esc in the printer choice: empty goes back to the menu;
+  // otherwise the screen is cleared, this text shown and the program ends.
+  std::string printer_quit_text;
   // A full disk asks "<Enter> to Continue " and reads a line, and then the
   // run is left for the program's way out (ReturnToMenu to the program
   // switch) instead of going on with the next statement.
@@ -65,6 +83,19 @@ struct TrapOptions {
 // Where a program's frame differs from the common one.
 struct FrameOptions {
   TrapOptions trap;
+  // false: start-up reads the client record and the chart header into the
+  // frame only; `HandOver`, `ClientName`, the dates and the printer line
+  // width stay as the block brought them.
+  bool startup_sets_block = true;
+  // false: the message line shows its text centred and goes on at once,
+  // and the backup reminder shows on it at most once until the program
+  // clears `reminder_shown` (at each showing of its menu).
+  bool message_line_waits = true;
+  // What PRESSANYKEY shows behind its message.
+  std::string press_any_key = "          Press any key ";
+  // The message line 25: what stands before and after the message.
+  std::string message_lead = "  ";
+  std::string message_tail = "     Press any key";
 };
 
 // The program switch of a program: the main-menu choice that is the program
@@ -146,7 +177,8 @@ class Frame {
   // trap and the backup reminder, reads the client record and the chart
   // header (sets `ClientName` and the date fields), switches the cursor off,
   // sets the printer line width to 254, and returns `HandOver` as it came
-  // (which the program acts on), leaving it cleared.
+  // (which the program acts on), leaving it cleared; FrameOptions can keep
+  // the block as it came.
   std::string startup();
   // The error trap alone, for a program that fills the block itself (the
   // suite's start-up). Removed again with the frame.
@@ -171,6 +203,7 @@ class Frame {
   std::string message;   // current message text
   std::string title;     // current screen title
   int error_flag = 0;    // -1 once the error trap found the error fatal
+  bool reminder_shown = false;  // the backup reminder was shown (see FrameOptions)
 
   // Colours of the chain block as screen attributes.
   std::uint8_t normal_attr() const;
@@ -185,7 +218,8 @@ class Frame {
   void highlighted_message(const std::string& text);
   void SHOWTITLE(const std::string& text);      // title lines and the title
   // Line 25: the message and "Press any key", one key, then line 25 as it
-  // was. Returns the key.
+  // was. Returns the key. Without the wait (FrameOptions) the message
+  // stands centred and no key is read.
   platform::Key message_line(const std::string& text);
 
   // Esc during a long run. Returns true for Continue, false for Quit or Esc.
@@ -225,6 +259,8 @@ class Frame {
  private:
   void set_client_name();
   void check_chart();
+  void remind(const std::string& text);
+  void centred_message_line(const std::string& text);
 
   ChainBlock& block_;
   FrameOptions options_;

@@ -13,13 +13,6 @@ namespace {
 // The key of the blank code.
 const std::uint16_t kBlankCode = LeadSheetTable::key("  ");
 
-// The chain number of a stored account type, by its two characters.
-int chain_type(std::string_view type) {
-  for (int t = 1; t <= data::kTypeChains; ++t)
-    if (type[0] == kChainTypes[t - 1][0] && type[1] == kChainTypes[t - 1][1]) return t;
-  return 0;
-}
-
 }  // namespace
 
 std::uint16_t LeadSheetTable::key(std::string_view code) {
@@ -75,7 +68,7 @@ StatementWalk::StatementWalk(const lib::ChainBlock& block, const data::ChartRead
     const std::string_view stored = chart.stored(n);
     Links& l = accounts_links_[static_cast<std::size_t>(n)];
     l.lead_link = data::stored_lead_sheet_link(stored);
-    l.type = static_cast<std::uint8_t>(chain_type(data::stored_account_type(stored)));
+    l.type = static_cast<std::uint8_t>(data::type_chain(data::stored_account_type(stored)));
     l.code = LeadSheetTable::key(data::stored_lead_sheet_code(stored));
   }
 }

@@ -17,10 +17,6 @@
 
 namespace kova::reports {
 
-// The account types by chain number, 1 AC to 8 MN.
-inline constexpr const char* kChainTypes[data::kTypeChains] = {"AC", "AN", "LC", "LN",
-                                                               "RN", "IN", "EN", "MN"};
-
 // LeadSheetTable: code, title and one done mark per account type for each
 // lead sheet code of LDSHT, found by its code without a search.
 class LeadSheetTable {

@@ -27,6 +27,8 @@ TEST(ReportHeadings, RecordsNeverWrittenReadAsUnset) {
   } cases[] = {
       {"a whole record", text, text},
       {"one of NUL bytes", std::string(128, '\0'), unset_heading_line()},
+      {"one of NUL bytes before the next record", std::string(128, '\0') + "NEXT",
+       unset_heading_line()},
       {"one with a NUL byte in its text", "A" + std::string(127, '\0'), "A" + std::string(127, '\0')},
       {"one cut short", "CLIENT", unset_heading_line()},
       {"one past the end", "", unset_heading_line()},

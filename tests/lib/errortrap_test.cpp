@@ -238,3 +238,34 @@ TEST_F(ErrorTrap, ATrapThatHandlesLessTreatsTheRestAsFatal) {
   // Without ERROR.TXT the text line stays empty.
   EXPECT_EQ(kova::testkit::screen_row_trimmed(24), "");
 }
+
+TEST_F(ErrorTrap, AMissingFileIsRetriedWhenTheProgramsOwnMendMadeIt) {
+  struct Case {
+    bool mends;
+    bool fatal;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(c.mends);
+    std::filesystem::remove(data_file("NOTES.ABC"));
+    KeyScript keys("");
+    kova::lib::FrameOptions options;
+    options.trap.handled = {53};
+    int calls = 0;
+    options.trap.file_not_found = [&](Frame&) {
+      ++calls;
+      if (c.mends) kova::testkit::write_host_file(data_file("NOTES.ABC"), "made");
+      return c.mends;
+    };
+    Frame frame(block, options);
+    frame.startup();
+    bool ended = false;
+    try {
+      platform::TextFile notes("C:\\KOVA\\DATA\\NOTES.ABC", platform::TextFile::Mode::Input);
+      EXPECT_EQ(notes.read_line(), "made");
+    } catch (const platform::EndRequest&) {
+      ended = true;
+    }
+    EXPECT_EQ(ended, c.fatal);
+    EXPECT_EQ(calls, 1);
+  }
+}

@@ -55,6 +55,24 @@ TEST_F(FrameStartup, ReadsTheClientSetsTheDatesAndHandsOverTheTaskOnce) {
   EXPECT_EQ(platform::printer_width(), 254);
 }
 
+TEST_F(FrameStartup, AFrameThatKeepsTheBlockReadsTheClientOnly) {
+  KeyScript keys("");
+  write_client("ACME CORPORATION", "063024", "011525");
+  block.HandOver = "OP1";
+  block.ClientName = "AS THE MENU LEFT IT";
+  block.FyeMonth = "Dec ";
+  platform::set_printer_width(80);
+  kova::lib::FrameOptions options;
+  options.startup_sets_block = false;
+  Frame frame(block, options);
+  EXPECT_EQ(frame.startup(), "OP1");
+  EXPECT_EQ(block.HandOver, "OP1");
+  EXPECT_EQ(block.ClientName, "AS THE MENU LEFT IT");
+  EXPECT_EQ(block.FyeMonth, "Dec ");
+  EXPECT_EQ(frame.client().Name, "ACME CORPORATION");
+  EXPECT_EQ(platform::printer_width(), 80);
+}
+
 TEST_F(FrameStartup, AChartHeaderThatCannotBeReadEndsTheSessionUnderTheClientsTitle) {
   KeyScript keys("");
   write_client("ACME CORPORATION");

@@ -23,12 +23,6 @@
 
 namespace kova::testing_reports {
 
-inline int chain_type(const std::string& type) {
-  for (int t = 1; t <= data::kTypeChains; ++t)
-    if (type == reports::kChainTypes[t - 1]) return t;
-  return 0;
-}
-
 // The TYPLK image of 2-byte pairs (account, next) from record 1.
 inline std::string type_links(const std::vector<std::pair<int, int>>& links) {
   std::string bytes(links.size() * 4, '\0');
@@ -73,7 +67,7 @@ struct PostedClient {
               static_cast<std::int16_t>(record);
         last_on_lead[a.LeadSheetCode] = record;
       }
-      const int t = chain_type(a.AccountType);
+      const int t = data::type_chain(a.AccountType);
       if (t == 0) continue;
       if (last[static_cast<std::size_t>(t)] == 0) {
         links[static_cast<std::size_t>(t - 1)] = {record, 0};
