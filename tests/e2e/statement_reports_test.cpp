@@ -4,7 +4,16 @@
 // coming back to the reports menu.
 #include <gtest/gtest.h>
 
+#include "data/chart.h"
+#include "data/header.h"
 #include "e2e/run_kova.h"
+#include "leadsheet/posting.h"
+#include "lib/frame.h"
+#include "lib/kchain.h"
+#include "platform/process.h"
+#include "reports/stmtposn.h"
+#include "testkit/fixture_client.h"
+#include "testkit/screen.h"
 #include "testkit/tempdir.h"
 
 using kova::e2e::run_kova;
@@ -35,4 +44,44 @@ TEST(StatementReports, BalanceSheetWorksheetAndRatiosFromTheReportsMenu) {
             std::string::npos);
   EXPECT_NE(read_host_file(data / "SC.PRN").find("CHANGE IN CASH"), std::string::npos);
   EXPECT_EQ(read_host_file(data / "RATIOS.PRN").rfind("\"ACME TRADING CO\"\r\n", 0), 0u);
+}
+
+// The chains the lead sheet posting writes, walked by the balance sheet.
+TEST(StatementReports, TheBalanceSheetWalksTheChainsOfALeadSheetPosting) {
+  kova::testkit::FixtureClient fx;
+  fx.add_code(kova::testkit::FixtureClient::kLeadSheets, "10", "CASH");
+  fx.add_account("1000", "Cash", "AC", "10", "", 150000);
+  fx.add_account("1010", "Petty cash", "AC", "10", "", 5000);
+  fx.add_account("1500", "Land", "AN", "10", "", 400000);
+  fx.add_account("2000", "Payables", "LC", "", "", -300000);
+  fx.add_account("3000", "Capital", "RN", "", "", -200000);
+  fx.header[kova::data::headr::PostingNeeded] = 1;
+  fx.write();
+  fx.write_program_file("REPORTS.EXE", "");
+  kova::lib::ChainBlock block = fx.block();
+  kova::lib::frame_dates(fx.client.FiscalYearEnd, fx.client.RunDate, block);
+  {
+    kova::platform::RecordFile chart(fx.dos_name("CHART"), kova::data::kChartRecordLength);
+    kova::data::ClientRecord client = fx.read_client();
+    kova::data::HeaderCounters header = fx.read_header();
+    kova::leadsheet::PostingClient target{block.DataPath, block.ClientExt, chart, client, header};
+    kova::leadsheet::PostingWarnings warned;
+    ASSERT_EQ(kova::leadsheet::post_lead_sheets(target, warned, {}).status,
+              kova::leadsheet::PostingStatus::Posted);
+  }
+  kova::lib::set_program_catalogue([](const std::string&) { return true; });
+  block.HandOver = "BS";
+  {
+    kova::testkit::KeyScript keys("RD{ENTER}{ENTER}NNCBS{ENTER}");
+    EXPECT_THROW(kova::reports::make_stmtposn()->run(block, {}), kova::platform::ChainRequest);
+  }
+  kova::lib::set_program_catalogue({});
+  const std::string sheet =
+      read_host_file(fx.drives().host('C', "KOVA/DATA/BS.PRN"));
+  EXPECT_NE(sheet.find("10          CASH                              1,550"), std::string::npos)
+      << sheet;
+  EXPECT_NE(sheet.find("10          CASH                              4,000"), std::string::npos);
+  EXPECT_NE(sheet.find("2000        Payables                          3,000"), std::string::npos);
+  EXPECT_NE(sheet.find("NET INCOME (LOSS)                   550"), std::string::npos);
+  EXPECT_EQ(sheet.find("YOU HAVE MADE CHANGES"), std::string::npos);
 }
