@@ -13,6 +13,26 @@ namespace {
 // The key of the blank code.
 const std::uint16_t kBlankCode = LeadSheetTable::key("  ");
 
+// The balance kinds the statements print, and the place of a kind among
+// them (-1 for another).
+constexpr int kStatementKinds[] = {2, 3, 4, 5, 11, 12};
+int kind_place(int kind) {
+  for (int i = 0; i < 6; ++i)
+    if (kStatementKinds[i] == kind) return i;
+  return -1;
+}
+
+// The chain number of a stored account type, by the type's two characters.
+int chain_of(std::string_view type) {
+  static const std::vector<std::uint8_t> kChains = [] {
+    std::vector<std::uint8_t> chains(256 * 256, 0);
+    for (const std::string_view t : data::kTypeChainOrder)
+      chains[LeadSheetTable::key(t)] = static_cast<std::uint8_t>(data::type_chain(t));
+    return chains;
+  }();
+  return kChains[LeadSheetTable::key(type)];
+}
+
 }  // namespace
 
 std::uint16_t LeadSheetTable::key(std::string_view code) {
@@ -63,13 +83,17 @@ StatementWalk::StatementWalk(const lib::ChainBlock& block, const data::ChartRead
       accounts_(std::clamp<std::int64_t>(accounts, 0, chart.records())),
       table_(table),
       links_(data::read_type_links(lib::data_file_name(block, "TYPLK"))),
-      accounts_links_(static_cast<std::size_t>(accounts_ + 1)) {
+      accounts_links_(static_cast<std::size_t>(accounts_ + 1)),
+      balances_(static_cast<std::size_t>(accounts_ + 1)) {
   for (std::int64_t n = 1; n <= accounts_; ++n) {
     const std::string_view stored = chart.stored(n);
     Links& l = accounts_links_[static_cast<std::size_t>(n)];
     l.lead_link = data::stored_lead_sheet_link(stored);
-    l.type = static_cast<std::uint8_t>(data::type_chain(data::stored_account_type(stored)));
+    l.type = static_cast<std::uint8_t>(chain_of(data::stored_account_type(stored)));
     l.code = LeadSheetTable::key(data::stored_lead_sheet_code(stored));
+    auto& balances = balances_[static_cast<std::size_t>(n)];
+    for (std::size_t i = 0; i < balances.size(); ++i)
+      balances[i] = data::stored_balance(stored, kStatementKinds[i]);
   }
 }
 
@@ -109,9 +133,11 @@ void StatementWalk::gather(int type, std::int64_t first) {
 }
 
 double StatementWalk::sum(const StatementLine& line, int kind) const {
+  const int place = kind_place(kind);
   double total = 0;
+  if (place < 0) return total;
   for (const std::int64_t record : line.records)
-    total += data::stored_balance(chart_.stored(record), kind);
+    total += balances_[static_cast<std::size_t>(record)][static_cast<std::size_t>(place)];
   return total;
 }
 

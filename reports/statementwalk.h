@@ -4,6 +4,7 @@
 // the lead sheet's line where its first such account is met.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -72,8 +73,10 @@ class StatementWalk {
   void section(int type, bool by_lead, const std::function<void()>& poll,
                const std::function<void(const StatementLine&)>& line);
 
-  // The sum of a balance kind (data::stored_balance) over a line's records,
-  // in cents.
+  // The sum of a balance kind over a line's records, in cents: one of the
+  // kinds the statements print (data::stored_balance's 2 adjusted, 3
+  // report, 4 tax, 5 adjusted history year 1, 11 report history, 12 tax
+  // history); any other sums to 0.
   double sum(const StatementLine& line, int kind) const;
 
   // Whether a chain ended on a damaged link.
@@ -83,8 +86,9 @@ class StatementWalk {
   // The records of the lead sheet line that starts with `first`.
   void gather(int type, std::int64_t first);
 
-  // What the walk looks at of every chart record, held apart so that the
-  // chains are followed without unpacking the accounts they pass.
+  // What the walk looks at of every chart record, read in one pass over the
+  // chart, so that the chains are followed and the lines summed without
+  // unpacking the accounts they pass.
   struct Links {
     std::int16_t lead_link = 0;  // next account on the lead sheet
     std::uint8_t type = 0;       // chain type, 0 for none
@@ -96,6 +100,8 @@ class StatementWalk {
   LeadSheetTable& table_;
   std::vector<data::TypeLink> links_;
   std::vector<Links> accounts_links_;  // by chart record, from 1
+  // The balances of the statement kinds, in the order above, by chart record.
+  std::vector<std::array<double, 6>> balances_;
   data::ChainWalk walk_;
   std::vector<std::int64_t> chain_;
   data::ChartRecord account_;

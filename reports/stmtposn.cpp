@@ -145,6 +145,7 @@ class Stmtposn : public ReportProgram {
       }
       default: {
         ReportOutput out = ReportOutput::printer();
+        frame().SHOWTITLE(frame().title);
         report_output::show_printing_line(frame());
         return out;
       }
