@@ -78,6 +78,14 @@ void READCHART(const platform::RecordFile& chart, std::int64_t n, ChartRecord& r
 // throws AmountOutOfRange before anything is written.
 bool WRITECHART(platform::RecordFile& chart, std::int64_t n, ChartRecord& rec);
 
+// Byte offsets (from 0) of the fields that a pass summing the whole chart
+// by analytical review code reads straight from a full stored record (with
+// get_amount), without unpacking the rest.
+namespace chart_offsets {
+inline constexpr std::size_t ReviewCode = 32, Adjusted = 58, Report = 66, Tax = 74, History = 82,
+                             ReportHistory = 194, TaxHistory = 202;
+}  // namespace chart_offsets
+
 // The whole chart read in one block, then READCHART record by record from
 // memory: for programs that go through all accounts.
 class ChartReader {

@@ -96,6 +96,14 @@ struct FrameOptions {
   // The message line 25: what stands before and after the message.
   std::string message_lead = "  ";
   std::string message_tail = "     Press any key";
+  // A program that opens no client at start-up: the trap is installed
+  // before the start marker is checked, then only the chart header is read
+  // (after a change a crash cut short is undone) and the printer line width
+  // set; the cursor, `HandOver`, `ClientName` and the dates stay as the
+  // block brought them.
+  bool header_only_startup = false;
+  // CLREOL blanks up to column 79 (false: up to column 80).
+  bool clreol_to_79 = false;
 };
 
 // The program switch of a program: the main-menu choice that is the program
@@ -178,7 +186,8 @@ class Frame {
   // header (sets `ClientName` and the date fields), switches the cursor off,
   // sets the printer line width to 254, and returns `HandOver` as it came
   // (which the program acts on), leaving it cleared; FrameOptions can keep
-  // the block as it came.
+  // the block as it came, or make it the start-up of a program that opens
+  // no client (it then returns an empty text).
   std::string startup();
   // The error trap alone, for a program that fills the block itself (the
   // suite's start-up). Removed again with the frame.
@@ -211,7 +220,7 @@ class Frame {
   std::uint8_t emphasis_attr() const;
 
   // Screen helpers.
-  void CLREOL();                                // blanks from the cursor to column 80
+  void CLREOL();                                // blanks from the cursor to column 80 (or 79)
   void RESTORECURSOR(bool cursor_on = false);   // cursor to row, col (and on)
   void PRESSANYKEY(const std::string& text);    // line 23, beep, one key
   void CENTREMSG(const std::string& text);      // centred on the frame's row
@@ -259,6 +268,8 @@ class Frame {
  private:
   void set_client_name();
   void check_chart();
+  void install_reminder();
+  void header_only_startup();
   void remind(const std::string& text);
   void centred_message_line(const std::string& text);
 

@@ -8,7 +8,6 @@
 #include "data/header.h"
 #include "lib/getone.h"
 #include "lib/pointopt.h"
-#include "lib/postcaution.h"
 #include "lib/vidprint.h"
 #include "reports/output/printercheck.h"
 #include "reports/output/prnfilename.h"
@@ -67,7 +66,7 @@ class Keymetrx : public ReportProgram {
   void menu() override {
     if (caution_due_) {
       caution_due_ = false;
-      if (!lib::POSTCAUTION(frame(), kTitle)) return;
+      if (!posting_caution(kTitle)) return;
     }
     for (;;) {
       if (!CATSCREEN()) return;

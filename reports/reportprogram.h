@@ -22,6 +22,10 @@ class ReportProgram : public lib::MenuProgram {
   // ended on a damaged link, the message that the posting is to be run.
   void run_report(const std::function<void()>& report, const std::function<bool()>& chains_damaged = {});
 
+  // When the chart has changed since the last lead sheet posting: the title
+  // lines and the posting caution. True: go on (Continue, or no caution).
+  bool posting_caution(const std::string& title);
+
   // Leaves the running report for the way back to REPORTS.
   [[noreturn]] static void back_to_reports() { throw lib::ReturnToMenu{true}; }
 

@@ -8,7 +8,6 @@
 #include "data/rephd.h"
 #include "lib/getone.h"
 #include "lib/pointopt.h"
-#include "lib/postcaution.h"
 #include "lib/vidprint.h"
 #include "reports/balancesheet.h"
 #include "reports/cashflows.h"
@@ -85,7 +84,7 @@ class Stmtposn : public ReportProgram {
     const OptionsScreen& screen = sheets ? kBalanceSheetScreen : kCashFlowsScreen;
     if (caution_due_) {
       caution_due_ = false;
-      if (!lib::POSTCAUTION(frame(), screen.title)) return;
+      if (!posting_caution(screen.title)) return;
     }
     std::vector<std::string> answers = sheets ? std::vector<std::string>{"P", "2", "L", "Y", "Y"}
                                               : std::vector<std::string>{"P", "2", "L"};

@@ -3,9 +3,10 @@
 #include "chart/acctmain.h"
 #include "chart/extrals.h"
 #include "leadsheet/leadpost.h"
-#include "stmtgen/gendf.h"
 #include "reports/keymetrx.h"
 #include "reports/stmtposn.h"
+#include "reports/tev.h"
+#include "stmtgen/gendf.h"
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
 #include "suite/replay.h"
@@ -56,6 +57,7 @@ const Registry& suite_registry() {
       {"REPORTS", make_reports},
       {"STMTPOSN", reports::make_stmtposn},
       {"KEYMETRX", reports::make_keymetrx},
+      {"TEV", reports::make_tev},
       {"PASTYEAR", yearend::make_pastyear},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
