@@ -258,6 +258,40 @@ TEST(BalanceSheet, PrinterNotReadyGoesBackToReports) {
   kova::platform::set_printer(nullptr);
 }
 
+// A printer that runs out of paper after a number of sends.
+class PaperOutPrinter : public kova::platform::PrinterDevice {
+ public:
+  explicit PaperOutPrinter(int sends) : left_(sends) {}
+  std::uint8_t status() override {
+    return left_ > 0 ? kova::platform::lpt::Ready : kova::platform::lpt::OutOfPaper;
+  }
+  bool send(std::string_view bytes) override {
+    if (left_ <= 0) return false;
+    --left_;
+    output += bytes;
+    return true;
+  }
+  std::string output;
+
+ private:
+  int left_;
+};
+
+TEST(BalanceSheet, APrinterFaultShowsThePrinterScreenAndQuitGoesBackToReports) {
+  SmallClient c;
+  c.post();
+  auto printer = std::make_unique<PaperOutPrinter>(5);
+  PaperOutPrinter& paper = *printer;
+  kova::platform::set_printer(std::move(printer));
+  auto block = c.chained("BS");
+  KeyScript keys("CQ");
+  EXPECT_EQ(run_program(kStmtposn, block).chained_to, "REPORTS");
+  EXPECT_EQ(block.HandOver, "BS");
+  EXPECT_TRUE(keys.shows(keys.waits() - 1, "YOUR PRINTER IS OUT OF PAPER - PLEASE RELOAD"));
+  EXPECT_EQ(paper.output.find("CASH AND EQUIPMENT"), std::string::npos);
+  kova::platform::set_printer(nullptr);
+}
+
 TEST(BalanceSheet, EscWhilePrintingQuitsToReportsWithoutTheLastFormFeed) {
   SmallClient c;
   c.post();
