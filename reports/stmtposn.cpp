@@ -1,8 +1,8 @@
 #include "reports/stmtposn.h"
 
-#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/header.h"
 #include "data/rephd.h"
@@ -34,7 +34,8 @@ struct Question {
 constexpr const char* kBalanceLines[] = {"1. Adjusted Balances", "2. Report Balances",
                                          "3. Tax Balances"};
 
-// The answers of an options screen, in the order of its questions.
+// An options screen: its title, the row of its balance lines and its
+// questions in the order they are asked.
 struct OptionsScreen {
   const char* title;
   int balance_row;  // the first of the three balance lines
