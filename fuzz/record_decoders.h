@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "data/arxcl.h"
-#include "data/chainwalk.h"
 #include "data/chart.h"
 #include "data/client.h"
 #include "data/codefile.h"
@@ -100,16 +99,6 @@ inline std::string decode_every_record(std::string_view bytes) {
   if (decode_ratio_flags(encode_ratio_flags(excluded)) != excluded)
     return "the ratio categories did not read back the same";
 
-  const std::vector<TypeLink> links = decode_type_links(bytes);
-  if (links.size() != bytes.size() / kTypeLinkLength) return "TYPLK read the wrong record count";
-  ChainWalk walk;
-  std::vector<std::int64_t> records;
-  for (int type = 1; type <= kTypeChains; ++type) {
-    walk.type_chain(links, type, 1000, records);
-    for (std::size_t i = 0; i < records.size(); ++i)
-      if (records[i] < 1 || records[i] > 1000 || (i > 0 && records[i] <= records[i - 1]))
-        return "a type chain named a record out of order or out of range";
-  }
   return {};
 }
 

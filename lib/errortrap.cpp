@@ -37,7 +37,7 @@ TrapAnswer printer_choice(Frame& frame) {
     throw platform::EndRequest{0};
   }
   frame.SHOWTITLE(frame.title);
-  VIDPRINT(" Press <Esc> to Quit Printing ", 12, 26, frame.message_attr());
+  VIDPRINT(" Press <Esc> to Quit Printing ", trap.printing_line_row, 26, frame.message_attr());
   if (trap.printer_wake) platform::printer().send(std::string(1, '\0'));
   return TrapAnswer::Retry;
 }
@@ -123,7 +123,7 @@ TrapAnswer error_trap(Frame& frame, int dos_error) {
     case doserr::WriteProtected:
       return disk_retry(frame, dos_error, "REMOVE WRITE-PROTECT TAB FROM DATA DISKETTE");
     case doserr::DriveNotReady:
-      return disk_retry(frame, dos_error, "INSERT DISKETTE OR CLOSE DRIVE DOOR");
+      return disk_retry(frame, dos_error, frame.options().trap.drive_not_ready_text);
     case doserr::OutOfPaper:
       return printer_screen(frame, "YOUR PRINTER IS OUT OF PAPER - PLEASE RELOAD", false);
     case doserr::DeviceUnavailable:

@@ -130,8 +130,9 @@ std::string Frame::startup() {
   open_client();
   platform::video().show_cursor(false);
   std::string handover = block_.HandOver;
+  if (options_.startup_sets_block || options_.startup_sets_printer_width)
+    platform::set_printer_width(254);
   if (!options_.startup_sets_block) return handover;
-  platform::set_printer_width(254);
   block_.HandOver.clear();
   return handover;
 }
@@ -370,7 +371,7 @@ void Frame::fatal_error(int dos_error) {
   error_flag = -1;
   ending_ = true;
   const FatalReport report{dos_error, Routine::current()};
-  lib::end_session(block_, title, &report);
+  lib::end_session(block_, title, &report, options_.trap.session_ended_first);
 }
 
 int Frame::PRNCODE(const std::string& code) {

@@ -65,6 +65,12 @@ struct TrapOptions {
   // The printer screens' "Continue  Quit" bar starts on Continue (false: on
   // Quit).
   bool printer_continue_first = false;
+  // What an open drive (error 71) tells.
+  std::string drive_not_ready_text = "INSERT DISKETTE OR CLOSE DRIVE DOOR";
+  // The row of " Press <Esc> to Quit Printing " after the printer's Continue.
+  int printing_line_row = 12;
+  // The fatal end shows "KOVA/LDG Session ended" before KQUIT runs.
+  bool session_ended_first = false;
   // Error 53 (file not found), when listed: the program's own mend; true
   // retries the failed call, false (or none) makes the error fatal.
   std::function<bool(Frame&)> file_not_found;
@@ -87,6 +93,9 @@ struct FrameOptions {
   // frame only; `HandOver`, `ClientName`, the dates and the printer line
   // width stay as the block brought them.
   bool startup_sets_block = true;
+  // With `startup_sets_block` false: the start-up sets the printer line
+  // width to 254 all the same.
+  bool startup_sets_printer_width = false;
   // false: the message line shows its text centred and goes on at once,
   // and the backup reminder shows on it at most once until the program
   // clears `reminder_shown` (at each showing of its menu).

@@ -1,5 +1,6 @@
 #include "reports/reportprogram.h"
 
+#include "data/chainwalk.h"
 #include "data/header.h"
 #include "lib/caution.h"
 
@@ -23,7 +24,7 @@ void ReportProgram::run_report(const std::function<void()>& report, const std::f
   } catch (const lib::ReturnToMenu&) {
   }
   if (chains_damaged && chains_damaged())
-    frame().PRESSANYKEY("ACCOUNT CHAINS DAMAGED - RUN LEAD SHEET POSTING");
+    frame().PRESSANYKEY(data::kChainsDamaged);
 }
 
 }  // namespace kova::reports

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/chainwalk.h"
 #include "data/chart.h"
+#include "data/links.h"
 #include "lib/chainblock.h"
 
 namespace kova::reports {
@@ -51,6 +51,17 @@ class LeadSheetTable {
   std::vector<int> by_code_;  // entry by the code's two characters
 };
 
+// TYPLK of a client read whole through its record codec (a missing file is
+// created and has no chains).
+std::vector<data::TypeLink> read_type_links(const lib::ChainBlock& block);
+
+// The chart records of account type chain `type` (1 AC ... 8 MN) in chain
+// order, into `records`, by the guarded walk: the TYPLK records from the
+// chain's head on and the accounts they name each ascend within their file
+// (accounts 1 to `accounts`), or the chain ends there and `damaged` is set.
+void type_chain(const std::vector<data::TypeLink>& links, int type, std::int64_t accounts,
+                std::vector<std::int64_t>& records, bool& damaged);
+
 // One line of a section: an account, or a lead sheet's accounts of the
 // section's type. `records` are the chart records summed into it.
 struct StatementLine {
@@ -80,7 +91,7 @@ class StatementWalk {
   double sum(const StatementLine& line, int kind) const;
 
   // Whether a chain ended on a damaged link.
-  bool damaged() const { return walk_.damaged(); }
+  bool damaged() const { return damaged_; }
 
  private:
   // The records of the lead sheet line that starts with `first`.
@@ -102,7 +113,7 @@ class StatementWalk {
   std::vector<Links> accounts_links_;  // by chart record, from 1
   // The balances of the statement kinds, in the order above, by chart record.
   std::vector<std::array<double, 6>> balances_;
-  data::ChainWalk walk_;
+  bool damaged_ = false;
   std::vector<std::int64_t> chain_;
   data::ChartRecord account_;
   std::vector<std::int64_t> members_;

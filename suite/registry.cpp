@@ -3,6 +3,7 @@
 #include "chart/acctmain.h"
 #include "chart/extrals.h"
 #include "leadsheet/leadpost.h"
+#include "leadsheet/leadprnt.h"
 #include "reports/keymetrx.h"
 #include "reports/stmtposn.h"
 #include "reports/tev.h"
@@ -54,6 +55,7 @@ const Registry& suite_registry() {
       {"ACCTMAIN", chart::make_acctmain},
       {"EXTRALS", chart::make_extrals},
       {"LEADPOST", leadsheet::make_leadpost},
+      {"LEADPRNT", leadsheet::make_leadprnt},
       {"REPORTS", make_reports},
       {"STMTPOSN", reports::make_stmtposn},
       {"KEYMETRX", reports::make_keymetrx},
