@@ -17,6 +17,10 @@ const std::uint16_t kBlankCode = LeadSheetTable::key("  ");
 // The balance kinds the statements print, and the place of a kind among
 // them (-1 for another).
 constexpr int kStatementKinds[] = {2, 3, 4, 5, 11, 12};
+// Where they stand in a whole chart record.
+constexpr std::size_t kStatementOffsets[] = {
+    data::chart_offsets::Adjusted, data::chart_offsets::Report,        data::chart_offsets::Tax,
+    data::chart_offsets::History,  data::chart_offsets::ReportHistory, data::chart_offsets::TaxHistory};
 int kind_place(int kind) {
   for (int i = 0; i < 6; ++i)
     if (kStatementKinds[i] == kind) return i;
@@ -125,8 +129,13 @@ StatementWalk::StatementWalk(const lib::ChainBlock& block, const data::ChartRead
     l.type = static_cast<std::uint8_t>(chain_of(data::stored_account_type(stored)));
     l.code = LeadSheetTable::key(data::stored_lead_sheet_code(stored));
     auto& balances = balances_[static_cast<std::size_t>(n)];
+    if (stored.size() < static_cast<std::size_t>(data::kChartRecordLength)) {
+      for (std::size_t i = 0; i < balances.size(); ++i)
+        balances[i] = data::stored_balance(stored, kStatementKinds[i]);
+      continue;
+    }
     for (std::size_t i = 0; i < balances.size(); ++i)
-      balances[i] = data::stored_balance(stored, kStatementKinds[i]);
+      balances[i] = data::get_amount(stored, kStatementOffsets[i]);
   }
 }
 
