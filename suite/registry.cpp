@@ -1,7 +1,10 @@
 #include "suite/registry.h"
 
+#include "chart/acctlist.h"
 #include "chart/acctmain.h"
+#include "chart/classls.h"
 #include "chart/extrals.h"
+#include "leadsheet/leaddef.h"
 #include "leadsheet/leadpost.h"
 #include "leadsheet/leadprnt.h"
 #include "reports/keymetrx.h"
@@ -53,7 +56,10 @@ const Registry& suite_registry() {
   static const Registry registry({
       {"KOVA4", make_kova4},
       {"ACCTMAIN", chart::make_acctmain},
+      {"ACCTLIST", chart::make_acctlist},
+      {"CLASSLS", chart::make_classls},
       {"EXTRALS", chart::make_extrals},
+      {"LEADDEF", leadsheet::make_leaddef},
       {"LEADPOST", leadsheet::make_leadpost},
       {"LEADPRNT", leadsheet::make_leadprnt},
       {"REPORTS", make_reports},
