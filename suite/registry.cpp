@@ -7,6 +7,8 @@
 #include "leadsheet/leaddef.h"
 #include "leadsheet/leadpost.h"
 #include "leadsheet/leadprnt.h"
+#include "reports/keymetrx.h"
+#include "reports/stmtposn.h"
 #include "reports/tev.h"
 #include "stmtgen/gendf.h"
 #include "suite/kova4.h"
@@ -61,6 +63,8 @@ const Registry& suite_registry() {
       {"LEADPOST", leadsheet::make_leadpost},
       {"LEADPRNT", leadsheet::make_leadprnt},
       {"REPORTS", make_reports},
+      {"STMTPOSN", reports::make_stmtposn},
+      {"KEYMETRX", reports::make_keymetrx},
       {"TEV", reports::make_tev},
       {"PASTYEAR", yearend::make_pastyear},
       {"QUICK", make_quick},
