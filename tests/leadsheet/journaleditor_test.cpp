@@ -23,7 +23,6 @@ using namespace kova;
 
 namespace {
 
-constexpr const char* kSubmenu = " ADD/CHANGE/DELETE JOURNAL ENTRIES ";
 
 class JournalEditor : public ::testing::Test {
  protected:
