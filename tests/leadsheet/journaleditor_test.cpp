@@ -23,7 +23,6 @@ using namespace kova;
 
 namespace {
 
-
 class JournalEditor : public ::testing::Test {
  protected:
   JournalEditor() {
