@@ -70,6 +70,7 @@ TrapAnswer disk_full(Frame& frame) {
   v.show_cursor(true);
   platform::wait_key();
   v.show_cursor(false);
+  if (frame.options().trap.disk_full_to_menu) throw ReturnToMenu{};
   return TrapAnswer::Skip;
 }
 

@@ -58,6 +58,9 @@ struct TrapOptions {
   // " DISK FULL " and " ALL DATA MAY NOT BE WRITTEN TO DISK " with their
   // surrounding blanks (false: without them).
   bool padded_disk_full = true;
+  // After the full disk's message the running task is left for the
+  // program's menu (ReturnToMenu) instead of skipping the failed call.
+  bool disk_full_to_menu = false;
   // 0: write protection and an open drive are told on the message line.
   // Otherwise on this row: two blanks, the message and "    Press any key"
   // in 79 characters; Esc there gives up, through the fatal path.

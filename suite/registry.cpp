@@ -3,6 +3,7 @@
 #include "chart/acctmain.h"
 #include "chart/extrals.h"
 #include "leadsheet/leadpost.h"
+#include "reports/sharemix.h"
 #include "reports/tev.h"
 #include "stmtgen/gendf.h"
 #include "suite/kova4.h"
@@ -54,6 +55,7 @@ const Registry& suite_registry() {
       {"LEADPOST", leadsheet::make_leadpost},
       {"REPORTS", make_reports},
       {"TEV", reports::make_tev},
+      {"SHAREMIX", reports::make_sharemix},
       {"PASTYEAR", yearend::make_pastyear},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
