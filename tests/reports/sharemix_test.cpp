@@ -243,3 +243,177 @@ TEST_F(Sharemix, TheScreenPausesAfterThreeAccountsAndGoesOnOrQuits) {
   EXPECT_EQ(c.row(p + 2, 7).substr(0, 22), "1000      Account 1000");
   EXPECT_EQ(c.printer->output(), "");
 }
+
+// ---- the account type report ----
+
+class AccountType : public Sharemix {
+ protected:
+  AccountType() {
+    c.add("1000", "AC", "10", 12345678900, {100000, 0, 0, 0, 0, 0});
+    c.add("1100", "AC", "10", 50000, {20000, 0, 0, 0, 0, 0});
+    c.add("2000", "LC", "20", -30000, {-10000, 0, 0, 0, 0, 0});
+    c.add("9000", "MN", "", 700, {});
+    c.chain();
+  }
+  std::vector<std::string> headings(const std::vector<std::string>& lines) const {
+    std::vector<std::string> found;
+    for (const auto& l : lines)
+      if (l.rfind("ACCOUNT TYPE:  ", 0) == 0) found.push_back(l);
+    return found;
+  }
+};
+
+TEST_F(AccountType, OneTypeWithAccountNumberTotals) {
+  EXPECT_EQ(c.run("AT", "111").chained_to, "REPORTS");
+  EXPECT_EQ(c.block.ReportKind, 2);
+  EXPECT_EQ(c.block.MenuSlot[lib::kSlotComparisons], 1);
+  EXPECT_EQ(c.block.HandOver, "AT");
+  const auto lines = c.printed();
+  const int first = line_starting(lines, "ACCOUNT TYPE:  AC          NAME:  CURRENT ASSETS");
+  ASSERT_GE(first, 0);
+  const std::vector<std::string> body(lines.begin() + first - 5, lines.end());
+  const std::vector<std::string> expected = {
+      at(45, "Page: 1"),
+      at(27, "       Final   "),
+      "Ref      Description" + at(12, "12/31/99"),
+      std::string(55, '-'),
+      "",
+      "ACCOUNT TYPE:  AC          NAME:  CURRENT ASSETS",
+      "",
+      "1000    Account 1000      123,456,789.00 ",
+      "1100    Account 1100              500.00 ",
+      at(27, " ------------- "),
+      at(20, " TOTAL") + " 123,457,289.00 ",
+      "",
+      "TOTALS" + std::string(20, ' ') + "123,457,289.00 ",
+      at(27, " ============= "),
+      "\f"};
+  EXPECT_EQ(body, expected);
+  EXPECT_EQ(c.screens.size(), 3u);
+}
+
+TEST_F(AccountType, AllTypesInChainOrderWithTheMemoAccountsInTheGrandTotals) {
+  c.run("AT", "951");
+  const auto lines = c.printed();
+  const auto found = headings(lines);
+  const std::vector<std::string> expected = {
+      "ACCOUNT TYPE:  AC          NAME:  CURRENT ASSETS",
+      "ACCOUNT TYPE:  AN          NAME:  NON-CURRENT ASSETS",
+      "ACCOUNT TYPE:  LC          NAME:  CURRENT LIABILITIES",
+      "ACCOUNT TYPE:  LN          NAME:  NON-CURRENT LIABILITIES",
+      "ACCOUNT TYPE:  RN          NAME:  OWNERS EQUITY",
+      "ACCOUNT TYPE:  IN          NAME:  INCOME",
+      "ACCOUNT TYPE:  EN          NAME:  EXPENSE",
+      "ACCOUNT TYPE:  MN          NAME:  MEMO"};
+  EXPECT_EQ(found, expected);
+  // Tax balances: 123,456,789.00 + 500.00 - 300.00 + 7.00.
+  const int totals = line_starting(lines, "TOTALS");
+  ASSERT_GE(totals, 0);
+  EXPECT_EQ(lines[static_cast<std::size_t>(totals)], "TOTALS" + std::string(20, ' ') + "123,456,996.00 ");
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("Run Date:  01/15/00") != std::string::npos &&
+           l.find("TAX AMOUNTS") != std::string::npos;
+  }));
+  // An empty type: its heading, an empty line for the missing account, an
+  // empty line and a zero total.
+  const int an = line_starting(lines, "ACCOUNT TYPE:  AN");
+  const std::vector<std::string> empty_type(lines.begin() + an + 1, lines.begin() + an + 6);
+  const std::vector<std::string> empty_expected = {
+      "", std::string(26, ' ') + std::string(15, ' '), "", at(27, " ------------- "),
+      at(20, " TOTAL") + "           0.00 "};
+  EXPECT_EQ(empty_type, empty_expected);
+}
+
+TEST_F(AccountType, TypeTotalsPrintOneLinePerTypeAndNoTotalBlock) {
+  c.run("AT", "912");
+  EXPECT_EQ(c.block.ReportKind, 1);
+  const auto lines = c.printed();
+  EXPECT_TRUE(headings(lines).empty());
+  EXPECT_EQ(line_starting(lines, at(20, " TOTAL")), -1);
+  const int ac = line_starting(lines, "AC      CURRENT ASSETS");
+  ASSERT_GE(ac, 0);
+  EXPECT_EQ(lines[static_cast<std::size_t>(ac)], "AC      CURRENT ASSETS    123,457,289.00 ");
+  EXPECT_EQ(lines[static_cast<std::size_t>(ac) + 1], "");
+  // A type without accounts prints its own code and name with zero sums.
+  EXPECT_EQ(lines[static_cast<std::size_t>(ac) + 2], "AN      NON-CURRENT ASSETS" + std::string(15, ' '));
+  EXPECT_GE(line_starting(lines, "MN      MEMO"), 0);
+}
+
+TEST_F(AccountType, ReportBalancesWithHistoryPrintTwoColumns) {
+  c.run("AT", "341");
+  const auto lines = c.printed();
+  const int page = line_starting(lines, at(122, "Page: 1"));
+  ASSERT_GE(page, 0);
+  const auto p = static_cast<std::size_t>(page);
+  EXPECT_EQ(lines[p + 1], at(27, "       Final   ") + "      Final    ");
+  EXPECT_EQ(lines[p + 2], "Ref      Description" + at(12, "12/31/99") + at(8, "12/31/98"));
+  EXPECT_EQ(lines[p + 3], std::string(131, '-'));
+  EXPECT_EQ(lines[p + 7], "2000    Account 2000      " + std::string(8, ' ') + "300.00-" + std::string(8, ' ') + "100.00-");
+  EXPECT_EQ(lines[p + 9], at(20, " TOTAL") + std::string(9, ' ') + "300.00-" + std::string(8, ' ') + "100.00-");
+}
+
+TEST_F(AccountType, TheCautionComesBeforeTheTypeMenuAndQuitGoesBack) {
+  c.fx.header[data::headr::PostingNeeded] = 1;
+  EXPECT_EQ(c.run("AT", "Q").chained_to, "REPORTS");
+  ASSERT_EQ(c.screens.size(), 1u);
+  EXPECT_GE(c.first_showing(" YOU HAVE MADE CHANGES IN YOUR CHART OF ACCOUNTS "), 0);
+  EXPECT_EQ(c.printer->output(), "");
+  // Continue goes on to the menu.
+  c.run("AT", "C0");
+  EXPECT_GE(c.first_showing(" 9. All Account Types"), 1);
+}
+
+TEST_F(AccountType, TheCautionOfLeadSheetTotalsComesAfterTheOptions) {
+  c.fx.header[data::headr::PostingNeeded] = 1;
+  EXPECT_EQ(c.run("AR", "CQ").chained_to, "REPORTS");
+  EXPECT_GE(c.first_showing(" YOU HAVE MADE CHANGES IN YOUR CHART OF ACCOUNTS "), 1);
+  EXPECT_EQ(c.printer->output(), "");
+  // Account numbers do not follow the chains: no caution.
+  c.run("AR", "R{ENTER}{ENTER}AN" "C");
+  EXPECT_EQ(c.first_showing(" YOU HAVE MADE CHANGES IN YOUR CHART OF ACCOUNTS "), -1);
+  EXPECT_NE(c.printer->output(), "");
+}
+
+TEST_F(AccountType, ALoopingChainEndsAndIsTold) {
+  c.links[0].Next = 9;
+  c.links[8].Next = 9;  // record 9 points to itself
+  c.fx.accounts[0].LeadSheetLink = 1;  // 1000's lead sheet chain points back to itself
+  c.fx.add_code(testkit::FixtureClient::kLeadSheets, "10", "Cash");
+  EXPECT_EQ(c.run("AT", "111x").chained_to, "REPORTS");
+  auto lines = c.printed();
+  EXPECT_GE(line_starting(lines, "1100    Account 1100"), 0);
+  EXPECT_EQ(line_starting(lines, "2000"), -1);
+  ASSERT_GE(c.first_showing(kDamaged), 0);
+  c.run("AR", "Cx");
+  lines = c.printed();
+  EXPECT_GE(line_starting(lines, "10  "), 0);
+  EXPECT_GE(c.first_showing(kDamaged), 0);
+}
+
+TEST_F(AccountType, AMissingTyplkPrintsEveryTypeEmpty) {
+  c.links.clear();
+  c.run("AT", "911");
+  const auto lines = c.printed();
+  EXPECT_EQ(headings(lines).size(), 8u);
+  EXPECT_EQ(line_starting(lines, "1000"), -1);
+  EXPECT_EQ(c.first_showing(kDamaged), -1);
+}
+
+TEST_F(AccountType, PaperOutContinueRetriesAndQuitGoesBackToReports) {
+  {
+    auto& printer = testing_output::paper_runs_out(5);
+    testkit::KeyScript keys("111C");
+    keys.on_wait = [&](std::size_t i) {
+      if (i == 3) printer.reload();
+    };
+    EXPECT_EQ(c.run_on("AT", keys, &printer).chained_to, "REPORTS");
+    EXPECT_TRUE(keys.shows(3, "YOUR PRINTER IS OUT OF PAPER - PLEASE RELOAD"));
+    EXPECT_GE(line_starting(c.printed(), "TOTALS"), 0);
+  }
+  auto& printer = testing_output::paper_runs_out(5);
+  testkit::KeyScript keys("111Q");
+  EXPECT_EQ(c.run_on("AT", keys, &printer).chained_to, "REPORTS");
+  EXPECT_TRUE(keys.shows(3, "YOUR PRINTER IS OUT OF PAPER - PLEASE RELOAD"));
+  EXPECT_EQ(keys.waits(), 4u);
+  EXPECT_EQ(line_starting(c.printed(), "TOTALS"), -1);
+}
