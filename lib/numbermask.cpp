@@ -1,7 +1,9 @@
 #include "lib/numbermask.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace kova::lib {
@@ -51,14 +53,31 @@ std::string with_commas(const std::string& digits) {
   return out;
 }
 
+
+// 10 to the power n; exact for the decimals a mask has.
+double power_of_ten(int n) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                       1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+  return n >= 0 && n <= 18 ? kPowers[n] : std::pow(10.0, n);
+}
+
+// The digits of a whole number held in a double, as "%.0f" writes them.
+std::string whole_digits(double scaled) {
+  char buf[64];
+  if (scaled < 1e18) {
+    const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(scaled)).ptr;
+    return std::string(buf, end);
+  }
+  std::snprintf(buf, sizeof buf, "%.0f", scaled);
+  return buf;
+}
+
 }  // namespace
 
 std::string format_number(std::string_view mask, double value) {
   const Field f = parse(mask);
-  const double scaled = std::round(std::fabs(value) * std::pow(10.0, f.decimals));
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.0f", scaled);
-  std::string digits = buf;
+  const double scaled = std::round(std::fabs(value) * power_of_ten(f.decimals));
+  std::string digits = whole_digits(scaled);
   const auto decimals = static_cast<std::size_t>(f.decimals);
   if (digits.size() <= decimals) digits = std::string(decimals + 1 - digits.size(), '0') + digits;
   const auto split = digits.size() - decimals;
