@@ -7,6 +7,8 @@
 
 #include "data/header.h"
 #include "lib/frame.h"
+#include "platform/doserror.h"
+#include "testkit/polling_keys.h"
 #include "reports/comparisons.h"
 #include "sharemix_fixture.h"
 
@@ -416,4 +418,33 @@ TEST_F(AccountType, PaperOutContinueRetriesAndQuitGoesBackToReports) {
   EXPECT_TRUE(keys.shows(3, "YOUR PRINTER IS OUT OF PAPER - PLEASE RELOAD"));
   EXPECT_EQ(keys.waits(), 4u);
   EXPECT_EQ(line_starting(c.printed(), "TOTALS"), -1);
+}
+
+TEST_F(AccountType, EscWhilePrintingOpensTheBoxContinueGoesOnQuitGoesBack) {
+  {
+    testkit::PollingKeyScript keys("111C", 2);
+    EXPECT_EQ(c.run_on("AT", keys).chained_to, "REPORTS");
+    EXPECT_EQ(keys.row(3, 22), std::string(19, ' ') + "          Procedure Interrupted");
+    EXPECT_EQ(c.printed().back(), "\f");
+    EXPECT_GE(line_starting(c.printed(), "TOTALS"), 0);
+  }
+  testkit::PollingKeyScript keys("111Q", 2);
+  EXPECT_EQ(c.run_on("AT", keys).chained_to, "REPORTS");
+  EXPECT_EQ(keys.waits(), 4u);
+  EXPECT_GE(line_starting(c.printed(), "1000"), 0);
+  EXPECT_EQ(line_starting(c.printed(), "TOTALS"), -1);
+  EXPECT_EQ(c.printer->output().find('\f'), std::string::npos);
+}
+
+TEST_F(AccountType, AFullDiskShowsItsMessageAndGoesBackToReports) {
+  testkit::KeyScript keys("1xC");
+  keys.on_wait = [](std::size_t i) {
+    if (i == 0) platform::inject_dos_error(61);
+  };
+  EXPECT_EQ(c.run_on("", keys).chained_to, "REPORTS");
+  const auto shown = [&](std::size_t i, const std::string& text) { return keys.shows(i, text); };
+  ASSERT_GE(keys.waits(), 2u);
+  EXPECT_TRUE(shown(1, "DISK FULL"));
+  EXPECT_TRUE(shown(1, "ALL DATA MAY NOT BE WRITTEN TO DISK"));
+  EXPECT_EQ(keys.waits(), 2u);
 }
