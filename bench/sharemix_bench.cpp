@@ -47,12 +47,8 @@ std::size_t run(const std::string& handover, const std::string& keys) {
   testing_sharemix::SharemixClient& c = client();
   testing_chart::Installed installed(c.fx, {"REPORTS"});
   testkit::KeyScript script(keys);
-  lib::ChainBlock block = c.fx.block();
-  block.HandOver = handover;
-  const platform::FakePrinter& printer = testing_output::fake_printer();
-  auto program = reports::make_sharemix();
-  testing_chart::run_program(*program, block);
-  return printer.output().size();
+  c.run_written(handover, script);
+  return c.printer->output().size();
 }
 
 // The plain work of a report: CHART and TYPLK read whole, and its bytes

@@ -80,6 +80,11 @@ class SharemixClient : public testing_output::OutputClient {
   testing_chart::Outcome run_on(const std::string& handover, testkit::KeyScript& script,
                                 platform::FakePrinter* installed = nullptr) {
     write();
+    return run_written(handover, script, installed);
+  }
+  // The same on the files as they stand.
+  testing_chart::Outcome run_written(const std::string& handover, testkit::KeyScript& script,
+                                     platform::FakePrinter* installed = nullptr) {
     block = fx.block();
     block.HandOver = handover;
     printer = installed ? installed : &testing_output::fake_printer();

@@ -87,16 +87,66 @@ TEST_F(Sharemix, AllHeadingsPrintsTheNineBlocksInTurn) {
   EXPECT_EQ(c.printer->output().find('\f'), std::string::npos);
 }
 
-TEST_F(Sharemix, APrinterNotReadyGoesBackToTheHeadingsMenu) {
-  testkit::KeyScript keys("1N0");
-  auto device = std::make_unique<platform::FakePrinter>();
-  device->set_status(platform::lpt::OutOfPaper);
-  platform::FakePrinter& printer = *device;
-  platform::set_printer(std::move(device));
-  EXPECT_EQ(c.run_on("", keys, &printer).chained_to, "REPORTS");
-  ASSERT_EQ(keys.waits(), 3u);
-  EXPECT_TRUE(keys.shows(2, "PRINT REPORT HEADINGS"));
-  EXPECT_EQ(printer.output(), "");
+TEST_F(Sharemix, APrinterNotReadyGoesBackToTheFirstMenuOrToReports) {
+  c.add("1000", "AC", "", 100);
+  c.chain();
+  const struct {
+    const char* handover;
+    const char* keys;
+    const char* menu;  // shown again, or none: back to REPORTS
+  } cases[] = {{"", "1N0", "PRINT REPORT HEADINGS"},
+               {"AT", "111N0", "ACCOUNT TYPE REPORT"},
+               {"AR", "CN", nullptr}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.handover);
+    testkit::KeyScript keys(k.keys);
+    auto device = std::make_unique<platform::FakePrinter>();
+    device->set_status(platform::lpt::OutOfPaper);
+    platform::FakePrinter& printer = *device;
+    platform::set_printer(std::move(device));
+    EXPECT_EQ(c.run_on(k.handover, keys, &printer).chained_to, "REPORTS");
+    EXPECT_EQ(keys.keys_left(), 0u);
+    if (k.menu) {
+      EXPECT_TRUE(keys.shows(keys.waits() - 1, k.menu));
+    }
+    EXPECT_EQ(printer.output(), "");
+  }
+}
+
+TEST_F(Sharemix, ABadLeadSheetFileOrHeadingFileReadsAsBlanks) {
+  c.add("1000", "AC", "10", 10000);
+  c.add("2000", "AC", "20", 20000);
+  c.fx.add_code(testkit::FixtureClient::kLeadSheets, "10", "Cash");
+  c.fx.add_code(testkit::FixtureClient::kLeadSheets, "20", "Bank");
+  c.fx.set_heading(6, 1, "FIRM");
+  c.chain();
+  c.write();
+  // LDSHT cut short of its count, REPHD of the comparisons' first line only.
+  testkit::write_host_file(c.fx.host("LDSHT"), testkit::read_host_file(c.fx.host("LDSHT")).substr(0, 30));
+  testkit::write_host_file(c.fx.host("REPHD"),
+                           testkit::read_host_file(c.fx.host("REPHD")).substr(0, 5 * 128 + 60));
+  testkit::KeyScript keys("C");
+  EXPECT_EQ(c.run_written("AR", keys).chained_to, "REPORTS");
+  const auto lines = c.printed();
+  EXPECT_GE(line_starting(lines, "10  Cash"), 0);
+  // The second code reads as a blank code of no title: 2000 stands alone.
+  EXPECT_GE(line_starting(lines, "2000      Account 2000"), 0);
+  EXPECT_EQ(lines[2], centred("ACME TRADING"));  // line 2 unset: the client name
+  EXPECT_EQ(lines[5], centred("ANALYTICAL PROCEDURES COMPARISONS"));
+}
+
+TEST_F(Sharemix, TheComparisonsTurnThePageAfterTwelveAccounts) {
+  for (int i = 0; i < 13; ++i) c.add(std::to_string(1000 + i), "AC", "", 100 * (i + 1), {50});
+  c.chain();
+  c.run("AR", "R{ENTER}{ENTER}AN" "C");
+  const auto lines = c.printed();
+  const auto feed = std::find(lines.begin(), lines.end(), "" + std::string());
+  ASSERT_NE(feed, lines.end());
+  EXPECT_EQ(feed - lines.begin(), 11 + 12 * 4 - 1 + 1 - 1 + 1);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("") != std::string::npos; }),
+            2);
+  EXPECT_EQ(line_starting(lines, "1012"), 11 + 12 * 4 + 11);
 }
 
 // ---- the comparisons ----
@@ -182,6 +232,7 @@ TEST_F(Sharemix, AnAccountRangeWithAnEmptyEndRunsToTheEndOfTheFile) {
   // Revise: printer, report balances, accounts, partial; an empty start is
   // asked again.
   c.run("AR", "R{ENTER}{ENTER}AY{ENTER}2000{ENTER}{ENTER}C");
+  EXPECT_EQ(c.screens.back().beeps(), 1);  // the empty start
   const auto lines = c.printed();
   EXPECT_GE(line_starting(lines, centred("Include: 2000 to End of File")), 0);
   EXPECT_EQ(line_starting(lines, "1000  "), -1);
@@ -309,6 +360,11 @@ TEST_F(AccountType, AllTypesInChainOrderWithTheMemoAccountsInTheGrandTotals) {
       "ACCOUNT TYPE:  MN          NAME:  MEMO"};
   EXPECT_EQ(found, expected);
   // Tax balances: 123,456,789.00 + 500.00 - 300.00 + 7.00.
+  // EXPENSE's total passes line 54: a form feed and the second page first.
+  const int page2 = line_starting(lines, at(45, "Page: 2"));
+  ASSERT_GT(page2, 0);
+  EXPECT_EQ(lines[static_cast<std::size_t>(page2) - 8], "\f");
+  EXPECT_EQ(lines[static_cast<std::size_t>(page2) + 5], at(20, " TOTAL") + "           0.00 ");
   const int totals = line_starting(lines, "TOTALS");
   ASSERT_GE(totals, 0);
   EXPECT_EQ(lines[static_cast<std::size_t>(totals)], "TOTALS" + std::string(20, ' ') + "123,456,996.00 ");
