@@ -77,8 +77,12 @@ void report(benchmark::State& state, const std::string& handover, const std::str
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-const char* const kByAccount = "R{ENTER}1AN" "C";
-const char* const kByLeadSheet = "R{ENTER}1LN" "C";
+const char* const kByAccount =
+    "R{ENTER}1AN"
+    "C";
+const char* const kByLeadSheet =
+    "R{ENTER}1LN"
+    "C";
 const char* const kAllTypes = "951";
 
 void BM_SharemixPlainByAccount(benchmark::State& s) { plain(s, "AR", kByAccount); }

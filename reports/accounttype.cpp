@@ -23,13 +23,23 @@ namespace {
 using report_output::ReportOutput;
 
 // The type table in the order of the TYPLK chains.
-const char* const kTypeNames[] = {"CURRENT ASSETS",      "NON-CURRENT ASSETS",
-                                  "CURRENT LIABILITIES", "NON-CURRENT LIABILITIES",
-                                  "OWNERS EQUITY",       "INCOME",
-                                  "EXPENSE",             "MEMO"};
-const char* const kMenuTitles[] = {
-    "CURRENT ASSETS", "NON-CURRENT ASSETS", "CURRENT LIABILITIES", "NON-CURRENT LIABILITIES",
-    "RETAINED EARNINGS", "INCOME", "EXPENSE", "MEMO", "ALL ACCOUNT TYPES"};
+const char* const kTypeNames[] = {"CURRENT ASSETS",
+                                  "NON-CURRENT ASSETS",
+                                  "CURRENT LIABILITIES",
+                                  "NON-CURRENT LIABILITIES",
+                                  "OWNERS EQUITY",
+                                  "INCOME",
+                                  "EXPENSE",
+                                  "MEMO"};
+const char* const kMenuTitles[] = {"CURRENT ASSETS",
+                                   "NON-CURRENT ASSETS",
+                                   "CURRENT LIABILITIES",
+                                   "NON-CURRENT LIABILITIES",
+                                   "RETAINED EARNINGS",
+                                   "INCOME",
+                                   "EXPENSE",
+                                   "MEMO",
+                                   "ALL ACCOUNT TYPES"};
 
 const std::vector<std::string> kTypeItems = {
     " 1. Current Assets          ", " 2. Non-current Assets      ", " 3. Current Liabilities     ",
@@ -38,11 +48,13 @@ const std::vector<std::string> kTypeItems = {
     " 0. Return to Reports Menu  "};
 constexpr int kAllTypes = 9, kTypeReturn = 10;
 
-const std::vector<std::string> kBalanceItems = {
-    " 1. Adjusted Balances with Current Data Only ", " 2. Adjusted Balances with Historical Data   ",
-    " 3. Report Balances with Current Data Only   ", " 4. Report Balances with Historical Data     ",
-    " 5. Tax Balances with Current Data Only      ", " 6. Tax Balances with Historical Data        ",
-    " 0. Return to Reports Menu                   "};
+const std::vector<std::string> kBalanceItems = {" 1. Adjusted Balances with Current Data Only ",
+                                                " 2. Adjusted Balances with Historical Data   ",
+                                                " 3. Report Balances with Current Data Only   ",
+                                                " 4. Report Balances with Historical Data     ",
+                                                " 5. Tax Balances with Current Data Only      ",
+                                                " 6. Tax Balances with Historical Data        ",
+                                                " 0. Return to Reports Menu                   "};
 constexpr int kBalanceReturn = 7;
 
 const std::vector<std::string> kTotalItems = {
@@ -59,8 +71,9 @@ using Sums = std::array<double, 7>;
 class AccountType {
  public:
   explicit AccountType(SharemixRun& run)
-      : run_(run), b_(run.frame.block()), headings_(report_output::HeadingVariant::Sharemix, b_,
-                                                    run.frame.client()) {}
+      : run_(run),
+        b_(run.frame.block()),
+        headings_(report_output::HeadingVariant::Sharemix, b_, run.frame.client()) {}
   void main();
 
  private:

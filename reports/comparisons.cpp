@@ -66,8 +66,9 @@ std::string padded(std::string text, std::size_t width) {
 class Comparisons {
  public:
   explicit Comparisons(SharemixRun& run)
-      : run_(run), b_(run.frame.block()), headings_(report_output::HeadingVariant::Sharemix, b_,
-                                                    run.frame.client()) {}
+      : run_(run),
+        b_(run.frame.block()),
+        headings_(report_output::HeadingVariant::Sharemix, b_, run.frame.client()) {}
   void main();
 
  private:
@@ -108,9 +109,8 @@ class Comparisons {
 void Comparisons::main() {
   const lib::Routine routine(2000);
   const auto& history = run_.frame.client().HistoryYearEnd;
-  while (history_count_ < 6 &&
-         history[static_cast<std::size_t>(history_count_)].find_first_not_of(' ') !=
-             std::string::npos)
+  while (history_count_ < 6 && history[static_cast<std::size_t>(history_count_)].find_first_not_of(
+                                   ' ') != std::string::npos)
     ++history_count_;
   run_.frame.SHOWTITLE(kTitle);
   if (run_.frame.header()[data::headr::Accounts] == 0 || run_.accounts == 0) {
@@ -393,7 +393,8 @@ void Comparisons::CMPSCREENLINE(ReportOutput& out, const std::string& prefix,
     lib::VIDPRINT(text, 7 + line_count_, column, normal);
   };
   cell(prefix + "  " + lib::format_text("\\                      \\", caption), 1);
-  for (std::size_t k = 0; k < 3; ++k) cell(amount_text(line.amounts[k]), 39 + 13 * static_cast<int>(k));
+  for (std::size_t k = 0; k < 3; ++k)
+    cell(amount_text(line.amounts[k]), 39 + 13 * static_cast<int>(k));
   ++line_count_;
   const auto changes = [&](const char* label, int first_column, auto&& text, const auto& values) {
     cell(label, 20);

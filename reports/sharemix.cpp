@@ -12,7 +12,6 @@
 #include "lib/popmenu.h"
 #include "lib/scrtop.h"
 #include "platform/doserror.h"
-#include "platform/keyboard.h"
 #include "reports/output/escbox.h"
 #include "reports/output/printercheck.h"
 #include "reports/sharemixrun.h"
@@ -37,10 +36,14 @@ const std::vector<std::string> kHeadingItems = {
 constexpr int kAllHeadings = 10, kHeadingsReturn = 11;
 
 const char* const kReportNames[] = {
-    "BALANCE SHEET",        "INCOME STATEMENT",
-    "STATEMENT OF CASH FLOWS WORKSHEET", "ACCOUNT TYPE REPORT",
-    "ANALYTICAL PROCEDURES RATIOS", "ANALYTICAL PROCEDURES COMPARISONS",
-    "OPTION 1 REPORT",      "OPTION 2 REPORT",
+    "BALANCE SHEET",
+    "INCOME STATEMENT",
+    "STATEMENT OF CASH FLOWS WORKSHEET",
+    "ACCOUNT TYPE REPORT",
+    "ANALYTICAL PROCEDURES RATIOS",
+    "ANALYTICAL PROCEDURES COMPARISONS",
+    "OPTION 1 REPORT",
+    "OPTION 2 REPORT",
     "TAX CODE REPORT",
 };
 
@@ -56,9 +59,9 @@ class Sharemix : public lib::MenuProgram {
   // screens (Quit leaves the report); every other error ends the session.
   lib::FrameOptions frame_options() const override {
     lib::FrameOptions options;
-    options.trap.handled = {doserr::WriteProtected, doserr::DriveNotReady, doserr::DiskFull,
-                            doserr::OutOfPaper,     doserr::DeviceUnavailable,
-                            doserr::PrinterFault,   doserr::PrinterTimeout};
+    options.trap.handled = {doserr::WriteProtected, doserr::DriveNotReady,     doserr::DiskFull,
+                            doserr::OutOfPaper,     doserr::DeviceUnavailable, doserr::PrinterFault,
+                            doserr::PrinterTimeout};
     options.trap.padded_disk_full = false;
     options.trap.disk_full_to_menu = true;
     options.press_any_key = "               Press any key";
@@ -73,8 +76,8 @@ class Sharemix : public lib::MenuProgram {
   // The task of the hand-over string; whatever way the task is left, the
   // chain to REPORTS follows.
   void menu() override {
-    SharemixRun run{frame(), *chart_, accounts_, type_links_, lead_sheets_, fye_, history_,
-                    last_choice_, {}};
+    SharemixRun run{frame(), *chart_,  accounts_,    type_links_, lead_sheets_,
+                    fye_,    history_, last_choice_, {}};
     try {
       if (handover_ == lib::handover::AccountType) {
         ATMAIN(run);
@@ -232,8 +235,8 @@ bool ChainGuard::account(std::int64_t record, std::int64_t accounts) {
 void SharemixRun::back_to_reports() { throw lib::ReturnToMenu{}; }
 
 void SharemixRun::esc_check(report_output::ReportOutput& out) {
-  report_output::EscBox box(frame, out, report_output::EscBoxVariant::Sharemix,
-                            [] { back_to_reports(); }, &last_choice);
+  report_output::EscBox box(
+      frame, out, report_output::EscBoxVariant::Sharemix, [] { back_to_reports(); }, &last_choice);
   box.ESCBOX();
 }
 

@@ -44,7 +44,8 @@ class SharemixClient : public testing_output::OutputClient {
       rec.LeadSheetLink = 0;
       if (rec.LeadSheetCode.find_first_not_of(' ') == std::string::npos) continue;
       const auto it = last.find(rec.LeadSheetCode);
-      if (it != last.end()) fx.accounts[it->second].LeadSheetLink = static_cast<std::int16_t>(i + 1);
+      if (it != last.end())
+        fx.accounts[it->second].LeadSheetLink = static_cast<std::int16_t>(i + 1);
       last[rec.LeadSheetCode] = i;
     }
     links.assign(data::kTypeChains, data::TypeLink{});
@@ -95,9 +96,7 @@ class SharemixClient : public testing_output::OutputClient {
     return out;
   }
   // The printed lines, cut at each CR LF.
-  std::vector<std::string> printed() const {
-    return testing_output::prn_lines(printer->output());
-  }
+  std::vector<std::string> printed() const { return testing_output::prn_lines(printer->output()); }
   // The first wait whose screen shows the text, or -1.
   int first_showing(const std::string& text) const {
     for (std::size_t i = 0; i < screens.size(); ++i)
@@ -106,7 +105,9 @@ class SharemixClient : public testing_output::OutputClient {
           return static_cast<int>(i);
     return -1;
   }
-  std::string row(std::size_t wait, int r) const { return testkit::row_trimmed(screens.at(wait), r); }
+  std::string row(std::size_t wait, int r) const {
+    return testkit::row_trimmed(screens.at(wait), r);
+  }
 
   std::vector<data::TypeLink> links;
   lib::ChainBlock block;

@@ -8,9 +8,9 @@
 #include "data/header.h"
 #include "lib/frame.h"
 #include "platform/doserror.h"
-#include "testkit/polling_keys.h"
 #include "reports/comparisons.h"
 #include "sharemix_fixture.h"
+#include "testkit/polling_keys.h"
 
 using namespace kova;
 using testing_output::at;
@@ -58,9 +58,21 @@ TEST_F(Sharemix, AnyOtherHandOverPrintsTheDefaultsOfAnUnsetBlockWithoutAFormFeed
   EXPECT_EQ(out.chained_to, "REPORTS");
   EXPECT_EQ(c.block.HandOver, "");
   ASSERT_GE(c.first_showing("PRINT REPORT HEADINGS"), 0);
-  const std::vector<std::string> expected = {
-      "",     report_rule(1), "", centred("ACME TRADING"), centred("BALANCE SHEET"), "", "", "",
-      "",     "",             centred("PAGE  0"),          "",  "", "", ""};
+  const std::vector<std::string> expected = {"",
+                                             report_rule(1),
+                                             "",
+                                             centred("ACME TRADING"),
+                                             centred("BALANCE SHEET"),
+                                             "",
+                                             "",
+                                             "",
+                                             "",
+                                             "",
+                                             centred("PAGE  0"),
+                                             "",
+                                             "",
+                                             "",
+                                             ""};
   EXPECT_EQ(c.printed(), expected);
 }
 
@@ -68,9 +80,21 @@ TEST_F(Sharemix, ABlockWithSomeLinesSetPrintsTheUnsetOnesAsEmptyLines) {
   c.fx.set_heading(2, 2, "*2");
   c.fx.set_heading(2, 3, "OUR INCOME");
   c.run("XYZ", "20");
-  const std::vector<std::string> expected = {
-      "", report_rule(2), "", centred("12 HIGH STREET"), centred("OUR INCOME"), "", "", "", "",
-      "", "",             "", "",                        "",                    ""};
+  const std::vector<std::string> expected = {"",
+                                             report_rule(2),
+                                             "",
+                                             centred("12 HIGH STREET"),
+                                             centred("OUR INCOME"),
+                                             "",
+                                             "",
+                                             "",
+                                             "",
+                                             "",
+                                             "",
+                                             "",
+                                             "",
+                                             "",
+                                             ""};
   EXPECT_EQ(c.printed(), expected);
 }
 
@@ -79,7 +103,8 @@ TEST_F(Sharemix, AllHeadingsPrintsTheNineBlocksInTurn) {
   c.run("", "A0");
   const auto lines = c.printed();
   EXPECT_EQ(lines.size(), 9u * 14 + 1);
-  for (int r = 1; r <= 9; ++r) EXPECT_EQ(lines[static_cast<std::size_t>(14 * (r - 1) + 1)], report_rule(r));
+  for (int r = 1; r <= 9; ++r)
+    EXPECT_EQ(lines[static_cast<std::size_t>(14 * (r - 1) + 1)], report_rule(r));
   EXPECT_EQ(lines[14 * 3 + 4], centred("ACCOUNT TYPE REPORT"));
   // Report 9 is not all unset: its other lines print empty, no defaults.
   EXPECT_EQ(lines[14 * 8 + 3], "");
@@ -122,7 +147,8 @@ TEST_F(Sharemix, ABadLeadSheetFileOrHeadingFileReadsAsBlanks) {
   c.chain();
   c.write();
   // LDSHT cut short of its count, REPHD of the comparisons' first line only.
-  testkit::write_host_file(c.fx.host("LDSHT"), testkit::read_host_file(c.fx.host("LDSHT")).substr(0, 30));
+  testkit::write_host_file(c.fx.host("LDSHT"),
+                           testkit::read_host_file(c.fx.host("LDSHT")).substr(0, 30));
   testkit::write_host_file(c.fx.host("REPHD"),
                            testkit::read_host_file(c.fx.host("REPHD")).substr(0, 5 * 128 + 60));
   testkit::KeyScript keys("C");
@@ -138,7 +164,9 @@ TEST_F(Sharemix, ABadLeadSheetFileOrHeadingFileReadsAsBlanks) {
 TEST_F(Sharemix, TheComparisonsTurnThePageAfterTwelveAccounts) {
   for (int i = 0; i < 13; ++i) c.add(std::to_string(1000 + i), "AC", "", 100 * (i + 1), {50});
   c.chain();
-  c.run("AR", "R{ENTER}{ENTER}AN" "C");
+  c.run("AR",
+        "R{ENTER}{ENTER}AN"
+        "C");
   const auto lines = c.printed();
   const auto feed = std::find(lines.begin(), lines.end(), "" + std::string());
   ASSERT_NE(feed, lines.end());
@@ -150,7 +178,6 @@ TEST_F(Sharemix, TheComparisonsTurnThePageAfterTwelveAccounts) {
 }
 
 // ---- the comparisons ----
-
 
 TEST(Cmpcompute, TheEdgeCasesOfTheLineArithmetic) {
   using reports::CMPCOMPUTE;
@@ -197,7 +224,8 @@ TEST_F(Sharemix, NoAccountsGoesBackToReportsWithItsMessage) {
   EXPECT_EQ(out.chained_to, "REPORTS");
   EXPECT_EQ(c.block.HandOver, "AR");
   ASSERT_EQ(c.screens.size(), 1u);
-  EXPECT_NE(c.row(0, 23).find("NO ACCOUNTS IN FILE               Press any key"), std::string::npos);
+  EXPECT_NE(c.row(0, 23).find("NO ACCOUNTS IN FILE               Press any key"),
+            std::string::npos);
   EXPECT_EQ(c.printer->output(), "");
 }
 
@@ -207,7 +235,11 @@ TEST_F(Sharemix, ComparisonsByAccountKeepTheCentsOfLargeBalances) {
   c.add("1000", "AC", "", 12345678900, {6172839400, 3086419700, 0, 0, 0, 0});
   c.fx.client.HistoryYearEnd = {"123198", "123197", "      ", "      ", "      ", "      "};
   c.chain();
-  EXPECT_EQ(c.run("AR", "R{ENTER}1AN" "C").chained_to, "REPORTS");
+  EXPECT_EQ(c.run("AR",
+                  "R{ENTER}1AN"
+                  "C")
+                .chained_to,
+            "REPORTS");
   const auto lines = c.printed();
   const int first = line_starting(lines, "1000      Account 1000");
   ASSERT_GE(first, 0);
@@ -224,7 +256,6 @@ TEST_F(Sharemix, ComparisonsByAccountKeepTheCentsOfLargeBalances) {
             at(46, "12/31/99     12/31/98     12/31/97") + std::string(20, ' '));
   EXPECT_EQ(lines.back(), "\f");
 }
-
 
 TEST_F(Sharemix, AnAccountRangeWithAnEmptyEndRunsToTheEndOfTheFile) {
   for (const char* n : {"1000", "2000", "3000"}) c.add(n, "AC", "", 10000, {5000});
@@ -249,7 +280,8 @@ TEST_F(Sharemix, AnInvalidRangeIsToldAndAskedAgain) {
   EXPECT_EQ(out.chained_to, "REPORTS");
   const int told = c.first_showing(" INVALID RANGE                Press any key");
   ASSERT_GE(told, 0);
-  EXPECT_TRUE(c.row(static_cast<std::size_t>(told) + 1, 17).rfind("Include Leadsheet Codes from", 0) == 0);
+  EXPECT_TRUE(
+      c.row(static_cast<std::size_t>(told) + 1, 17).rfind("Include Leadsheet Codes from", 0) == 0);
   EXPECT_EQ(c.printer->output(), "");
 }
 
@@ -278,7 +310,15 @@ TEST_F(Sharemix, LeadSheetTotalsSumAChainOfAnyTypeAndListOtherCodesAlone) {
 TEST_F(Sharemix, TheScreenPausesAfterThreeAccountsAndGoesOnOrQuits) {
   for (const char* n : {"1000", "2000", "3000", "4000"}) c.add(n, "AC", "", 10000, {5000});
   c.chain();
-  EXPECT_EQ(c.run("AR", "RS{ENTER}AN" "C" "C" "C" "C" "Q").chained_to, "REPORTS");
+  EXPECT_EQ(c.run("AR",
+                  "RS{ENTER}AN"
+                  "C"
+                  "C"
+                  "C"
+                  "C"
+                  "Q")
+                .chained_to,
+            "REPORTS");
   const int pause = c.first_showing("1000      Account 1000");
   ASSERT_GE(pause, 0);
   const auto p = static_cast<std::size_t>(pause);
@@ -325,22 +365,21 @@ TEST_F(AccountType, OneTypeWithAccountNumberTotals) {
   const int first = line_starting(lines, "ACCOUNT TYPE:  AC          NAME:  CURRENT ASSETS");
   ASSERT_GE(first, 0);
   const std::vector<std::string> body(lines.begin() + first - 5, lines.end());
-  const std::vector<std::string> expected = {
-      at(45, "Page: 1"),
-      at(27, "       Final   "),
-      "Ref      Description" + at(12, "12/31/99"),
-      std::string(55, '-'),
-      "",
-      "ACCOUNT TYPE:  AC          NAME:  CURRENT ASSETS",
-      "",
-      "1000    Account 1000      123,456,789.00 ",
-      "1100    Account 1100              500.00 ",
-      at(27, " ------------- "),
-      at(20, " TOTAL") + " 123,457,289.00 ",
-      "",
-      "TOTALS" + std::string(20, ' ') + "123,457,289.00 ",
-      at(27, " ============= "),
-      "\f"};
+  const std::vector<std::string> expected = {at(45, "Page: 1"),
+                                             at(27, "       Final   "),
+                                             "Ref      Description" + at(12, "12/31/99"),
+                                             std::string(55, '-'),
+                                             "",
+                                             "ACCOUNT TYPE:  AC          NAME:  CURRENT ASSETS",
+                                             "",
+                                             "1000    Account 1000      123,456,789.00 ",
+                                             "1100    Account 1100              500.00 ",
+                                             at(27, " ------------- "),
+                                             at(20, " TOTAL") + " 123,457,289.00 ",
+                                             "",
+                                             "TOTALS" + std::string(20, ' ') + "123,457,289.00 ",
+                                             at(27, " ============= "),
+                                             "\f"};
   EXPECT_EQ(body, expected);
   EXPECT_EQ(c.screens.size(), 3u);
 }
@@ -367,7 +406,8 @@ TEST_F(AccountType, AllTypesInChainOrderWithTheMemoAccountsInTheGrandTotals) {
   EXPECT_EQ(lines[static_cast<std::size_t>(page2) + 5], at(20, " TOTAL") + "           0.00 ");
   const int totals = line_starting(lines, "TOTALS");
   ASSERT_GE(totals, 0);
-  EXPECT_EQ(lines[static_cast<std::size_t>(totals)], "TOTALS" + std::string(20, ' ') + "123,456,996.00 ");
+  EXPECT_EQ(lines[static_cast<std::size_t>(totals)],
+            "TOTALS" + std::string(20, ' ') + "123,456,996.00 ");
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
     return l.find("Run Date:  01/15/00") != std::string::npos &&
            l.find("TAX AMOUNTS") != std::string::npos;
@@ -376,9 +416,9 @@ TEST_F(AccountType, AllTypesInChainOrderWithTheMemoAccountsInTheGrandTotals) {
   // empty line and a zero total.
   const int an = line_starting(lines, "ACCOUNT TYPE:  AN");
   const std::vector<std::string> empty_type(lines.begin() + an + 1, lines.begin() + an + 6);
-  const std::vector<std::string> empty_expected = {
-      "", std::string(26, ' ') + std::string(15, ' '), "", at(27, " ------------- "),
-      at(20, " TOTAL") + "           0.00 "};
+  const std::vector<std::string> empty_expected = {"", std::string(26, ' ') + std::string(15, ' '),
+                                                   "", at(27, " ------------- "),
+                                                   at(20, " TOTAL") + "           0.00 "};
   EXPECT_EQ(empty_type, empty_expected);
 }
 
@@ -393,7 +433,8 @@ TEST_F(AccountType, TypeTotalsPrintOneLinePerTypeAndNoTotalBlock) {
   EXPECT_EQ(lines[static_cast<std::size_t>(ac)], "AC      CURRENT ASSETS    123,457,289.00 ");
   EXPECT_EQ(lines[static_cast<std::size_t>(ac) + 1], "");
   // A type without accounts prints its own code and name with zero sums.
-  EXPECT_EQ(lines[static_cast<std::size_t>(ac) + 2], "AN      NON-CURRENT ASSETS" + std::string(15, ' '));
+  EXPECT_EQ(lines[static_cast<std::size_t>(ac) + 2],
+            "AN      NON-CURRENT ASSETS" + std::string(15, ' '));
   EXPECT_GE(line_starting(lines, "MN      MEMO"), 0);
 }
 
@@ -406,8 +447,10 @@ TEST_F(AccountType, ReportBalancesWithHistoryPrintTwoColumns) {
   EXPECT_EQ(lines[p + 1], at(27, "       Final   ") + "      Final    ");
   EXPECT_EQ(lines[p + 2], "Ref      Description" + at(12, "12/31/99") + at(8, "12/31/98"));
   EXPECT_EQ(lines[p + 3], std::string(131, '-'));
-  EXPECT_EQ(lines[p + 7], "2000    Account 2000      " + std::string(8, ' ') + "300.00-" + std::string(8, ' ') + "100.00-");
-  EXPECT_EQ(lines[p + 9], at(20, " TOTAL") + std::string(9, ' ') + "300.00-" + std::string(8, ' ') + "100.00-");
+  EXPECT_EQ(lines[p + 7], "2000    Account 2000      " + std::string(8, ' ') + "300.00-" +
+                              std::string(8, ' ') + "100.00-");
+  EXPECT_EQ(lines[p + 9],
+            at(20, " TOTAL") + std::string(9, ' ') + "300.00-" + std::string(8, ' ') + "100.00-");
 }
 
 TEST_F(AccountType, TheCautionComesBeforeTheTypeMenuAndQuitGoesBack) {
@@ -427,14 +470,16 @@ TEST_F(AccountType, TheCautionOfLeadSheetTotalsComesAfterTheOptions) {
   EXPECT_GE(c.first_showing(" YOU HAVE MADE CHANGES IN YOUR CHART OF ACCOUNTS "), 1);
   EXPECT_EQ(c.printer->output(), "");
   // Account numbers do not follow the chains: no caution.
-  c.run("AR", "R{ENTER}{ENTER}AN" "C");
+  c.run("AR",
+        "R{ENTER}{ENTER}AN"
+        "C");
   EXPECT_EQ(c.first_showing(" YOU HAVE MADE CHANGES IN YOUR CHART OF ACCOUNTS "), -1);
   EXPECT_NE(c.printer->output(), "");
 }
 
 TEST_F(AccountType, ALoopingChainEndsAndIsTold) {
   c.links[0].Next = 9;
-  c.links[8].Next = 9;  // record 9 points to itself
+  c.links[8].Next = 9;                 // record 9 points to itself
   c.fx.accounts[0].LeadSheetLink = 1;  // 1000's lead sheet chain points back to itself
   c.fx.add_code(testkit::FixtureClient::kLeadSheets, "10", "Cash");
   EXPECT_EQ(c.run("AT", "111x").chained_to, "REPORTS");
@@ -503,4 +548,15 @@ TEST_F(AccountType, AFullDiskShowsItsMessageAndGoesBackToReports) {
   EXPECT_TRUE(shown(1, "DISK FULL"));
   EXPECT_TRUE(shown(1, "ALL DATA MAY NOT BE WRITTEN TO DISK"));
   EXPECT_EQ(keys.waits(), 2u);
+}
+
+TEST_F(Sharemix, WithoutTheStartMarkerTheProgramEndsAtOnce) {
+  c.write();
+  lib::ChainBlock block = c.fx.block();
+  block.StartMarker = "";
+  block.HandOver = "AT";
+  testkit::KeyScript keys("");
+  auto program = reports::make_sharemix();
+  EXPECT_TRUE(testing_chart::run_program(*program, block).ended);
+  EXPECT_EQ(keys.waits(), 0u);
 }

@@ -34,9 +34,13 @@ TEST(SharemixSession, FromTheReportsMenuTheThreeTasksAndBack) {
   dispatcher.block() = fx.block();
   dispatcher.block().StartMarker = "PASSED";
   testkit::KeyScript keys(
-      "3RS1AN" "C" "Q"
-      "4" "911"
-      "5" "A0");
+      "3RS1AN"
+      "C"
+      "Q"
+      "4"
+      "911"
+      "5"
+      "A0");
   EXPECT_EQ(dispatcher.run("REPORTS", {}), suite::kExitScriptEnded);
   int screen = -1, menus = 0;
   for (std::size_t i = 0; i < keys.waits(); ++i) {
