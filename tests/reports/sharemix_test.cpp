@@ -560,3 +560,12 @@ TEST_F(Sharemix, WithoutTheStartMarkerTheProgramEndsAtOnce) {
   EXPECT_TRUE(testing_chart::run_program(*program, block).ended);
   EXPECT_EQ(keys.waits(), 0u);
 }
+
+TEST(SharemixChain, AChainToReportsGivenUpShowsTheTasksFirstScreenAgain) {
+  SharemixClient c;  // REPORTS is not installed: the chain is given up
+  testkit::KeyScript keys("0Q");
+  EXPECT_TRUE(c.run_on("AT", keys).script_ended);
+  ASSERT_EQ(keys.waits(), 3u);
+  EXPECT_TRUE(keys.shows(1, "Quit"));
+  EXPECT_TRUE(keys.shows(2, " 9. All Account Types"));
+}
