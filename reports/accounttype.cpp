@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/header.h"
+#include "data/chainwalk.h"
 #include "data/rephd.h"
 #include "lib/caution.h"
 #include "lib/numbermask.h"
@@ -96,6 +96,7 @@ class AccountType {
   int balance_type_ = 1;
   bool history_ = false;
   std::string code_, name_;
+  std::vector<std::int64_t> records_;  // the chart records of the type walked
   Sums totals_{};
   bool heading_pending_ = false;
   int line_count_ = 0;
@@ -112,10 +113,7 @@ int AccountType::menu(const std::string& title, const std::vector<std::string>& 
 void AccountType::main() {
   const lib::Routine routine(4000);
   // The report follows the TYPLK chains, which hold only after a posting.
-  if (run_.frame.header()[data::headr::PostingNeeded] != 0) {
-    run_.frame.SHOWTITLE("");
-    if (!lib::POSTCAUTION("0", b_.NormalFg, b_.NormalBg)) return;
-  }
+  if (!lib::POSTCAUTION(run_.frame, "")) return;
   short& slot = b_.MenuSlot[lib::kSlotComparisons];
   for (;;) {
     const int type = menu("ACCOUNT TYPE REPORT", kTypeItems, slot);
@@ -164,23 +162,17 @@ void AccountType::ATTYPE(ReportOutput& out, int t) {
   lib::VIDPRINT(std::string(80, ' '), 10, 1, run_.frame.normal_attr());
   lib::VIDPRINT(shown, 10, (80 - static_cast<int>(shown.size())) / 2, run_.frame.normal_attr());
   Sums sums{};
-  const auto count = static_cast<std::int64_t>(run_.type_links.size());
-  data::TypeLink link = run_.type_link(t);
+  if (data::type_chain_records(run_.type_links, t, run_.accounts, records_))
+    run_.chains_damaged = true;
   data::ChartRecord rec;
-  bool any = false;
-  for (std::int64_t at = t;;) {
-    if (link.Account == 0 && at == t) break;  // no account of this type
-    if (!run_.guard.account(link.Account, run_.accounts)) break;
-    run_.chart.READCHART(link.Account, rec);
+  for (const std::int64_t r : records_) {
+    run_.chart.READCHART(r, rec);
     const Sums y = balances(rec, balance_type_);
     for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += y[k];
-    if (!any) heading_pending_ = true;
-    any = true;
+    if (r == records_.front()) heading_pending_ = true;
     if (account_totals()) ATLINE(out, rec.AccountNumber, rec.Title, y);
-    if (!run_.guard.follow(std::max<std::int64_t>(at, data::kTypeChains), link.Next, count)) break;
-    at = link.Next;
-    link = run_.type_link(at);
   }
+  const bool any = !records_.empty();
   if (any && account_totals()) {
     ATTYPETOTAL(out, sums);
     return;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/chainwalk.h"
 #include "data/header.h"
 #include "lib/caution.h"
 #include "lib/getone.h"
@@ -120,9 +121,7 @@ void Comparisons::main() {
   if (!CMPOPTS()) return;
   // Lead sheet totals follow the chart's lead sheet chains, which hold only
   // after a posting.
-  if (grouping_ == "L" && run_.frame.header()[data::headr::PostingNeeded] != 0 &&
-      !lib::POSTCAUTION("0", b_.NormalFg, b_.NormalBg))
-    return;
+  if (grouping_ == "L" && !lib::POSTCAUTION(run_.frame, kTitle)) return;
   const bool printer = device_ == "P";
   if (printer && !report_output::PRINTERCHECK(run_.frame)) return;
   run_.frame.SHOWTITLE(kTitle);
@@ -302,12 +301,13 @@ void Comparisons::CMPLEADSHEETS(ReportOutput& out) {
     if (entry->done) continue;
     entry->done = true;
     ComparisonYears sums = balances(rec, balance_type());
-    for (std::int64_t at = n, link = rec.LeadSheetLink; run_.guard.follow(at, link, run_.accounts);
-         at = link, link = next.LeadSheetLink) {
-      run_.chart.READCHART(link, next);
+    data::ChainWalk walk(n, run_.accounts);
+    for (walk.follow(rec.LeadSheetLink); walk.on(); walk.follow(next.LeadSheetLink)) {
+      run_.chart.READCHART(walk.record(), next);
       const ComparisonYears y = balances(next, balance_type());
       for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += y[k];
     }
+    if (walk.damaged()) run_.chains_damaged = true;
     output(out, entry->code, entry->title, sums);
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/chainwalk.h"
 #include "data/client.h"
 #include "data/codefile.h"
 #include "data/header.h"
@@ -63,7 +64,7 @@ class Sharemix : public lib::MenuProgram {
                             doserr::OutOfPaper,     doserr::DeviceUnavailable, doserr::PrinterFault,
                             doserr::PrinterTimeout};
     options.trap.padded_disk_full = false;
-    options.trap.disk_full_to_menu = true;
+    options.trap.disk_full_leaves = true;
     options.press_any_key = "               Press any key";
     return options;
   }
@@ -133,14 +134,7 @@ void Sharemix::load() {
       lead_sheets_.add(rec.Code, rec.Title);
     }
   }
-  {
-    const platform::RecordFile typlk(lib::data_file_name(block(), "TYPLK"), data::kTypeLinkLength);
-    const std::string bytes = typlk.read_all();
-    for (std::size_t at = 0; at + data::kTypeLinkLength <= bytes.size();
-         at += data::kTypeLinkLength)
-      type_links_.push_back(
-          data::decode_type_link(std::string_view(bytes).substr(at, data::kTypeLinkLength)));
-  }
+  type_links_ = data::read_type_links(lib::data_file_name(block(), "TYPLK"));
   chart_file_.emplace(lib::data_file_name(block(), "CHART"), data::kChartRecordLength);
   chart_.emplace(*chart_file_);
   accounts_ = std::min<std::int64_t>(std::max<std::int16_t>(header[data::headr::Accounts], 0),
@@ -219,19 +213,6 @@ void LeadSheetTable::clear_marks() {
   for (auto& e : entries_) e.done = false;
 }
 
-bool ChainGuard::follow(std::int64_t from, std::int64_t link, std::int64_t count) {
-  if (link == 0) return false;
-  if (link > from && link <= count) return true;
-  damaged_ = true;
-  return false;
-}
-
-bool ChainGuard::account(std::int64_t record, std::int64_t accounts) {
-  if (record >= 1 && record <= accounts) return true;
-  damaged_ = true;
-  return false;
-}
-
 void SharemixRun::back_to_reports() { throw lib::ReturnToMenu{}; }
 
 void SharemixRun::esc_check(report_output::ReportOutput& out) {
@@ -241,13 +222,7 @@ void SharemixRun::esc_check(report_output::ReportOutput& out) {
 }
 
 void SharemixRun::chains_message() {
-  if (guard.damaged()) frame.PRESSANYKEY(kChainsDamaged);
-}
-
-data::TypeLink SharemixRun::type_link(std::int64_t n) const {
-  return n >= 1 && n <= static_cast<std::int64_t>(type_links.size())
-             ? type_links[static_cast<std::size_t>(n - 1)]
-             : data::TypeLink{};
+  if (chains_damaged) frame.PRESSANYKEY(data::kChainsDamaged);
 }
 
 std::array<double, 7> balances(const data::ChartRecord& rec, int balance_type) {

@@ -1,6 +1,7 @@
 // What SHAREMIX's reports share: the client's tables read once at start
-// (the chart, TYPLK and the lead sheet codes), its dates, the chain guard,
-// and the program's ways out and its Esc check between report lines.
+// (the chart, TYPLK and the lead sheet codes), its dates, whether a chain
+// walk met a damaged link, and the program's ways out and its Esc check
+// between report lines.
 #pragma once
 
 #include <array>
@@ -38,24 +39,6 @@ class LeadSheetTable {
   std::unordered_map<std::string, std::size_t> index_;
 };
 
-// The chain guard: a link is followed only to a record above the one it
-// leaves and within the file; any other non-zero link ends the chain and
-// marks the chains damaged, so that a damaged chain neither loops nor reads
-// past the file or record 0.
-class ChainGuard {
- public:
-  bool follow(std::int64_t from, std::int64_t link, std::int64_t count);
-  // Whether a chain names an account the chart holds (1 to the count).
-  bool account(std::int64_t record, std::int64_t accounts);
-  bool damaged() const { return damaged_; }
-
- private:
-  bool damaged_ = false;
-};
-
-// The message shown after a report whose chains were damaged.
-inline constexpr const char* kChainsDamaged = "ACCOUNT CHAINS DAMAGED - RUN LEAD SHEET POSTING";
-
 struct SharemixRun {
   lib::Frame& frame;
   const data::ChartReader& chart;
@@ -65,7 +48,7 @@ struct SharemixRun {
   std::string fye;                     // the fiscal year end as MM/DD/YY
   std::array<std::string, 6> history;  // the history year-ends, empty when blank
   int& last_choice;                    // the last word-bar choice of the program
-  ChainGuard guard;
+  bool chains_damaged = false;         // a chain walk ended on a damaged link
 
   // Leaves the running report for the chain back to REPORTS.
   [[noreturn]] static void back_to_reports();
@@ -73,8 +56,6 @@ struct SharemixRun {
   void esc_check(report_output::ReportOutput& out);
   // After a report: the damaged chains' message when a walk ended on one.
   void chains_message();
-  // `TYPLK` record n (zeros past the file).
-  data::TypeLink type_link(std::int64_t n) const;
 };
 
 // The amounts of an account by balance type: [0] the current balance, [k]

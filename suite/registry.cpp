@@ -1,8 +1,12 @@
 #include "suite/registry.h"
 
+#include "chart/acctlist.h"
 #include "chart/acctmain.h"
+#include "chart/classls.h"
 #include "chart/extrals.h"
+#include "leadsheet/leaddef.h"
 #include "leadsheet/leadpost.h"
+#include "leadsheet/leadprnt.h"
 #include "reports/sharemix.h"
 #include "reports/tev.h"
 #include "stmtgen/gendf.h"
@@ -51,8 +55,12 @@ const Registry& suite_registry() {
   static const Registry registry({
       {"KOVA4", make_kova4},
       {"ACCTMAIN", chart::make_acctmain},
+      {"ACCTLIST", chart::make_acctlist},
+      {"CLASSLS", chart::make_classls},
       {"EXTRALS", chart::make_extrals},
+      {"LEADDEF", leadsheet::make_leaddef},
       {"LEADPOST", leadsheet::make_leadpost},
+      {"LEADPRNT", leadsheet::make_leadprnt},
       {"REPORTS", make_reports},
       {"TEV", reports::make_tev},
       {"SHAREMIX", reports::make_sharemix},
