@@ -70,12 +70,12 @@ TrapAnswer disk_full(Frame& frame) {
     centred(frame, 16, "PUT A DISKETTE IN DRIVE " + frame.block().DataPath);
     centred(frame, 23, "Press any key");
   } else {
-    centred(frame, 16, trap.disk_full_leaves ? "<Enter> to Continue " : "Press any key");
+    centred(frame, 16, trap.disk_full_reads_line ? "<Enter> to Continue " : "Press any key");
   }
   auto& v = platform::video();
   v.locate(16, 50);
   v.show_cursor(true);
-  if (trap.disk_full_leaves) {
+  if (trap.disk_full_reads_line) {
     while (platform::key_code(platform::wait_key()) != Frame::kReturn) {
     }
   } else {

@@ -90,10 +90,13 @@ struct TrapOptions {
   // Quit or Esc in the printer choice: empty goes back to the menu;
   // otherwise the screen is cleared, this text shown and the program ends.
   std::string printer_quit_text;
-  // A full disk asks "<Enter> to Continue " and reads a line, and then the
-  // run is left for the program's way out (ReturnToMenu to the program
-  // switch) instead of going on with the next statement.
+  // After the full-disk message the run is left for the program's way out
+  // (ReturnToMenu to the program switch) instead of going on with the next
+  // statement.
   bool disk_full_leaves = false;
+  // The full-disk message asks "<Enter> to Continue " and reads a line
+  // (false: "Press any key" and one key).
+  bool disk_full_reads_line = false;
 };
 
 // Where a program's frame differs from the common one.

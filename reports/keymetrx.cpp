@@ -55,6 +55,7 @@ class Keymetrx : public ReportProgram {
     lib::FrameOptions options;
     options.trap.padded_disk_full = false;
     options.trap.disk_full_leaves = true;
+    options.trap.disk_full_reads_line = true;
     return options;
   }
 

@@ -9,6 +9,7 @@
 #include "leadsheet/leadprnt.h"
 #include "reports/keymetrx.h"
 #include "reports/stmtposn.h"
+#include "reports/sharemix.h"
 #include "reports/tev.h"
 #include "stmtgen/gendf.h"
 #include "suite/kova4.h"
@@ -66,6 +67,7 @@ const Registry& suite_registry() {
       {"STMTPOSN", reports::make_stmtposn},
       {"KEYMETRX", reports::make_keymetrx},
       {"TEV", reports::make_tev},
+      {"SHAREMIX", reports::make_sharemix},
       {"PASTYEAR", yearend::make_pastyear},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},

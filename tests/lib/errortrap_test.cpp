@@ -149,6 +149,19 @@ TEST_F(ErrorTrap, TheUnpaddedDiskFullLines) {
   EXPECT_EQ(keys.row(0, 14), std::string(21, ' ') + "ALL DATA MAY NOT BE WRITTEN TO DISK");
 }
 
+TEST_F(ErrorTrap, AFullDiskCanLeaveByTheProgramsWayOut) {
+  KeyScript keys("x");
+  kova::lib::FrameOptions options;
+  options.trap.disk_full_leaves = true;
+  Frame frame(block, options);
+  frame.startup();
+  platform::RecordFile chart(kChart, 240);
+  platform::inject_dos_error(61);
+  EXPECT_THROW(chart.put(1, "10100   CASH"), kova::lib::ReturnToMenu);
+  EXPECT_EQ(keys.waits(), 1u);
+  EXPECT_EQ(chart.record_count(), 0);
+}
+
 TEST_F(ErrorTrap, PrinterTroublesAskToContinueAndRetryAfterANull) {
   struct Case {
     std::uint8_t status;  // of the printer when the report prints

@@ -7,6 +7,8 @@
 #include "tev_fixture.h"
 
 using namespace kova;
+using testing_output::paper_runs_out;
+using testing_output::PaperRunsOut;
 using testing_output::prn_lines;
 using testing_tev::TevClient;
 
@@ -21,30 +23,6 @@ class Tev : public ::testing::Test {
   TevClient c;
   testing_chart::Installed installed;
 };
-
-// A printer whose paper runs out after a number of sends, until reloaded.
-class PaperRunsOut : public platform::FakePrinter {
- public:
-  explicit PaperRunsOut(int sends) : sends_left_(sends) {}
-  std::uint8_t status() override {
-    return sends_left_ > 0 ? FakePrinter::status() : platform::lpt::OutOfPaper;
-  }
-  bool send(std::string_view bytes) override {
-    --sends_left_;
-    return FakePrinter::send(bytes);
-  }
-  void reload() { sends_left_ = 1000; }
-
- private:
-  int sends_left_;
-};
-
-PaperRunsOut& paper_runs_out(int sends) {
-  auto printer = std::make_unique<PaperRunsOut>(sends);
-  PaperRunsOut& ref = *printer;
-  platform::set_printer(std::move(printer));
-  return ref;
-}
 
 const char* kScreenLines[] = {
     "                                             Actual     Estimate",

@@ -44,6 +44,30 @@ inline platform::FakePrinter& fake_printer(std::uint8_t status = platform::lpt::
   return ref;
 }
 
+// A printer whose paper runs out after a number of sends, until reloaded.
+class PaperRunsOut : public platform::FakePrinter {
+ public:
+  explicit PaperRunsOut(int sends) : sends_left_(sends) {}
+  std::uint8_t status() override {
+    return sends_left_ > 0 ? FakePrinter::status() : platform::lpt::OutOfPaper;
+  }
+  bool send(std::string_view bytes) override {
+    --sends_left_;
+    return FakePrinter::send(bytes);
+  }
+  void reload() { sends_left_ = 1000; }
+
+ private:
+  int sends_left_;
+};
+
+inline PaperRunsOut& paper_runs_out(int sends) {
+  auto printer = std::make_unique<PaperRunsOut>(sends);
+  PaperRunsOut& ref = *printer;
+  platform::set_printer(std::move(printer));
+  return ref;
+}
+
 // The bytes of a ".PRN" file cut at each CR LF; what follows the last one
 // (a form feed, say) is the last element.
 inline std::vector<std::string> prn_lines(const std::string& bytes) {
