@@ -107,23 +107,27 @@ Gendf::Gendf()
       input_(windows_, messages_),
       sorted_(files_, messages_, input_) {}
 
-int Gendf::init_program() {
+void start_statement_generator(DataFiles& files, Messages& messages) {
   platform::WindowKit& kit = platform::window_kit();
   kit.rd_mode();
   // A missing COMMON.SYS leaves the kit's own attributes, so that the
   // screens can still be read.
-  if (files_.read_common_sys() == 0) kit.s_latt(attribute_table(files_.config));
-  messages_.program_directory = files_.config.ProgramDirectory;
+  if (files.read_common_sys() == 0) kit.s_latt(attribute_table(files.config));
+  messages.program_directory = files.config.ProgramDirectory;
+  files.set_report_name("");
+  files.directory = files.config.DataDirectory;
+  data::recover_client_files(files.directory, files.config.ClientExtension);
+  files.read_client_file();
+  files.open_data_file(ftype::Header);
+  files.read_data_record(ftype::Header, 0);
+  files.close_data_file(ftype::Header);
+}
+
+int Gendf::init_program() {
+  start_statement_generator(files_, messages_);
   data_dir_ = files_.config.DataDirectory;
-  data::recover_client_files(data_dir_, files_.config.ClientExtension);
   report_name_.clear();
-  files_.set_report_name("");
   code_type_name_.clear();
-  files_.directory = data_dir_;
-  files_.read_client_file();
-  files_.open_data_file(ftype::Header);
-  files_.read_data_record(ftype::Header, 0);
-  files_.close_data_file(ftype::Header);
   return 0;
 }
 
@@ -252,24 +256,26 @@ int Gendf::run_fsg_menu(int entry) {
   }
 }
 
-void Gendf::screen_top_lines() {
+void draw_top_lines(const Windows& windows, const DataFiles& files) {
   platform::WindowKit& kit = platform::window_kit();
-  kit.set_wn(windows_.top_lines);
-  kit.clear_window(windows_.top_lines);
-  const std::string ext = files_.config.ClientExtension.size() > 1
-                              ? std::string(data::trimmed(files_.config.ClientExtension.substr(1)))
+  kit.set_wn(windows.top_lines);
+  kit.clear_window(windows.top_lines);
+  const std::string ext = files.config.ClientExtension.size() > 1
+                              ? std::string(data::trimmed(files.config.ClientExtension.substr(1)))
                               : std::string();
   char line[160];
   std::snprintf(line, sizeof line, "PELMO/LDG Software Series%54s\n",
-                std::string(data::trimmed(files_.client.Name)).c_str());
+                std::string(data::trimmed(files.client.Name)).c_str());
   kit.v_st(line);
   std::snprintf(line, sizeof line, "KOVA/LDG         Ext: %-4s%53s\n",
-                ext.empty() ? "None" : ext.c_str(), files_.fiscal_year_end.c_str());
+                ext.empty() ? "None" : ext.c_str(), files.fiscal_year_end.c_str());
   kit.v_st(line);
   kit.write_at(2, 0, std::string(80, static_cast<char>(kDoubleRule)));
-  kit.set_wn(windows_.work);
-  kit.clear_window(windows_.work);
+  kit.set_wn(windows.work);
+  kit.clear_window(windows.work);
 }
+
+void Gendf::screen_top_lines() { draw_top_lines(windows_, files_); }
 
 int Gendf::insert_program_diskette() {
   screen_top_lines();

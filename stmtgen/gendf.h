@@ -28,6 +28,17 @@ namespace kova::stmtgen {
 // StartRequest) or returns (exit code 0).
 void gendf_main(const std::vector<std::string>& words);
 
+// The start-up GENDF and GENRN share: the window kit's mode and the
+// attributes of COMMON.SYS, the message file's directory, a journal left in
+// the data directory played back, the client file and the chart header (the layer's directory left on the data directory).
+void start_statement_generator(DataFiles& files, Messages& messages);
+// The three top lines; the work window is then current and clear.
+void draw_top_lines(const Windows& windows, const DataFiles& files);
+// An option bar (1 DISP_OPT1 ... 4 DISP_OPT4 on row 24, 5 DISP_OPT4 on row
+// `value`): the number of the word chosen; bars 4 and 5 give 1 for
+// Continue and 2 for anything else.
+int show_option_bar(const Windows& windows, const FieldInput& input, int kind, int value);
+
 // The first character of a typed report name or extension that a file name
 // may not hold (A-Z, 0-9 and ( ) { } @ # $ % & ! may be), or 0 for none.
 char refused_file_name_character(std::string_view text);

@@ -4,6 +4,7 @@
 #include "chart/extrals.h"
 #include "leadsheet/leadpost.h"
 #include "stmtgen/gendf.h"
+#include "stmtgen/genrn.h"
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
 #include "suite/replay.h"
@@ -23,6 +24,16 @@ class Gendf : public lib::Program {
 };
 
 std::unique_ptr<lib::Program> make_gendf() { return std::make_unique<Gendf>(); }
+
+// GENRN reads the ten words GENDF starts it with.
+class Genrn : public lib::Program {
+ public:
+  void run(lib::ChainBlock&, const std::vector<std::string>& words) override {
+    stmtgen::genrn_main(words);
+  }
+};
+
+std::unique_ptr<lib::Program> make_genrn() { return std::make_unique<Genrn>(); }
 
 }  // namespace
 
@@ -56,6 +67,7 @@ const Registry& suite_registry() {
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
       {"GENDF", make_gendf},
+      {"GENRN", make_genrn},
       {"REPLAY", make_replay},
   });
   return registry;
