@@ -181,16 +181,18 @@ void Gendf::main(const std::vector<std::string>& words) {
   session_open_ = false;
   save_mark_ = true;
   command_text_.clear();
+  int result = 0;
   if (take_report_words(words)) {
-    run_fsg_menu(2);
+    result = run_fsg_menu(2);
   } else {
     report_dir_ = data_dir_;
     files_.report_extension = files_.config.ClientExtension.size() > 1
                                   ? files_.config.ClientExtension.substr(1)
                                   : std::string();
-    if (select_report_step(0) != -1) run_fsg_menu(0);
+    if (select_report_step(0) != -1) result = run_fsg_menu(0);
   }
   close_report_session();
+  if (result == kPrintChoice) return start_genrn();
   if (data::screen_word(files_.config, data::kStartFlagWord) == 1 ||
       platform::file_exists("REPLAY.EXE") || insert_program_diskette() == 0)
     start_replay();
@@ -201,6 +203,26 @@ void Gendf::start_replay() {
   // A REPLAY that cannot be started ends GENDF.
   if (!platform::file_exists(files_.config.ProgramDirectory + "REPLAY.EXE")) return;
   throw platform::StartRequest{"REPLAY", {}};
+}
+
+void Gendf::start_genrn() {
+  const std::string path = files_.config.ProgramDirectory + "GENRN.EXE";
+  if (!platform::file_exists(path)) {
+    char text[400];
+    std::snprintf(text, sizeof text, "cmd = %s, prg_path = %s ret from exec = %d",
+                  command_text_.c_str(), path.c_str(), 2);
+    messages_.message_box(text);
+    return;
+  }
+  // The words pass whole, however long the report directory is.
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while ((at = command_text_.find_first_not_of(' ', at)) != std::string::npos) {
+    const std::size_t end = std::min(command_text_.find(' ', at), command_text_.size());
+    words.push_back(command_text_.substr(at, end - at));
+    at = end;
+  }
+  throw platform::StartRequest{"GENRN", words};
 }
 
 void Gendf::not_built_yet() { messages_.message_box("This task is not available yet"); }
@@ -227,7 +249,8 @@ int Gendf::run_fsg_menu(int entry) {
         result = choice == 1 ? setup_report() : maintain_main();
         break;
       case kPrintChoice:
-        not_built_yet();
+        if (print_report_options() == kPrintChoice) return kPrintChoice;
+        result = -1;
         break;
       case 4:
         result = list_rept_info_menu();

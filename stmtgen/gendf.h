@@ -146,6 +146,23 @@ class Gendf {
   bool code_upper() const;
   void show_code(const std::string& code, int row, int col, int width);
 
+  // Print FSG Report.
+  int print_report_options();
+  void draw_print_options();
+  int enter_print_fields();
+  int enter_partial_printout();
+  int enter_partial_code(int row);
+  void clear_partial_fields();
+  int enter_output();
+  int footing_warning();
+  std::string print_command_text() const;
+  void start_genrn();
+  // A one-letter field starting from `value`; -1 on Esc.
+  int ask_letter(char& value, int row, int col, std::string_view letters);
+  // A text without blanks (message 22 otherwise), starting from `value`
+  // when `keep`; Esc leaves `value` and gives -1.
+  int ask_text(std::string& value, int row, int col, int width, bool upper, bool keep);
+
   // Edit Report Lines.
   int maintain_main();
   void edit_lines_screen();
@@ -201,6 +218,17 @@ class Gendf {
   int current_rec_ = 0;
   bool have_current_ = false;
   int last_action_ = 4;
+  // The answers of Print FSG Report.
+  struct PrintAnswers {
+    char partial = 'N', designator = ' ';
+    std::string start, end, code;
+    char zero_lines = 'N', output = 'P';
+    std::string file_name = "REPORT";
+    char audit = 'N', pennies = 'N';
+    std::string rounding;
+    char date_and_time = 'Y', footing = 'Y';
+  };
+  PrintAnswers print_;
 };
 
 }  // namespace kova::stmtgen
