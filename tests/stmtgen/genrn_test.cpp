@@ -587,5 +587,32 @@ TEST_F(GenrnRun, ABlankExtensionComesBackAsTildes) {
   EXPECT_EQ(e.words[1], "~~~");
 }
 
+TEST_F(GenrnRun, AnAuditFileThatCannotBeCreatedIsNamedAndTheRunGoesOn) {
+  lines = {report_line(1, 'D', "PRINTED")};
+  write_report();
+  std::filesystem::create_directory(data_host("AUDIT.ABC"));
+  KeyScript keys("{ENTER}");
+  EXPECT_EQ(run(keys, words("DOUT", "0", "0", "N", "0", "Y")).program, "GENDF");
+  EXPECT_TRUE(said(keys, "Cannot create the audit file C:\\KOVA\\DATA\\AUDIT.ABC"));
+  EXPECT_NE(file("OUT.PRN").find("PRINTED"), std::string::npos);
+}
+
+TEST_F(GenrnRun, DamagedReportFilesReadAsZeros) {
+  write_report();
+  testkit::write_host_file(data_host("BAL1ST.ABC"), std::string(40, '\xff'));
+  testkit::write_host_file(data_host("BAL1LN.ABC"), std::string(500, '\x9c'));
+  KeyScript keys("{ENTER}{ENTER}{ENTER}");
+  const Ended e = run(keys, words());
+  EXPECT_EQ(e.program, "GENDF");
+}
+
+TEST_F(GenrnRun, EscEndsAScreenRunAtOnce) {
+  for (int i = 0; i < 5; ++i) lines.push_back(report_line(static_cast<std::int16_t>(i + 1), 'D', "L"));
+  write_report();
+  testkit::PollingKeyScript keys("", 3);
+  EXPECT_EQ(run(keys, words("S")).program, "GENDF");
+  EXPECT_EQ(keys.waits(), 0u);
+}
+
 }  // namespace
 }  // namespace kova::stmtgen::test
