@@ -360,7 +360,7 @@ void Genrn::show_screen_header() {
       input_.write_text(setup_.ColumnHeadings[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)],
                         3 + r, 16 * (c + 1) - 1);
   input_.write_text("Description", 4, 0);
-  input_.write_text(std::string(79, '='), 5, 0);
+  input_.write_text(std::string(80, '='), 5, 0);
   row_ = kFirstScreenRow;
   header_pending_ = false;
 }

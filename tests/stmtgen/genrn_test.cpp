@@ -614,5 +614,17 @@ TEST_F(GenrnRun, EscEndsAScreenRunAtOnce) {
   EXPECT_EQ(keys.waits(), 0u);
 }
 
+TEST_F(GenrnRun, AFormulaWithABadCharacterIsToldInAMessageBox) {
+  account("1000", "AC", "10", "", 10000);
+  setup.ColumnContents[0] = "1+x";
+  lines = {report_line(10, 'B', "Cash", {{"10", "10", "+"}})};
+  write_report();
+  KeyScript keys("{ENTER}");
+  EXPECT_EQ(run(keys, words()).program, "GENDF");
+  EXPECT_TRUE(said(keys, "error in formula"));
+  // The terms before the bad character stay.
+  EXPECT_NE(file("OUT.PRN").find("100 "), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kova::stmtgen::test
