@@ -7,6 +7,7 @@
 #include "data/chart.h"
 #include "genrn_fixture.h"
 #include "platform/printer.h"
+#include "testkit/filesize_limit.h"
 #include "testkit/polling_keys.h"
 
 namespace kova::stmtgen::test {
@@ -624,6 +625,47 @@ TEST_F(GenrnRun, AFormulaWithABadCharacterIsToldInAMessageBox) {
   EXPECT_TRUE(said(keys, "error in formula"));
   // The terms before the bad character stay.
   EXPECT_NE(file("OUT.PRN").find("100 "), std::string::npos);
+}
+
+TEST_F(GenrnRun, AFullDiskStopsTheRunWithAMessage) {
+  for (int i = 0; i < 100; ++i)
+    lines.push_back(report_line(static_cast<std::int16_t>(i + 1), 'D', "Line " + std::to_string(i + 1)));
+  write_report();
+  KeyScript keys("{ENTER}");
+  Ended e;
+  {
+    testkit::FileSizeLimit full(2000);
+    e = run(keys, words());
+  }
+  EXPECT_EQ(e.program, "GENDF");
+  EXPECT_TRUE(said(keys, "Cannot write to the disk file C:\\KOVA\\DATA\\OUT.PRN"));
+  EXPECT_EQ(file("OUT.PRN").find("Line 100"), std::string::npos);
+}
+
+// A printer that runs out of paper after its first line.
+class PaperRunsOut : public platform::FakePrinter {
+ public:
+  bool send(std::string_view bytes) override {
+    const bool sent = FakePrinter::send(bytes);
+    set_status(platform::lpt::OutOfPaper);
+    return sent;
+  }
+};
+
+TEST_F(GenrnRun, APrinterFaultDuringTheRunOffersContinueAndQuit) {
+  for (int i = 0; i < 3; ++i)
+    lines.push_back(report_line(static_cast<std::int16_t>(i + 1), 'D', "L" + std::to_string(i + 1)));
+  write_report();
+  auto device = std::make_unique<PaperRunsOut>();
+  PaperRunsOut* printer = device.get();
+  platform::set_printer(std::move(device));
+  // Continue once with the paper still out, then Quit.
+  KeyScript keys("{ENTER}{RIGHT}{ENTER}");
+  EXPECT_EQ(run(keys, words("P")).program, "GENDF");
+  EXPECT_TRUE(keys.shows(0, "Printer is NOT ready.  Check printer or CONFIG.SYS FILE."));
+  EXPECT_NE(printer->output().find("L1"), std::string::npos);
+  EXPECT_EQ(printer->output().find("L2"), std::string::npos);
+  platform::set_printer(nullptr);
 }
 
 }  // namespace
