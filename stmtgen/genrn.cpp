@@ -160,8 +160,8 @@ void Genrn::run_report(const std::vector<std::string>& words) {
       select_accounts(chart_, setup_.CodeType, designator_type(options_.designator),
                       options_.partial, setup_.StatementType, keys_, interrupted, message);
   if (selected == 0) messages_.message_box("No matching accounts");
-  stop_ = selected <= 0;
-  if (!stop_) run_lines();
+  // No line is produced after a failed or empty selection.
+  if (selected > 0) run_lines();
   if (audit_open_) audit_.close();
   disk_.close();
   const std::string code_type_word =
@@ -245,7 +245,6 @@ bool Genrn::open_printer() {
   const std::string bytes =
       platform::printer_code_bytes(data::trimmed(files_.config.PrinterSetup));
   if (!bytes.empty() && !platform::lprint(bytes)) return false;
-  printer_open_ = true;
   return true;
 }
 

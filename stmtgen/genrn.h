@@ -103,9 +103,7 @@ class Genrn {
   platform::TextFile disk_;
   platform::TextFile audit_;
   bool audit_open_ = false;
-  bool printer_open_ = false;
   bool out_of_balance_ = false;
-  bool stop_ = false;
 
   // The screen's state.
   bool header_pending_ = true;
