@@ -123,13 +123,13 @@ void BM_GenrnCalculation(benchmark::State& state) {
 }
 BENCHMARK(BM_GenrnCalculation)->Unit(benchmark::kMicrosecond);
 
-void BM_PlainReadOfTheChart(benchmark::State& state) {
+void BM_GenrnPlainChartRead(benchmark::State& state) {
   BenchReport& r = report();
   for (auto _ : state) {
     std::string bytes = read_chart(r.chart_name);
     benchmark::DoNotOptimize(bytes);
   }
 }
-BENCHMARK(BM_PlainReadOfTheChart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GenrnPlainChartRead)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
