@@ -15,8 +15,6 @@ namespace {
 constexpr const char* kNotReady =
     " Printer NOT ready.  Check printer or CONFIG.SYS file.     Continue? (Y/N) Y  ";
 
-bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
 // The not-ready question on line 23; true when the user answers to go on.
 bool ask_to_check_again(const ChainBlock& block) {
   const std::uint8_t normal = platform::attribute(block.NormalFg, block.NormalBg);
@@ -46,26 +44,6 @@ bool printer_check_overridden() {
   return false;
 }
 
-std::string printer_code_bytes(std::string_view code) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < code.size()) {
-    if (code[i] != '\\') {
-      out += code[i++];
-      continue;
-    }
-    ++i;
-    int value = 0;
-    std::size_t digits = 0;
-    while (digits < 3 && i < code.size() && is_digit(code[i])) {
-      value = value * 10 + (code[i++] - '0');
-      ++digits;
-    }
-    out += static_cast<char>(value <= 255 ? value : 0);
-  }
-  return out;
-}
-
 void PRNCODE(const ChainBlock& block, const std::string& code, int& result) {
   result = 0;
   if (!printer_check_overridden()) {
@@ -79,7 +57,7 @@ void PRNCODE(const ChainBlock& block, const std::string& code, int& result) {
       }
     }
   }
-  const std::string bytes = printer_code_bytes(code);
+  const std::string bytes = platform::printer_code_bytes(code);
   if (!bytes.empty()) platform::lprint(bytes);
 }
 

@@ -18,12 +18,6 @@ void PRINTERREADY(int& result);
 // in "Y" or "y": the readiness check is then skipped.
 bool printer_check_overridden();
 
-// The bytes a printer code string stands for: a backslash and one to three
-// decimal digits is the character of that code (a number above 255 gives
-// code 0); a backslash before anything else gives code 0, the character
-// after it being sent as it is.
-std::string printer_code_bytes(std::string_view code);
-
 // `result` 0: the printer is set up, go on; 1: the user gave up at the
 // "Printer NOT ready" question.
 void PRNCODE(const ChainBlock& block, const std::string& code, int& result);

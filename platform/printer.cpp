@@ -230,4 +230,24 @@ void set_printer_width(int width) { g_width = width; }
 
 int printer_width() { return g_width; }
 
+std::string printer_code_bytes(std::string_view code) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < code.size()) {
+    if (code[i] != '\\') {
+      out += code[i++];
+      continue;
+    }
+    ++i;
+    int value = 0;
+    std::size_t digits = 0;
+    while (digits < 3 && i < code.size() && code[i] >= '0' && code[i] <= '9') {
+      value = value * 10 + (code[i++] - '0');
+      ++digits;
+    }
+    out += static_cast<char>(value <= 255 ? value : 0);
+  }
+  return out;
+}
+
 }  // namespace kova::platform

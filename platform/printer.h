@@ -59,6 +59,12 @@ std::uint8_t printer_status();
 // error of its state through the trap (out of paper 27, time-out 24, any
 // other fault 25) and is retried while the trap answers Retry.
 bool lprint(std::string_view bytes);
+// The bytes a printer code string stands for: a backslash and one to three
+// decimal digits is the character of that code (a number above 255 gives
+// code 0); a backslash before anything else gives code 0, the character
+// after it being sent as it is.
+std::string printer_code_bytes(std::string_view code);
+
 // The printer line width (WIDTH "LPT1:"); kept for the programs that set it.
 void set_printer_width(int width);
 int printer_width();

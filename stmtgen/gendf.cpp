@@ -107,23 +107,27 @@ Gendf::Gendf()
       input_(windows_, messages_),
       sorted_(files_, messages_, input_) {}
 
-int Gendf::init_program() {
+void start_statement_generator(DataFiles& files, Messages& messages) {
   platform::WindowKit& kit = platform::window_kit();
   kit.rd_mode();
   // A missing COMMON.SYS leaves the kit's own attributes, so that the
   // screens can still be read.
-  if (files_.read_common_sys() == 0) kit.s_latt(attribute_table(files_.config));
-  messages_.program_directory = files_.config.ProgramDirectory;
+  if (files.read_common_sys() == 0) kit.s_latt(attribute_table(files.config));
+  messages.program_directory = files.config.ProgramDirectory;
+  files.set_report_name("");
+  files.directory = files.config.DataDirectory;
+  data::recover_client_files(files.directory, files.config.ClientExtension);
+  files.read_client_file();
+  files.open_data_file(ftype::Header);
+  files.read_data_record(ftype::Header, 0);
+  files.close_data_file(ftype::Header);
+}
+
+int Gendf::init_program() {
+  start_statement_generator(files_, messages_);
   data_dir_ = files_.config.DataDirectory;
-  data::recover_client_files(data_dir_, files_.config.ClientExtension);
   report_name_.clear();
-  files_.set_report_name("");
   code_type_name_.clear();
-  files_.directory = data_dir_;
-  files_.read_client_file();
-  files_.open_data_file(ftype::Header);
-  files_.read_data_record(ftype::Header, 0);
-  files_.close_data_file(ftype::Header);
   return 0;
 }
 
@@ -177,16 +181,18 @@ void Gendf::main(const std::vector<std::string>& words) {
   session_open_ = false;
   save_mark_ = true;
   command_text_.clear();
+  int result = 0;
   if (take_report_words(words)) {
-    run_fsg_menu(2);
+    result = run_fsg_menu(2);
   } else {
     report_dir_ = data_dir_;
     files_.report_extension = files_.config.ClientExtension.size() > 1
                                   ? files_.config.ClientExtension.substr(1)
                                   : std::string();
-    if (select_report_step(0) != -1) run_fsg_menu(0);
+    if (select_report_step(0) != -1) result = run_fsg_menu(0);
   }
   close_report_session();
+  if (result == kPrintChoice) return start_genrn();
   if (data::screen_word(files_.config, data::kStartFlagWord) == 1 ||
       platform::file_exists("REPLAY.EXE") || insert_program_diskette() == 0)
     start_replay();
@@ -197,6 +203,26 @@ void Gendf::start_replay() {
   // A REPLAY that cannot be started ends GENDF.
   if (!platform::file_exists(files_.config.ProgramDirectory + "REPLAY.EXE")) return;
   throw platform::StartRequest{"REPLAY", {}};
+}
+
+void Gendf::start_genrn() {
+  const std::string path = files_.config.ProgramDirectory + "GENRN.EXE";
+  if (!platform::file_exists(path)) {
+    char text[400];
+    std::snprintf(text, sizeof text, "cmd = %s, prg_path = %s ret from exec = %d",
+                  command_text_.c_str(), path.c_str(), 2);
+    messages_.message_box(text);
+    return;
+  }
+  // The words pass whole, however long the report directory is.
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while ((at = command_text_.find_first_not_of(' ', at)) != std::string::npos) {
+    const std::size_t end = std::min(command_text_.find(' ', at), command_text_.size());
+    words.push_back(command_text_.substr(at, end - at));
+    at = end;
+  }
+  throw platform::StartRequest{"GENRN", words};
 }
 
 void Gendf::not_built_yet() { messages_.message_box("This task is not available yet"); }
@@ -223,7 +249,8 @@ int Gendf::run_fsg_menu(int entry) {
         result = choice == 1 ? setup_report() : maintain_main();
         break;
       case kPrintChoice:
-        not_built_yet();
+        if (print_report_options() == kPrintChoice) return kPrintChoice;
+        result = -1;
         break;
       case 4:
         result = list_rept_info_menu();
@@ -252,24 +279,26 @@ int Gendf::run_fsg_menu(int entry) {
   }
 }
 
-void Gendf::screen_top_lines() {
+void draw_top_lines(const Windows& windows, const DataFiles& files) {
   platform::WindowKit& kit = platform::window_kit();
-  kit.set_wn(windows_.top_lines);
-  kit.clear_window(windows_.top_lines);
-  const std::string ext = files_.config.ClientExtension.size() > 1
-                              ? std::string(data::trimmed(files_.config.ClientExtension.substr(1)))
+  kit.set_wn(windows.top_lines);
+  kit.clear_window(windows.top_lines);
+  const std::string ext = files.config.ClientExtension.size() > 1
+                              ? std::string(data::trimmed(files.config.ClientExtension.substr(1)))
                               : std::string();
   char line[160];
   std::snprintf(line, sizeof line, "PELMO/LDG Software Series%54s\n",
-                std::string(data::trimmed(files_.client.Name)).c_str());
+                std::string(data::trimmed(files.client.Name)).c_str());
   kit.v_st(line);
   std::snprintf(line, sizeof line, "KOVA/LDG         Ext: %-4s%53s\n",
-                ext.empty() ? "None" : ext.c_str(), files_.fiscal_year_end.c_str());
+                ext.empty() ? "None" : ext.c_str(), files.fiscal_year_end.c_str());
   kit.v_st(line);
   kit.write_at(2, 0, std::string(80, static_cast<char>(kDoubleRule)));
-  kit.set_wn(windows_.work);
-  kit.clear_window(windows_.work);
+  kit.set_wn(windows.work);
+  kit.clear_window(windows.work);
 }
+
+void Gendf::screen_top_lines() { draw_top_lines(windows_, files_); }
 
 int Gendf::insert_program_diskette() {
   screen_top_lines();

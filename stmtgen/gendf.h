@@ -28,6 +28,17 @@ namespace kova::stmtgen {
 // StartRequest) or returns (exit code 0).
 void gendf_main(const std::vector<std::string>& words);
 
+// The start-up GENDF and GENRN share: the window kit's mode and the
+// attributes of COMMON.SYS, the message file's directory, a journal left in
+// the data directory played back, the client file and the chart header (the layer's directory left on the data directory).
+void start_statement_generator(DataFiles& files, Messages& messages);
+// The three top lines; the work window is then current and clear.
+void draw_top_lines(const Windows& windows, const DataFiles& files);
+// An option bar (1 DISP_OPT1 ... 4 DISP_OPT4 on row 24, 5 DISP_OPT4 on row
+// `value`): the number of the word chosen; bars 4 and 5 give 1 for
+// Continue and 2 for anything else.
+int show_option_bar(const Windows& windows, const FieldInput& input, int kind, int value);
+
 // The first character of a typed report name or extension that a file name
 // may not hold (A-Z, 0-9 and ( ) { } @ # $ % & ! may be), or 0 for none.
 char refused_file_name_character(std::string_view text);
@@ -135,6 +146,23 @@ class Gendf {
   bool code_upper() const;
   void show_code(const std::string& code, int row, int col, int width);
 
+  // Print FSG Report.
+  int print_report_options();
+  void draw_print_options();
+  int enter_print_fields();
+  int enter_partial_printout();
+  int enter_partial_code(int row);
+  void clear_partial_fields();
+  int enter_output();
+  int footing_warning();
+  std::string print_command_text() const;
+  void start_genrn();
+  // A one-letter field starting from `value`; -1 on Esc.
+  int ask_letter(char& value, int row, int col, std::string_view letters);
+  // A text without blanks (message 22 otherwise), starting from `value`
+  // when `keep`; Esc leaves `value` and gives -1.
+  int ask_text(std::string& value, int row, int col, int width, bool upper, bool keep);
+
   // Edit Report Lines.
   int maintain_main();
   void edit_lines_screen();
@@ -190,6 +218,17 @@ class Gendf {
   int current_rec_ = 0;
   bool have_current_ = false;
   int last_action_ = 4;
+  // The answers of Print FSG Report.
+  struct PrintAnswers {
+    char partial = 'N', designator = ' ';
+    std::string start, end, code;
+    char zero_lines = 'N', output = 'P';
+    std::string file_name = "REPORT";
+    char audit = 'N', pennies = 'N';
+    std::string rounding;
+    char date_and_time = 'Y', footing = 'Y';
+  };
+  PrintAnswers print_;
 };
 
 }  // namespace kova::stmtgen

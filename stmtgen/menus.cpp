@@ -181,7 +181,7 @@ int Gendf::util_disp_menu() {
   }
 }
 
-int Gendf::option_bar(int kind, int value) {
+int show_option_bar(const Windows& windows, const FieldInput& input, int kind, int value) {
   if (kind < 1 || kind > 5) return 0;
   platform::WindowKit& kit = platform::window_kit();
   const Bar& bar = kBars[kind == 5 ? 3 : kind - 1];
@@ -190,15 +190,15 @@ int Gendf::option_bar(int kind, int value) {
   if (kind == 1) first = 1;
   if (kind == 2 || kind == 3) first = value;
   if (bar.trace) kit.trace_push(bar.trace);
-  choice_ = 0;
+  int choice = 0;
   const int form = kit.mnfm_def(row, bar.col, 1, bar.width, kMenuAttribute, kBarAttribute);
-  kit.set_wn(windows_.work);
-  input_.clear_area(row, bar.col, bar.width);
+  kit.set_wn(windows.work);
+  input.clear_area(row, bar.col, bar.width);
   int number = 0;
   for (const BarItem& item : bar.items) {
     const int picked = ++number;
-    kit.mnf_def(form, 0, item.col, item.text, [this, picked] {
-      choice_ = picked;
+    kit.mnf_def(form, 0, item.col, item.text, [&choice, picked] {
+      choice = picked;
       return platform::WindowKit::kCloseMenu;
     });
   }
@@ -207,8 +207,13 @@ int Gendf::option_bar(int kind, int value) {
   kit.cursor_show();
   kit.fm_free(form);
   if (bar.trace) kit.trace_pop();
-  input_.clear_area(row, bar.col, bar.width);
-  if (kind >= 4 && choice_ != 1) choice_ = 2;
+  input.clear_area(row, bar.col, bar.width);
+  if (kind >= 4 && choice != 1) choice = 2;
+  return choice;
+}
+
+int Gendf::option_bar(int kind, int value) {
+  choice_ = show_option_bar(windows_, input_, kind, value);
   return choice_;
 }
 

@@ -12,6 +12,7 @@
 #include "reports/sharemix.h"
 #include "reports/tev.h"
 #include "stmtgen/gendf.h"
+#include "stmtgen/genrn.h"
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
 #include "suite/replay.h"
@@ -31,6 +32,16 @@ class Gendf : public lib::Program {
 };
 
 std::unique_ptr<lib::Program> make_gendf() { return std::make_unique<Gendf>(); }
+
+// GENRN reads the ten words GENDF starts it with.
+class Genrn : public lib::Program {
+ public:
+  void run(lib::ChainBlock&, const std::vector<std::string>& words) override {
+    stmtgen::genrn_main(words);
+  }
+};
+
+std::unique_ptr<lib::Program> make_genrn() { return std::make_unique<Genrn>(); }
 
 }  // namespace
 
@@ -72,6 +83,7 @@ const Registry& suite_registry() {
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
       {"GENDF", make_gendf},
+      {"GENRN", make_genrn},
       {"REPLAY", make_replay},
   });
   return registry;

@@ -47,7 +47,7 @@ TEST(PrinterCodeBytes, BackslashCodes) {
       {"\\255\\300", std::string("\xff\0", 2)},    // above 255 sends code 0
       {"\\1b", "\x01" "b"},
   };
-  for (const Case& c : cases) EXPECT_EQ(lib::printer_code_bytes(c.code), c.bytes) << c.code;
+  for (const Case& c : cases) EXPECT_EQ(platform::printer_code_bytes(c.code), c.bytes) << c.code;
 }
 
 TEST(PrinterReady, SelectedAndNotBusyWithoutErrorOrPaperOut) {
