@@ -18,6 +18,10 @@ bool write_header(lib::Frame& frame) {
   return data::write_header_counters(lib::data_file_name(frame.block(), "HEADR"), frame.header());
 }
 
+void written_or_menu(bool ok) {
+  if (!ok) throw lib::ReturnToMenu{};
+}
+
 ChartChange::ChartChange(lib::Frame& frame, std::string_view operation,
                          const std::vector<std::string>& other_stems)
     : frame_(frame),
@@ -28,8 +32,8 @@ ChartChange::~ChartChange() {
   if (!committed_) frame_.header() = before_;
 }
 
-bool ChartChange::commit() {
-  committed_ = write_header(frame_) && scope_.commit();
+bool ChartChange::commit(bool write_counters) {
+  committed_ = (!write_counters || write_header(frame_)) && scope_.commit();
   return committed_;
 }
 

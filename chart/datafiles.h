@@ -15,6 +15,11 @@ namespace kova::chart {
 // Writes the 13 counters held by the frame to HEADR.
 bool write_header(lib::Frame& frame);
 
+// A write the error trap skipped (after the disk-full screen): the change it
+// belongs to is left without its commit, so its files go back as they were,
+// and the program goes on at its menu (ReturnToMenu).
+void written_or_menu(bool ok);
+
 // A change of the chart (and of any other files named) that ends with the
 // header write: the files and the header reach the disk together or not at
 // all. Left without commit(), the files are put back and the frame's
@@ -27,8 +32,9 @@ class ChartChange {
   ChartChange(const ChartChange&) = delete;
   ChartChange& operator=(const ChartChange&) = delete;
 
-  // Writes the frame's counters and commits; false when either failed.
-  bool commit();
+  // Writes the frame's counters (unless the change wrote them itself) and
+  // commits; false when either failed.
+  bool commit(bool write_counters = true);
 
  private:
   lib::Frame& frame_;

@@ -102,6 +102,10 @@ TrapAnswer error_trap(Frame& frame, int dos_error) {
       return printer_choice(frame);
     case doserr::DiskFull:
       return disk_full(frame);
+    case doserr::FileNotFound: {
+      const auto& mend = frame.options().trap.file_not_found;
+      return mend && mend(frame) ? TrapAnswer::Retry : fatal(frame, dos_error);
+    }
     default:
       return fatal(frame, dos_error);
   }

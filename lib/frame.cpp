@@ -104,8 +104,15 @@ Frame::~Frame() {
 std::string Frame::startup() {
   if (block_.StartMarker != handover::Passed) throw platform::EndRequest{0};
   install_trap();
-  data::set_write_hook(
-      [this] { backup_reminder(block_, [this](const std::string& m) { message_line(m); }); });
+  data::set_write_hook([this] {
+    backup_reminder(block_, [this](const std::string& m) {
+      if (options_.reminder_waits) {
+        message_line(m);
+      } else {
+        VIDPRINT(m, 25, centred_column(80, m.size()), message_attr());
+      }
+    });
+  });
   open_client();
   platform::video().show_cursor(false);
   platform::set_printer_width(254);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ struct HeaderCounters;
 }  // namespace kova::data
 
 namespace kova::lib {
+
+class Frame;
 
 // Unwinds the running task back to the program's own menu loop (the printer
 // Quit of the error trap). With `to_program_switch` the menu loop goes on to
@@ -55,11 +58,17 @@ struct TrapOptions {
   // " DISK FULL " and " ALL DATA MAY NOT BE WRITTEN TO DISK " with their
   // surrounding blanks (false: without them).
   bool padded_disk_full = true;
+  // Error 53 (file not found), when listed: the program's own mend; true
+  // retries the failed call, false (or none) makes the error fatal.
+  std::function<bool(Frame&)> file_not_found;
 };
 
 // Where a program's frame differs from the common one.
 struct FrameOptions {
   TrapOptions trap;
+  // false: the backup reminder's text stands centred on line 25 and the
+  // program goes on without waiting for a key.
+  bool reminder_waits = true;
 };
 
 // The program switch of a program: the main-menu choice that is the program

@@ -1,6 +1,7 @@
 #include "suite/registry.h"
 
 #include "chart/acctmain.h"
+#include "chart/tagshift.h"
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
 #include "suite/reports.h"
@@ -30,6 +31,7 @@ const Registry& suite_registry() {
   static const Registry registry({
       {"KOVA4", make_kova4},
       {"ACCTMAIN", chart::make_acctmain},
+      {"TAGSHIFT", chart::make_tagshift},
       {"REPORTS", make_reports},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
