@@ -11,6 +11,7 @@
 
 #include "data/client.h"
 #include "data/codefile.h"
+#include "data/fields.h"
 #include "data/header.h"
 #include "tagshift_session.h"
 #include "testkit/crashpoints.h"
