@@ -13,6 +13,8 @@
 #include "tagshift_session.h"
 #include "testkit/crashpoints.h"
 #include "testkit/filesize_limit.h"
+#include "platform/doserror.h"
+#include "platform/keyscript.h"
 
 using namespace kova;
 using testing_chart::shown;
@@ -214,6 +216,45 @@ TEST_F(SetupFromExisting, AFullDiskLeavesEveryFileAsItWasAndGoesOnAtTheCopyMenu)
   EXPECT_TRUE(shown(*script, "DISK FULL"));
   EXPECT_TRUE(script->shows(script->waits() - 1, " COPY BALANCES OR GROUPING CODES "));
   EXPECT_EQ(testkit::folder_image(folder()), image);
+}
+
+// Errors at the first read of the set-up: a missing file starts the screen
+// again, a printer's or any other error is fatal; nothing is written.
+TEST_F(SetupFromExisting, TheTrapsAnswers) {
+  struct Case {
+    int error;
+    const char* shows;
+  } cases[] = {
+      {platform::doserr::FileNotFound, "NO KOVA/LDG DATA FOUND"},
+      {platform::doserr::OutOfPaper, "ERROR   27"},
+      {platform::doserr::DeviceIO, "ERROR   57"},
+  };
+  const std::string before_continue = "x{ENTER}BETA CO{ENTER}";
+  for (const auto& c : cases) {
+    auto image = testkit::folder_image(folder());
+    image.erase("START.DEF");
+    block = fx.block();
+    block.ClientExt = ".DEF";
+    testkit::KeyScript keys(before_continue + "{ENTER}x");
+    const std::size_t bar = platform::parse_key_script(before_continue).size();
+    keys.on_wait = [&](std::size_t wait) {
+      if (wait == bar) platform::inject_dos_error(c.error);
+    };
+    const auto out = testing_chart::run_tagshift(block, "EXIST");
+    if (c.error == platform::doserr::FileNotFound) {
+      EXPECT_TRUE(out.script_ended);
+      EXPECT_TRUE(shown(keys, c.shows));
+      EXPECT_TRUE(keys.shows(keys.waits() - 1, kScreenTitle));
+    } else {
+      EXPECT_TRUE(out.ended) << c.error;
+      EXPECT_NE(testkit::screen_row_trimmed(23).find(c.shows), std::string::npos)
+          << testkit::screen_row_trimmed(23);
+    }
+    // The end of the session leaves its START file, as every end does.
+    auto after = testkit::folder_image(folder());
+    after.erase("START.DEF");
+    EXPECT_EQ(after, image) << c.error;
+  }
 }
 
 }  // namespace

@@ -238,3 +238,30 @@ TEST_F(ErrorTrap, ATrapThatHandlesLessTreatsTheRestAsFatal) {
   // Without ERROR.TXT the text line stays empty.
   EXPECT_EQ(kova::testkit::screen_row_trimmed(24), "");
 }
+
+TEST_F(ErrorTrap, AMissingFileIsTheProgramsOwnMendWhenItListsIt) {
+  for (const bool mended : {true, false}) {
+    KeyScript keys("");
+    kova::lib::FrameOptions options;
+    options.trap.handled.push_back(53);
+    int called = 0;
+    options.trap.file_not_found = [&](Frame&) {
+      ++called;
+      return mended;
+    };
+    Frame frame(block, options);
+    frame.startup();
+    platform::replace_file(kChart, "10100   CASH");
+    std::string bytes;
+    platform::inject_dos_error(53);
+    if (mended) {
+      // Retried: the file is there, and the read goes through.
+      EXPECT_TRUE(platform::read_file(kChart, bytes));
+      EXPECT_EQ(bytes, "10100   CASH");
+    } else {
+      EXPECT_THROW(platform::read_file(kChart, bytes), platform::EndRequest);
+      EXPECT_EQ(kova::testkit::screen_row_trimmed(23), std::string(34, ' ') + "ERROR   53  error line  0");
+    }
+    EXPECT_EQ(called, 1);
+  }
+}
