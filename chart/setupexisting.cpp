@@ -203,7 +203,10 @@ void SetupScreen::set_up() {
   const lib::Routine routine(4100);
   const std::string from = block_.DataPath, suffix = suffix_of(ext_);
   auto existing = [&](const char* stem) { return from + stem + suffix; };
-  data::HeaderCounters counters = data::read_header_counters(existing("HEADR"));
+  // Read as they stand: nothing of the existing client is created.
+  std::string header_bytes;
+  if (platform::file_exists(existing("HEADR"))) platform::read_file(existing("HEADR"), header_bytes);
+  data::HeaderCounters counters = data::decode_header(header_bytes);
   data::ClientRecord client = data::read_client_record(existing("CLIEN"));
   std::string chart_bytes;
   platform::read_file(existing("CHART"), chart_bytes);

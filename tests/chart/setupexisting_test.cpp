@@ -130,6 +130,7 @@ TEST_F(SetupFromExisting, WhatTheExistingClientLacksIsNotCopied) {
   // end of their file, option codes counted below zero, accounts past the
   // end of the chart.
   std::filesystem::remove(data("REPHD.ABC"));
+  std::filesystem::remove(data("OPTION2.ABC"));
   fx.header[data::headr::TaxCodes] = 0;
   fx.header[data::headr::LeadSheets] = 5;
   fx.header[data::headr::Option1Codes] = -3;
@@ -138,6 +139,8 @@ TEST_F(SetupFromExisting, WhatTheExistingClientLacksIsNotCopied) {
   write_host_file(data("TAXCODE.DEF"), data::encode_code("OWN", "The new client's"));
   run("x{ENTER}BETA CO{ENTER}{ENTER}");
   EXPECT_FALSE(std::filesystem::exists(data("REPHD.DEF")));
+  EXPECT_FALSE(std::filesystem::exists(data("OPTION2.ABC")));
+  EXPECT_EQ(bytes("OPTION2.DEF"), std::string(30, ' '));  // counted, not there: blanks
   EXPECT_EQ(bytes("TAXCODE.DEF"), data::encode_code("OWN", "The new client's"));
   EXPECT_EQ(bytes("OPTION1.DEF"), "");
   const std::string ldsht = bytes("LDSHT.ABC");

@@ -110,6 +110,18 @@ TEST_F(Tagshift, WithoutTheUtilitiesProgramQuitShowsTheCopyMenuAgain) {
   EXPECT_TRUE(script->shows(2, kCopyMenu));
 }
 
+TEST_F(Tagshift, AChainBackGivenUpShowsTheCopyMenu) {
+  // The conversion left at once, and the set-up left by Esc.
+  for (const char* handover : {"TAXCONV", "EXIST"}) {
+    const auto out = run(std::string(handover) == "EXIST" ? "x{ESC}x{ESC}q" : "{ESC}q", handover);
+    EXPECT_TRUE(out.script_ended) << handover;
+    const std::size_t last = script->waits() - 1;
+    EXPECT_TRUE(script->shows(last - 1, "Continue  Quit")) << handover;
+    EXPECT_TRUE(script->shows(last, kCopyMenu)) << handover;
+    EXPECT_EQ(block.HandOver, handover);
+  }
+}
+
 TEST_F(Tagshift, GroupingCodeCopies) {
   struct Case {
     const char* keys;
