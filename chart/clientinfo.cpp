@@ -46,11 +46,6 @@ const data::TaxServiceEntry& service_of(char digit) {
 
 }  // namespace
 
-std::string slashed_date(const std::string& mmddyy) {
-  const std::string d = data::padded(mmddyy, 6);
-  return d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 2);
-}
-
 void ClientInfo::client_info() {
   const lib::Routine routine(2000);
   for (;;) {

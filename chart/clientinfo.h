@@ -35,7 +35,6 @@ class ClientInfo {
   int last_word_ = 1;  // the option bar starts on the word last chosen
 };
 
-// A date MMDDYY as MM/DD/YY (blanks keep their places).
-std::string slashed_date(const std::string& mmddyy);
+using lib::slashed_date;
 
 }  // namespace kova::chart

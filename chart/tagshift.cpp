@@ -21,6 +21,7 @@
 #include "lib/pointopt.h"
 #include "lib/popmenu.h"
 #include "lib/vidprint.h"
+#include "platform/printer.h"
 #include "platform/video.h"
 
 namespace kova::chart {
@@ -147,38 +148,21 @@ const std::vector<std::string> kCaution = {
     "     BE SURE TO EXAMINE THE REPORT CLOSELY       ",
     "       IF YOU DO NOT REPOST AT THIS TIME         "};
 
-// The date fields a chain brings: TAGSHIFT keeps them (only the set-up
-// derives them again).
-struct BlockDates {
-  std::string fye_month, run_month;
-  float fye_day, fye_year, run_day, run_year;
-};
-
-BlockDates dates_of(const lib::ChainBlock& b) {
-  return {b.FyeMonth, b.RunMonth, b.FyeDay, b.FyeYear, b.RunDay, b.RunYear};
-}
-
-void restore_dates(const BlockDates& d, lib::ChainBlock& b) {
-  b.FyeMonth = d.fye_month;
-  b.RunMonth = d.run_month;
-  b.FyeDay = d.fye_day;
-  b.FyeYear = d.fye_year;
-  b.RunDay = d.run_day;
-  b.RunYear = d.run_year;
-}
-
 // The frame of TAGSHIFT: it prints nothing, so printer errors are fatal; a
-// missing file starts the set-up's screen again; the backup reminder does
-// not wait.
+// missing file starts the set-up's screen again; the backup reminder stands
+// on line 25 without a wait (the disk messages, which wait, on the same
+// line); the start keeps the block's hand-over and dates.
 lib::FrameOptions tagshift_options() {
   lib::FrameOptions o;
   o.trap.handled = {70, 71, 61, 53};
   o.trap.padded_disk_full = false;
+  o.trap.retry_row = 25;
   o.trap.file_not_found = [](lib::Frame& frame) -> bool {
     frame.PRESSANYKEY("NO KOVA/LDG DATA FOUND");
     throw RestartSetup{};
   };
-  o.reminder_waits = false;
+  o.message_line_waits = false;
+  o.startup_sets_block = false;
   return o;
 }
 
@@ -219,11 +203,9 @@ class Tagshift : public lib::Program {
 };
 
 void Tagshift::run(lib::ChainBlock& block, const std::vector<std::string>&) {
-  const BlockDates dates = dates_of(block);
   frame_.emplace(block, tagshift_options());
   task_ = frame_->startup();
-  restore_dates(dates, block);
-  block.HandOver = task_;
+  platform::set_printer_width(254);
   block.ClientName = std::string(data::trimmed(frame_->client().Name));
   block.ClientCode3 = data::read_client_code3(lib::data_file_name(block, "CLIEN"));
   for (;;) {
@@ -253,6 +235,7 @@ void Tagshift::dispatch(const std::string& task) {
 void Tagshift::copy_menu() {
   const lib::Routine routine(1000);
   for (;;) {
+    frame().reminder_shown = false;
     frame().SHOWTITLE("");
     const auto& b = block();
     int choice = 1, clear = 0;

@@ -110,7 +110,7 @@ bool TaxConversion::choose() {
   for (;;) {
     print(std::string(70, ' '), 21, 8);
     std::string target;
-    if (!one_key(16, 20, "1234567", target)) return false;
+    if (!one_key(16, 20, "1234567", target) || target.empty()) return false;
     target_ = target[0] - '0';
     answer_ = "Y";
     const std::string ext = block_.ClientExt;

@@ -19,11 +19,7 @@ const std::string& blank_code_record() {
 }
 
 const std::string& empty_lead_sheet_record() {
-  static const std::string empty = [] {
-    std::string r(kCodeRecordLength, ' ');
-    put_int16(r, kLeadChainOffset, 0);
-    return r;
-  }();
+  static const std::string empty = encode_lead_sheet({});
   return empty;
 }
 
@@ -46,6 +42,14 @@ LeadSheetRecord decode_lead_sheet(std::string_view stored) {
   const std::string full = completed(stored, empty_lead_sheet_record());
   return {full.substr(0, kLeadCodeWidth), full.substr(kLeadTitleOffset, kCodeTitleWidth),
           get_int16(full, kLeadChainOffset)};
+}
+
+std::string encode_lead_sheet(const LeadSheetRecord& rec) {
+  std::string r(kCodeRecordLength, ' ');
+  put_text(r, {0, kLeadCodeWidth}, rec.Code);
+  put_text(r, {kLeadTitleOffset, kCodeTitleWidth}, rec.Title);
+  put_int16(r, kLeadChainOffset, rec.ChainHead);
+  return r;
 }
 
 std::vector<CodeDescriptionRecord> read_master_codes(std::string_view dos_name) {

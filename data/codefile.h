@@ -46,6 +46,9 @@ struct LeadSheetRecord {
   bool operator==(const LeadSheetRecord&) const = default;
 };
 LeadSheetRecord decode_lead_sheet(std::string_view stored);
+// The 30 bytes of a lead sheet record: code and title blank-padded and cut
+// to 2 and 20, the chain head, six blanks.
+std::string encode_lead_sheet(const LeadSheetRecord& rec);
 
 // The records of a file whose count is not known (a master file): up to the
 // first record whose code is blank or empty, or the end of the file. A

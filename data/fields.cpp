@@ -39,4 +39,15 @@ std::string completed(std::string_view stored, const std::string& empty_record) 
   return out;
 }
 
+std::string zero_ended_at(std::string_view record, TextField f) {
+  std::string_view field = record.substr(f.offset, f.width - 1);
+  return std::string(field.substr(0, field.find('\0')));
+}
+
+void put_zero_ended(std::string& record, TextField f, std::string_view text) {
+  const std::size_t n = std::min(text.size(), f.width - 1);
+  record.replace(f.offset, n, text.substr(0, n));
+  record.replace(f.offset + n, f.width - n, f.width - n, '\0');
+}
+
 }  // namespace kova::data

@@ -54,4 +54,10 @@ void put_amount(std::string& record, std::size_t offset, double value);
 // from the template, in which text fields are blank and numbers 0.
 std::string completed(std::string_view stored, const std::string& empty_record);
 
+// A zero-ended text in a field of `width` bytes: the bytes up to the first
+// zero, at most width - 1 of them (the field keeps room for its terminator).
+std::string zero_ended_at(std::string_view record, TextField f);
+// Writes a text into its field cut to width - 1 characters, zeros behind it.
+void put_zero_ended(std::string& record, TextField f, std::string_view text);
+
 }  // namespace kova::data

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/dos.h"
 
@@ -14,5 +15,11 @@ namespace kova::data {
 // (an empty chart is not read at all).
 std::int64_t find_account(const platform::RecordFile& chart, std::string& number,
                           std::int64_t count);
+
+// The same search, step for step, over a chart read whole into memory
+// (records of 240 bytes from the image's start; a record the image lacks
+// reads as blanks), so that it finds what find_account finds on the file,
+// duplicates included.
+std::int64_t find_account(std::string_view chart_image, std::string& number, std::int64_t count);
 
 }  // namespace kova::data

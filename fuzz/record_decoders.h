@@ -16,7 +16,10 @@
 #include "data/fields.h"
 #include "data/header.h"
 #include "data/journal.h"
+#include "data/links.h"
 #include "data/mbf.h"
+#include "data/reportfile.h"
+#include "data/rephd.h"
 
 namespace kova::data::fuzz {
 
@@ -51,6 +54,8 @@ inline std::string decode_every_record(std::string_view bytes) {
   const LeadSheetRecord lead = decode_lead_sheet(bytes);
   if (lead.Code.size() != 2 || lead.Title.size() != kCodeTitleWidth)
     return "a lead sheet record has the wrong widths";
+  if (decode_lead_sheet(encode_lead_sheet(lead)) != lead)
+    return "a lead sheet record did not read back the same";
 
   const DefaultGroupingRecord defaults = decode_default(bytes);
   if (decode_default(encode_default(defaults)) != defaults)
@@ -59,6 +64,35 @@ inline std::string decode_every_record(std::string_view bytes) {
   const EntryLine line = decode_entry_line(bytes);
   if (decode_entry_line(encode_entry_line(line)) != line)
     return "a journal line did not read back the same";
+
+  const EntryHeader entry = decode_entry_header(bytes);
+  if (entry.EntryNumber.size() != kEntryNumberWidth || entry.Remarks1.size() != kRemarksWidth ||
+      entry.Remarks2.size() != kRemarksWidth)
+    return "an entry header has the wrong widths";
+  if (decode_entry_header(encode_entry_header(entry)) != entry)
+    return "an entry header did not read back the same";
+  const LineLink line_link = decode_line_link(bytes);
+  if (decode_line_link(encode_line_link(line_link)) != line_link)
+    return "a line link did not read back the same";
+  const TypeLink type_link = decode_type_link(bytes);
+  if (decode_type_link(encode_type_link(type_link)) != type_link)
+    return "a type link did not read back the same";
+
+  const ReportSetup setup = decode_setup(bytes);
+  if (decode_setup(encode_setup(setup)) != setup) return "a report setup did not read back the same";
+  for (char code_type : {'1', '2'}) {
+    const ReportLine report_line = decode_report_line(bytes, code_type);
+    if (decode_report_line(encode_report_line(report_line), code_type) != report_line)
+      return "a report line did not read back the same";
+  }
+  const ReportDescription desc = decode_report_desc(bytes);
+  if (decode_report_desc(encode_report_desc(desc)) != desc)
+    return "a report description did not read back the same";
+  const std::string heading = decode_heading_line(bytes);
+  if (heading.size() != static_cast<std::size_t>(kHeadingRecordLength))
+    return "a heading line has the wrong width";
+  if (decode_heading_line(encode_heading_line(heading)) != heading)
+    return "a heading line did not read back the same";
   return {};
 }
 

@@ -25,7 +25,7 @@ void centred(Frame& frame, int row, const std::string& text) {
 // printer, and the failed call again. Quit or Esc: back to the menu.
 TrapAnswer printer_choice(Frame& frame) {
   ChainBlock& b = frame.block();
-  int choice = 2;
+  int choice = frame.options().trap.printer_continue_first ? 1 : 2;
   POINTOPT("Continue  Quit", 23, b.MenuFg, b.MenuBg, 2, choice);
   if (choice != 1) throw ReturnToMenu{};
   frame.SHOWTITLE(frame.title);
@@ -72,11 +72,29 @@ TrapAnswer fatal(Frame& frame, int dos_error) {
   frame.fatal_error(dos_error);
 }
 
+// The message of a disk the user can mend on a row of its own (TrapOptions):
+// two blanks, the message and "    Press any key" in 79 characters, and the
+// row as it was after the key. Returns the key.
+platform::Key retry_row_message(Frame& frame, const std::string& text, int row) {
+  auto& v = platform::video();
+  const platform::SavedRect saved = v.save(row, 1, row, 79);
+  std::string line = "  " + text + "    Press any key";
+  line.resize(std::max<std::size_t>(line.size(), 79), ' ');
+  VIDPRINT(line.substr(0, 79), row, 1, frame.message_attr());
+  v.beep();
+  const platform::Key key = platform::wait_key();
+  v.restore(saved);
+  return key;
+}
+
 // A disk the user can mend: the message, then the failed call again. Esc
 // gives up: the error goes on as a fatal one, so that no one is held in a
 // loop by a disk that cannot be mended.
 TrapAnswer disk_retry(Frame& frame, int dos_error, const std::string& text) {
-  if (frame.message_line(text) == platform::keys::Esc) return fatal(frame, dos_error);
+  const int row = frame.options().trap.retry_row;
+  const platform::Key key =
+      row == 0 ? frame.message_line(text) : retry_row_message(frame, text, row);
+  if (key == platform::keys::Esc) return fatal(frame, dos_error);
   return TrapAnswer::Retry;
 }
 

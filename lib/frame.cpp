@@ -6,6 +6,7 @@
 #include "data/chart.h"
 #include "data/chartcheck.h"
 #include "data/client.h"
+#include "data/fields.h"
 #include "data/header.h"
 #include "data/rollback.h"
 #include "data/sortch.h"
@@ -54,6 +55,18 @@ bool client_chosen(const ChainBlock& block) {
 }
 
 const char* kContinueQuit = "Continue  Quit";
+
+// What Continue in the printing box blanks.
+void blank_after_box(PrintingBoxOptions::Blanking blanking, std::uint8_t attr) {
+  using Blanking = PrintingBoxOptions::Blanking;
+  if (blanking == Blanking::Box) {
+    VIDPRINT(std::string(45, ' '), 22, 20, attr);
+    VIDPRINT(std::string(45, ' '), 23, 17, attr);
+    return;
+  }
+  VIDPRINT(std::string(80, ' '), 22, 1, attr);
+  if (blanking == Blanking::Rows22And23) VIDPRINT(std::string(80, ' '), 23, 1, attr);
+}
 const char* kQuitPrinting = " Press <Esc> to Quit Printing ";
 
 }  // namespace
@@ -75,6 +88,11 @@ bool date_check(std::string_view mmddyy) {
   if ((month == 4 || month == 6 || month == 9 || month == 11) && day > 30) return false;
   if (month == 2 && day > (yy % 4 == 0 ? 29 : 28)) return false;
   return true;
+}
+
+std::string slashed_date(const std::string& mmddyy) {
+  const std::string d = data::padded(mmddyy, 6);
+  return d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 2);
 }
 
 int page_title_column(std::string_view title) {
@@ -104,19 +122,13 @@ Frame::~Frame() {
 std::string Frame::startup() {
   if (block_.StartMarker != handover::Passed) throw platform::EndRequest{0};
   install_trap();
-  data::set_write_hook([this] {
-    backup_reminder(block_, [this](const std::string& m) {
-      if (options_.reminder_waits) {
-        message_line(m);
-      } else {
-        VIDPRINT(m, 25, centred_column(80, m.size()), message_attr());
-      }
-    });
-  });
+  data::set_write_hook(
+      [this] { backup_reminder(block_, [this](const std::string& m) { remind(m); }); });
   open_client();
   platform::video().show_cursor(false);
-  platform::set_printer_width(254);
   std::string handover = block_.HandOver;
+  if (!options_.startup_sets_block) return handover;
+  platform::set_printer_width(254);
   block_.HandOver.clear();
   return handover;
 }
@@ -130,8 +142,10 @@ void Frame::open_client() {
   // The name and the dates come with the client record, before the chart
   // header is read (so that a failing header ends under the client's title).
   *client_ = data::read_client_record(data_file_name(block_, "CLIEN"));
-  set_client_name();
-  refresh_dates();
+  if (options_.startup_sets_block) {
+    set_client_name();
+    refresh_dates();
+  }
   *header_ = data::read_header_counters(data_file_name(block_, "HEADR"));
   check_chart();
 }
@@ -196,7 +210,7 @@ void Frame::RESTORECURSOR(bool cursor_on) {
 
 void Frame::PRESSANYKEY(const std::string& text) {
   message = text;
-  std::string line = text + "          Press any key ";
+  std::string line = text + options_.press_any_key;
   const std::string pad(std::max(0, centre_offset(80, static_cast<int>(line.size()))), ' ');
   line = pad + line + pad;
   auto& v = platform::video();
@@ -223,10 +237,20 @@ void Frame::SHOWTITLE(const std::string& text) {
   show_title(block_, text);
 }
 
+void Frame::remind(const std::string& text) {
+  if (!options_.message_line_waits && reminder_shown) return;
+  reminder_shown = true;
+  message_line(text);
+}
+
 platform::Key Frame::message_line(const std::string& text) {
+  if (!options_.message_line_waits) {
+    centred_message_line(text);
+    return {};
+  }
   const int saved_row = row, saved_col = col;
   const platform::SavedRect saved = platform::video().save(25, 1, 25, 79);
-  std::string line = "  " + text + "     Press any key";
+  std::string line = options_.message_lead + text + options_.message_tail;
   line.resize(std::max<std::size_t>(line.size(), 79), ' ');
   VIDPRINT(line.substr(0, 79), 25, 1, message_attr());
   platform::video().beep();
@@ -240,6 +264,13 @@ platform::Key Frame::message_line(const std::string& text) {
   return key;
 }
 
+void Frame::centred_message_line(const std::string& text) {
+  VIDPRINT(std::string(80, ' '), 25, 1, normal_attr());
+  VIDPRINT(text.substr(0, 80), 25, centred_column(79, text.size()), message_attr());
+  platform::video().set_colour(block_.NormalFg, block_.NormalBg);
+  RESTORECURSOR();
+}
+
 bool Frame::procedure_interrupted() {
   VIDPRINT(std::string(10, ' ') + "Procedure Interrupted" + std::string(10, ' '), 22, 20,
            emphasis_attr());
@@ -249,14 +280,22 @@ bool Frame::procedure_interrupted() {
   return choice == 1;
 }
 
-void Frame::procedure_interrupted_printing() {
-  const std::uint8_t current = platform::video().colour();
-  VIDPRINT(std::string(10, ' ') + "Procedure Interrupted" + std::string(10, ' '), 22, 20, current);
-  int choice = 1;
+void Frame::procedure_interrupted_printing(const PrintingBoxOptions& options) {
+  auto& v = platform::video();
+  const int cursor_row = v.cursor_row(), cursor_col = v.cursor_col();
+  const std::uint8_t current = v.colour();
+  const std::string ten(10, ' ');
+  VIDPRINT(ten + options.text + ten, 22, 20, options.emphasis ? emphasis_attr() : current);
+  int choice = options.last_choice ? *options.last_choice : options.preselect;
   POINTOPT(kContinueQuit, 23, current & 15, current >> 4, 2, choice);
-  if (choice != 1) throw ReturnToMenu{true};
-  VIDPRINT(std::string(80, ' '), 22, 1, current);
-  VIDPRINT(kQuitPrinting, 22, 26, message_attr());
+  if (options.last_choice && choice != 0) *options.last_choice = choice;
+  if (choice != 1) {
+    if (!options.on_quit) throw ReturnToMenu{true};
+    options.on_quit();
+  }
+  blank_after_box(options.blanking, current);
+  if (options.printing_line) VIDPRINT(kQuitPrinting, 22, 26, message_attr());
+  if (options.restore_cursor) v.locate(cursor_row, cursor_col);
 }
 
 DateEntry Frame::date_field() {

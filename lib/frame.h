@@ -58,6 +58,13 @@ struct TrapOptions {
   // " DISK FULL " and " ALL DATA MAY NOT BE WRITTEN TO DISK " with their
   // surrounding blanks (false: without them).
   bool padded_disk_full = true;
+  // 0: write protection and an open drive are told on the message line.
+  // Otherwise on this row: two blanks, the message and "    Press any key"
+  // in 79 characters; Esc there gives up, through the fatal path.
+  int retry_row = 0;
+  // The printer screens' "Continue  Quit" bar starts on Continue (false: on
+  // Quit).
+  bool printer_continue_first = false;
   // Error 53 (file not found), when listed: the program's own mend; true
   // retries the failed call, false (or none) makes the error fatal.
   std::function<bool(Frame&)> file_not_found;
@@ -66,9 +73,19 @@ struct TrapOptions {
 // Where a program's frame differs from the common one.
 struct FrameOptions {
   TrapOptions trap;
-  // false: the backup reminder's text stands centred on line 25 and the
-  // program goes on without waiting for a key.
-  bool reminder_waits = true;
+  // false: start-up reads the client record and the chart header into the
+  // frame only; `HandOver`, `ClientName`, the dates and the printer line
+  // width stay as the block brought them.
+  bool startup_sets_block = true;
+  // false: the message line shows its text centred and goes on at once,
+  // and the backup reminder shows on it at most once until the program
+  // clears `reminder_shown` (at each showing of its menu).
+  bool message_line_waits = true;
+  // What PRESSANYKEY shows behind its message.
+  std::string press_any_key = "          Press any key ";
+  // The message line 25: what stands before and after the message.
+  std::string message_lead = "  ";
+  std::string message_tail = "     Press any key";
 };
 
 // The program switch of a program: the main-menu choice that is the program
@@ -77,6 +94,26 @@ struct SwitchOptions {
   int own_choice = 0;
   std::string title8 = "MAIN PROGRAM";
   std::string title9 = "MAIN PROGRAM";
+};
+
+// How the printing "Procedure Interrupted" box differs by program.
+struct PrintingBoxOptions {
+  // What Continue blanks: row 22; rows 22 and 23; or the box alone (45
+  // cells at row 22 from column 20 and at row 23 from column 17).
+  enum class Blanking { Row22, Rows22And23, Box };
+
+  std::string text = "Procedure Interrupted";  // between ten blanks each side
+  bool emphasis = false;   // the text in the emphasis colours, else the current ones
+  int preselect = 1;       // the word first highlighted: 1 Continue, 2 Quit
+  // The program's last word-bar choice: preselected, and set to the word
+  // chosen (Esc leaves it).
+  int* last_choice = nullptr;
+  Blanking blanking = Blanking::Row22;
+  bool printing_line = true;    // Continue shows " Press <Esc> to Quit Printing "
+  bool restore_cursor = false;  // the cursor goes back where it stood
+  // Quit or Esc: empty unwinds to the program switch; otherwise this is
+  // called, and should it return the report goes on as after Continue.
+  std::function<void()> on_quit;
 };
 
 // A date typed in the date field: the six digits MMDDYY and the eight cells.
@@ -94,6 +131,9 @@ void frame_dates(std::string_view fye, std::string_view run, ChainBlock& block);
 // September and November, in February at most 29 when the two-digit year is
 // divisible by 4 and 28 otherwise.
 bool date_check(std::string_view mmddyy);
+
+// A date MMDDYY as MM/DD/YY (blanks keep their places).
+std::string slashed_date(const std::string& mmddyy);
 
 // Start column of a report title on the printed page of 128 columns, after
 // its trailing blanks are removed; 0 becomes 1.
@@ -127,7 +167,8 @@ class Frame {
   // trap and the backup reminder, reads the client record and the chart
   // header (sets `ClientName` and the date fields), switches the cursor off,
   // sets the printer line width to 254, and returns `HandOver` as it came
-  // (which the program acts on), leaving it cleared.
+  // (which the program acts on), leaving it cleared; FrameOptions can keep
+  // the block as it came.
   std::string startup();
   // The error trap alone, for a program that fills the block itself (the
   // suite's start-up). Removed again with the frame.
@@ -152,6 +193,7 @@ class Frame {
   std::string message;   // current message text
   std::string title;     // current screen title
   int error_flag = 0;    // -1 once the error trap found the error fatal
+  bool reminder_shown = false;  // the backup reminder was shown (see FrameOptions)
 
   // Colours of the chain block as screen attributes.
   std::uint8_t normal_attr() const;
@@ -166,15 +208,17 @@ class Frame {
   void highlighted_message(const std::string& text);
   void SHOWTITLE(const std::string& text);      // title lines and the title
   // Line 25: the message and "Press any key", one key, then line 25 as it
-  // was. Returns the key.
+  // was. Returns the key. Without the wait (FrameOptions) the message
+  // stands centred and no key is read.
   platform::Key message_line(const std::string& text);
 
   // Esc during a long run. Returns true for Continue, false for Quit or Esc.
   bool procedure_interrupted();
   // Esc while printing: Continue shows " Press <Esc> to Quit Printing "
   // again and returns; Quit or Esc unwinds to the program switch
-  // (ReturnToMenu with to_program_switch).
-  void procedure_interrupted_printing();
+  // (ReturnToMenu with to_program_switch). The options give a program's
+  // own form of the box.
+  void procedure_interrupted_printing(const PrintingBoxOptions& options = {});
 
   // The date field at the frame's row and column.
   DateEntry date_field();
@@ -205,6 +249,8 @@ class Frame {
  private:
   void set_client_name();
   void check_chart();
+  void remind(const std::string& text);
+  void centred_message_line(const std::string& text);
 
   ChainBlock& block_;
   FrameOptions options_;

@@ -1,5 +1,6 @@
 #include "lib/numbermask.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -75,6 +76,18 @@ std::string format_number(std::string_view mask, double value) {
   if (f.point) out += "." + fraction;
   if (f.trailing_minus) out += negative ? '-' : ' ';
   out += f.suffix;
+  return out;
+}
+
+std::string format_text(std::string_view mask, std::string_view text) {
+  const auto open = mask.find('\\');
+  const auto close = open == std::string_view::npos ? open : mask.find('\\', open + 1);
+  if (close == std::string_view::npos) return std::string(mask);
+  std::string out(mask.substr(0, open));
+  const std::size_t width = close - open + 1;
+  out += text.substr(0, width);
+  out.append(width - std::min(width, text.size()), ' ');
+  out += mask.substr(close + 1);
   return out;
 }
 

@@ -17,6 +17,11 @@ namespace kova::lib {
 // given whole with "%" in front.
 std::string format_number(std::string_view mask, double value);
 
+// A string field: "\" + n blanks + "\" takes the first n + 2 characters of
+// the text, blank-padded when it is shorter; text before and after the
+// field is printed as it stands ("  \      \").
+std::string format_text(std::string_view mask, std::string_view text);
+
 // The mask of amounts on screens and reports: cents / 100 with thousands
 // commas, two decimals and a trailing minus.
 inline constexpr std::string_view kAmountMask = "##########,.##-";

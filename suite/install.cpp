@@ -6,6 +6,7 @@
 #include "chart/programfiles.h"
 #include "platform/dos.h"
 #include "platform/hostfile.h"
+#include "stmtgen/messages.h"
 
 namespace kova::suite {
 
@@ -16,6 +17,7 @@ const Producer kProducers[] = {
     error_texts,
     program_markers,
     chart_files,
+    statement_messages,
 };
 
 struct ErrorText {
@@ -62,6 +64,10 @@ std::vector<ShippedFile> chart_files(const Registry&) {
   std::vector<ShippedFile> files;
   for (const auto& f : chart::chart_program_files()) files.push_back({f.name, f.bytes});
   return files;
+}
+
+std::vector<ShippedFile> statement_messages(const Registry&) {
+  return {{"ERRFILE.DAT", stmtgen::errfile_text()}};
 }
 
 std::vector<ShippedFile> program_markers(const Registry& registry) {

@@ -28,6 +28,9 @@ std::vector<ShippedFile> program_markers(const Registry& registry);
 // The chart programs' files: the tax services' master files and DEFAULT.SYS.
 std::vector<ShippedFile> chart_files(const Registry& registry);
 
+// The statement generator's message file errfile.dat.
+std::vector<ShippedFile> statement_messages(const Registry& registry);
+
 // Creates the DOS folder (as "C:\KOVA\") on its drive's host folder.
 // Returns false when its drive is not mapped or not ready (its host folder
 // missing, which is never created here) or a part is no DOS name.

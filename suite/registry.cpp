@@ -2,9 +2,11 @@
 
 #include "chart/acctmain.h"
 #include "chart/tagshift.h"
+#include "leadsheet/leadpost.h"
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
 #include "suite/reports.h"
+#include "yearend/pastyear.h"
 
 namespace kova::suite {
 
@@ -32,7 +34,9 @@ const Registry& suite_registry() {
       {"KOVA4", make_kova4},
       {"ACCTMAIN", chart::make_acctmain},
       {"TAGSHIFT", chart::make_tagshift},
+      {"LEADPOST", leadsheet::make_leadpost},
       {"REPORTS", make_reports},
+      {"PASTYEAR", yearend::make_pastyear},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
   });

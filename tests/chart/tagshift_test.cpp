@@ -5,6 +5,8 @@
 #include "data/chart.h"
 #include "data/fields.h"
 #include "data/header.h"
+#include "platform/doserror.h"
+#include "platform/keyscript.h"
 #include "tagshift_session.h"
 #include "testkit/fixture_client.h"
 
@@ -202,6 +204,25 @@ TEST_F(Tagshift, TheBackupReminderDoesNotWaitForAKey) {
   // reminder.
   EXPECT_EQ(keys.waits(), 7u);
   EXPECT_TRUE(keys.shows(6, kCopyMenu));
+}
+
+TEST_F(Tagshift, AWriteProtectedDiskIsToldOnLine25AndTheWriteRetriedAfterAKey) {
+  fx.write();
+  before = fx.read_chart(count());
+  block = fx.block();
+  const std::string to_continue = "21{ENTER}9{ENTER}";
+  testkit::KeyScript keys(to_continue + "{ENTER}x");
+  const std::size_t bar = platform::parse_key_script(to_continue).size();
+  keys.on_wait = [&](std::size_t wait) {
+    if (wait == bar) platform::inject_dos_error(platform::doserr::WriteProtected);
+  };
+  run_tagshift(block, "");
+  ASSERT_EQ(keys.waits(), bar + 3);
+  EXPECT_EQ(keys.row(bar + 1, 25),
+            "  REMOVE WRITE-PROTECT TAB FROM DATA DISKETTE    Press any key");
+  EXPECT_TRUE(keys.shows(bar + 2, kCopyMenu));
+  EXPECT_EQ(after()[0].WorkPaperRef, "100000");
+  EXPECT_EQ(posting_flag(), 1);
 }
 
 TEST_F(Tagshift, BalanceCopies) {

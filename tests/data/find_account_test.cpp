@@ -52,3 +52,29 @@ TEST(FindAccount, AnEmptyChartReadsNothing) {
   EXPECT_EQ(find_account(closed, number, 0), 0);
   EXPECT_TRUE(trap.codes().empty());
 }
+
+// The search over a chart image finds what the search of the file finds,
+// for an empty chart, one account and duplicate numbers.
+TEST(FindAccount, TheImageSearchFindsWhatTheFileSearchFinds) {
+  kova::testkit::TempDrives drives;
+  const std::vector<std::vector<std::string>> charts = {
+      {}, {"1000"}, {"1000", "2000", "2000", "2000", "3000"}, {"1", "1", "1", "1", "1", "1", "2"},
+      {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800"}};
+  for (const auto& numbers : charts) {
+    const std::string image = test::chart_image(numbers);
+    kova::testkit::write_host_file(drives.host('C', "CHART.ABC"), image);
+    RecordFile chart("CHART.ABC", kChartRecordLength);
+    const auto count = static_cast<std::int64_t>(numbers.size());
+    for (const std::string wanted : {"1", "2", "1000", "1050", "2000", "1800", "3000", "9"}) {
+      std::string on_file = wanted, in_image = wanted;
+      EXPECT_EQ(find_account(std::string_view(image), in_image, count),
+                find_account(chart, on_file, count))
+          << numbers.size() << " " << wanted;
+      EXPECT_EQ(in_image, on_file);
+    }
+  }
+  std::string any = "1000";
+  EXPECT_EQ(find_account(std::string_view(), any, 0), 0);
+  std::string one = "1000";
+  EXPECT_EQ(find_account(std::string_view(test::chart_image({"1000"})), one, 1), 1);
+}

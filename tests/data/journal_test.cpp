@@ -46,3 +46,30 @@ TEST(EntryLine, FileRoundTripCountsWrites) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EntryHeader, LayoutByPosition) {
+  // 1-4 number, 5-64 and 65-124 remarks, 125-126 first, 127-128 last.
+  const std::string stored = "A012" + std::string("Accrue rent") + std::string(49, ' ') +
+                             std::string("line two") + std::string(52, ' ') + hex("2c 01 ff 7f");
+  const EntryHeader h = decode_entry_header(stored);
+  EXPECT_EQ(h.EntryNumber, "A012");
+  EXPECT_EQ(h.Remarks1, "Accrue rent" + std::string(49, ' '));
+  EXPECT_EQ(h.Remarks2, "line two" + std::string(52, ' '));
+  EXPECT_EQ(h.First, 300);
+  EXPECT_EQ(h.Last, 32767);
+  EXPECT_EQ(encode_entry_header({"A012", "Accrue rent", "line two", 300, 32767}), stored);
+  // A short record reads as blanks and zero links.
+  EXPECT_EQ(decode_entry_header("T001"), (EntryHeader{"T001", std::string(60, ' '),
+                                                      std::string(60, ' '), 0, 0}));
+}
+
+TEST(EntryHeader, NumbersAndLabels) {
+  EXPECT_EQ(entry_number('A', 1), "A001");
+  EXPECT_EQ(entry_number('T', 999), "T999");
+  EXPECT_EQ(entry_label("R042"), "RJE042");
+  EXPECT_EQ(entry_label("A1"), "AJEA1");
+}
+
+}  // namespace

@@ -149,7 +149,10 @@ TEST_F(Kova4Session, ProgramsNotYetInstalledAnswerWithTheMissingProgramText) {
   create_acme();
   auto run = session("4q5q0", {"--client", ".ABC"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_GE(find_screen(screens, "Program file 'PASTYEAR.EXE' not found."), 0);
+  // The historical maintenance program is there: a client without accounts
+  // gets its message and goes back to the main menu.
+  EXPECT_GE(find_screen(screens, "H I S T O R I C A L   F I L E   M A I N T E N A N C E"), 0);
+  EXPECT_GE(find_screen(screens, "NO ACCOUNTS IN FILE             Press any key"), 0);
   EXPECT_GE(find_screen(screens, "Program file 'ROLLOVER.EXE' not found."), 0);
   EXPECT_GE(find_screen(screens, "Copy this file to the KOVA/LDG directory of your hard drive."), 0);
 }
@@ -188,7 +191,8 @@ TEST_F(Kova4Session, ATypedExtensionCanNameNoFileOutsideTheDataFolder) {
   for (const auto& e : fs::directory_iterator(dir.path() / "home/C/KOVA")) {
     const std::string n = e.path().filename().string();
     const auto x = e.path().extension();
-    EXPECT_TRUE(n == "DATA" || x == ".EXE" || x == ".SYS" || x == ".TXT") << n;
+    EXPECT_TRUE(n == "DATA" || n == "ERRFILE.DAT" || x == ".EXE" || x == ".SYS" || x == ".TXT")
+        << n;
   }
   for (const auto& e : fs::directory_iterator(dir.path() / "home/C"))
     EXPECT_EQ(e.path().filename(), "KOVA");

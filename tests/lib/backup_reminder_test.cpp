@@ -79,19 +79,3 @@ TEST_F(BackupReminder, TheCountGoesOnAcrossProgramsOfTheSession) {
   EXPECT_TRUE(kova::data::write_header_counters("C:\\KOVA\\DATA\\HEADR.ABC", frame.header()));
   EXPECT_EQ(keys.waits(), 1u);
 }
-
-TEST_F(BackupReminder, WithoutTheWaitTheTextStandsCentredOnLine25) {
-  write_client("ACME");
-  KeyScript keys("");
-  block.ReminderMode = -1;
-  block.WriteLimit = 0;
-  kova::lib::FrameOptions options;
-  options.reminder_waits = false;
-  Frame frame(block, options);
-  frame.startup();
-  EXPECT_TRUE(kova::data::write_client_record("C:\\KOVA\\DATA\\CLIEN.ABC", frame.client(), "   "));
-  EXPECT_EQ(keys.waits(), 0u);
-  EXPECT_EQ(block.ReminderRaised, -1);
-  EXPECT_EQ(kova::testkit::screen_row_trimmed(25),
-            std::string(17, ' ') + "RETURN TO MAIN MENU TO BACKUP YOUR DATA FILES");
-}

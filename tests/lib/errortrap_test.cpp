@@ -239,29 +239,33 @@ TEST_F(ErrorTrap, ATrapThatHandlesLessTreatsTheRestAsFatal) {
   EXPECT_EQ(kova::testkit::screen_row_trimmed(24), "");
 }
 
-TEST_F(ErrorTrap, AMissingFileIsTheProgramsOwnMendWhenItListsIt) {
-  for (const bool mended : {true, false}) {
+TEST_F(ErrorTrap, AMissingFileIsRetriedWhenTheProgramsOwnMendMadeIt) {
+  struct Case {
+    bool mends;
+    bool fatal;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(c.mends);
+    std::filesystem::remove(data_file("NOTES.ABC"));
     KeyScript keys("");
     kova::lib::FrameOptions options;
-    options.trap.handled.push_back(53);
-    int called = 0;
+    options.trap.handled = {53};
+    int calls = 0;
     options.trap.file_not_found = [&](Frame&) {
-      ++called;
-      return mended;
+      ++calls;
+      if (c.mends) kova::testkit::write_host_file(data_file("NOTES.ABC"), "made");
+      return c.mends;
     };
     Frame frame(block, options);
     frame.startup();
-    platform::replace_file(kChart, "10100   CASH");
-    std::string bytes;
-    platform::inject_dos_error(53);
-    if (mended) {
-      // Retried: the file is there, and the read goes through.
-      EXPECT_TRUE(platform::read_file(kChart, bytes));
-      EXPECT_EQ(bytes, "10100   CASH");
-    } else {
-      EXPECT_THROW(platform::read_file(kChart, bytes), platform::EndRequest);
-      EXPECT_EQ(kova::testkit::screen_row_trimmed(23), std::string(34, ' ') + "ERROR   53  error line  0");
+    bool ended = false;
+    try {
+      platform::TextFile notes("C:\\KOVA\\DATA\\NOTES.ABC", platform::TextFile::Mode::Input);
+      EXPECT_EQ(notes.read_line(), "made");
+    } catch (const platform::EndRequest&) {
+      ended = true;
     }
-    EXPECT_EQ(called, 1);
+    EXPECT_EQ(ended, c.fatal);
+    EXPECT_EQ(calls, 1);
   }
 }

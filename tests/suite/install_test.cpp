@@ -2,6 +2,7 @@
 
 #include "lib/errormsg.h"
 #include "platform/dos.h"
+#include "stmtgen/messages.h"
 #include "suite/clients.h"
 #include "suite/install.h"
 #include "testkit/tempdir.h"
@@ -26,6 +27,7 @@ TEST(Install, ErrorTextsReadBackThroughErrormsgAndMarkersForEveryProgram) {
   }
   for (const std::string& name : suite_registry().names())
     EXPECT_TRUE(std::filesystem::exists(drives.host('C', "KOVA/" + name + ".EXE"))) << name;
+  EXPECT_EQ(read_host_file(drives.host('C', "KOVA/ERRFILE.DAT")), kova::stmtgen::errfile_text());
 }
 
 TEST(Install, AFileThatIsThereIsLeftAsItIs) {

@@ -24,9 +24,12 @@ FolderImage folder_image(const fs::path& folder) {
   return image;
 }
 
+// Files of the image are written over in place, so that a file the test
+// holds open is the file restored.
 void restore_folder(const fs::path& folder, const FolderImage& image) {
   for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.is_regular_file()) fs::remove(entry.path());
+    if (entry.is_regular_file() && !image.count(entry.path().filename().string()))
+      fs::remove(entry.path());
   for (const auto& [name, bytes] : image) write_host_file(folder / name, bytes);
 }
 

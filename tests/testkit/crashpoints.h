@@ -16,7 +16,7 @@ namespace kova::testkit {
 // name reaches, left out).
 using FolderImage = std::map<std::string, std::string>;
 FolderImage folder_image(const std::filesystem::path& folder);
-// Makes the folder hold exactly the image.
+// Makes the folder hold exactly the image (its files written over in place).
 void restore_folder(const std::filesystem::path& folder, const FolderImage& image);
 
 // Runs op in a child process with a crash point at its n-th change (0: none).

@@ -1,6 +1,8 @@
 #include "testkit/fixture_client.h"
 
-#include "data/fields.h"
+#include <algorithm>
+
+#include "data/rephd.h"
 #include "platform/dos.h"
 
 namespace kova::testkit {
@@ -11,14 +13,6 @@ constexpr std::string_view kStems[] = {"LDSHT", "LDSHTSUB", "OPTION1", "OPTION2"
 constexpr data::headr::Record kCounts[] = {data::headr::LeadSheets, data::headr::Subcodes,
                                            data::headr::Option1Codes, data::headr::Option2Codes,
                                            data::headr::TaxCodes};
-
-// A lead sheet record: code (2), title (20), a zero chain head, blanks.
-std::string encode_lead_sheet(const data::CodeDescriptionRecord& rec) {
-  std::string bytes =
-      data::padded(rec.Code, 2) + data::padded(rec.Title, 20) + "  " + std::string(6, ' ');
-  data::put_int16(bytes, 22, 0);
-  return bytes;
-}
 
 // Record n (from 0) of a file image; short or empty where the file ends.
 std::string_view record_of(const std::string& bytes, int n, int length) {
@@ -57,6 +51,12 @@ void FixtureClient::add_code(CodeFileKind kind, std::string code, std::string ti
   codes[kind].push_back({std::move(code), std::move(title)});
 }
 
+void FixtureClient::set_heading(int report, int line, std::string text) {
+  const auto n = static_cast<std::size_t>(data::heading_first_record(report) + line - 1);
+  if (headings.size() < n) headings.resize(n, data::unset_heading_line());
+  headings[n - 1] = std::move(text);
+}
+
 void FixtureClient::write() {
   std::string chart;
   for (const auto& rec : accounts) chart += data::encode_chart(rec);
@@ -65,12 +65,51 @@ void FixtureClient::write() {
   for (int k = kLeadSheets; k <= kTaxCodes; ++k) {
     std::string bytes;
     for (const auto& rec : codes[k])
-      bytes += k == kLeadSheets ? encode_lead_sheet(rec) : data::encode_code(rec.Code, rec.Title);
+      bytes += k == kLeadSheets ? data::encode_lead_sheet({rec.Code, rec.Title, 0})
+                                : data::encode_code(rec.Code, rec.Title);
     write_host_file(host(kStems[k]), bytes);
     header[kCounts[k]] = static_cast<std::int16_t>(codes[k].size());
   }
+  write_entries();
   write_host_file(host("CLIEN"), data::encode_client(client, "   "));
   write_host_file(host("HEADR"), data::encode_header(header));
+  std::string rephd;
+  for (const auto& line : headings) rephd += data::encode_heading_line(line);
+  if (!headings.empty()) write_host_file(host("REPHD"), rephd);
+}
+
+data::EntryHeader& FixtureClient::add_entry(std::string number,
+                                           const std::vector<data::EntryLine>& entry_lines,
+                                           std::string remarks) {
+  data::EntryHeader h{std::move(number), std::move(remarks), "", 0, 0};
+  for (const auto& line : entry_lines) {
+    if (line.Amount == 0) continue;
+    lines.push_back(line);
+    if (h.First == 0) h.First = static_cast<std::int16_t>(lines.size());
+    h.Last = static_cast<std::int16_t>(lines.size());
+  }
+  entries.push_back(h);
+  return entries.back();
+}
+
+// TRANS and JRNAL when there are entries, with their counts and the last
+// number of each type.
+void FixtureClient::write_entries() {
+  if (entries.empty()) return;
+  std::string trans, jrnal;
+  for (const auto& h : entries) {
+    trans += data::encode_entry_header(h);
+    const data::headr::Record last = h.EntryNumber[0] == 'R'   ? data::headr::LastReclass
+                                     : h.EntryNumber[0] == 'T' ? data::headr::LastTaxReclass
+                                                               : data::headr::LastAdjusting;
+    const auto number = static_cast<std::int16_t>(std::stoi(h.EntryNumber.substr(1)));
+    header[last] = std::max(header[last], number);
+  }
+  for (const auto& line : lines) jrnal += data::encode_entry_line(line);
+  write_host_file(host("TRANS"), trans);
+  write_host_file(host("JRNAL"), jrnal);
+  header[data::headr::Entries] = static_cast<std::int16_t>(entries.size());
+  header[data::headr::Lines] = static_cast<std::int16_t>(lines.size());
 }
 
 void FixtureClient::write_program_file(const std::string& name, const std::string& bytes) const {

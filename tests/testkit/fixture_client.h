@@ -18,6 +18,7 @@
 #include "data/client.h"
 #include "data/codefile.h"
 #include "data/header.h"
+#include "data/journal.h"
 #include "lib/chainblock.h"
 #include "testkit/tempdir.h"
 
@@ -40,15 +41,31 @@ class FixtureClient {
   data::HeaderCounters header;  // the counts are set by write()
   std::vector<data::ChartRecord> accounts;
   std::vector<data::CodeDescriptionRecord> codes[5];
+  std::vector<data::EntryHeader> entries;  // TRANS records in order
+  std::vector<data::EntryLine> lines;      // JRNAL records in order
+  // REPHD's records from record 1, as stored: heading texts, placeholder
+  // codes or the unset pattern. The file holds no more records than these
+  // (none: no REPHD is written).
+  std::vector<std::string> headings;
 
   // Adds an account in the order given (keep them sorted for a sorted chart).
   data::ChartRecord& add_account(std::string number, std::string title, std::string type = "",
                                  std::string lead = "", std::string review = "", double book = 0);
   // Adds a code (keep them in code order).
   void add_code(CodeFileKind kind, std::string code, std::string title);
+  // Sets line 1-6 of report r's REPHD block; records before it that are not
+  // there yet hold the unset pattern.
+  void set_heading(int report, int line, std::string text);
 
-  // Writes CHART, CLIEN, HEADR and the five code files; the header's
-  // account and code counts become the numbers of records written.
+  // Adds a journal entry ("A001", ...): its non-zero lines follow those of
+  // the entries added before, and its first and last record name them.
+  data::EntryHeader& add_entry(std::string number, const std::vector<data::EntryLine>& lines,
+                               std::string remarks = "");
+
+  // Writes CHART, CLIEN, HEADR, the five code files, REPHD when it has
+  // records and TRANS and JRNAL when there are entries; the header's
+  // account, code, entry and line counts become the numbers of records
+  // written, its last entry numbers the highest of each type.
   void write();
   // A file of the program folder, written as given.
   void write_program_file(const std::string& name, const std::string& bytes) const;
@@ -73,6 +90,8 @@ class FixtureClient {
   const TempDrives& drives() const { return drives_; }
 
  private:
+  void write_entries();
+
   TempDrives drives_;
   std::string ext_;
 };

@@ -1,0 +1,93 @@
+#include "leadsheet/leadpost.h"
+
+#include <string>
+#include <vector>
+
+#include "data/chart.h"
+#include "data/fields.h"
+#include "leadsheet/postingscreen.h"
+#include "lib/menuprogram.h"
+#include "lib/popmenu.h"
+
+namespace kova::leadsheet {
+
+namespace {
+
+// The items, each padded to 38 characters.
+std::vector<std::string> menu_items() {
+  std::vector<std::string> items = {
+      " 1. Enter Client Book Balances",   " 2. Add/Change/Delete Journal Entries",
+      " 3. Lead Sheet Posting",           " 4. Print Lead Sheet Reports",
+      " 5. Work Paper Reference/Remarks", " 6. Lead Sheet Code Setup",
+      " 7. Lead Sheet Subcode Setup",     " 0. Return to Main Menu"};
+  for (auto& item : items) item = data::padded(item, 38);
+  return items;
+}
+
+class Leadpost : public lib::MenuProgram {
+ protected:
+  // Only write protection and an open drive are retried, on row 24; the
+  // start-up leaves the block as it came; the message line does not wait;
+  // "Press any key" stands 13 blanks after a message.
+  lib::FrameOptions frame_options() const override {
+    lib::FrameOptions o;
+    o.trap.handled = {70, 71};
+    o.trap.retry_row = 24;
+    o.startup_sets_block = false;
+    o.message_line_waits = false;
+    o.press_any_key = "             Press any key ";
+    return o;
+  }
+  lib::SwitchOptions switch_options() const override { return {2, "MAIN PROGRAM", "MAIN PROGRAM"}; }
+  void enter(const std::string& handover) override;
+  void menu() override;
+
+ private:
+  void open_chart() {
+    chart_.open(lib::data_file_name(block(), "CHART"), data::kChartRecordLength);
+  }
+  // The flags of one visit of the menu.
+  void new_visit() {
+    warned_ = {};
+    frame().reminder_shown = false;
+  }
+
+  platform::RecordFile chart_;
+  PostingWarnings warned_;
+};
+
+// Started by the consolidation: post (Quit at the caution skips it) and go
+// back with "BACK". When the consolidation program cannot be started the
+// menu opens instead of posting again.
+void Leadpost::enter(const std::string& handover) {
+  if (handover != lib::handover::PostFromConsol) return;
+  open_chart();
+  lead_sheet_posting(frame(), chart_, warned_);
+  block().HandOver = lib::handover::Back;
+  frame().KCHAIN("CONSOLIDATION MAIN PROGRAM", "MERGECLT");
+  block().HandOver.clear();
+}
+
+void Leadpost::menu() {
+  const lib::Routine routine(1000);
+  auto& b = block();
+  for (;;) {
+    open_chart();
+    frame().SHOWTITLE("");
+    new_visit();
+    int clear = 0;
+    int choice = b.MenuSlot[lib::kSlotLeadProcessing];
+    static const std::vector<std::string> items = menu_items();
+    lib::POPMENU(" LEAD SHEET PROCESSING ", static_cast<int>(items.size()), items, 4, b.MenuFg,
+                 b.MenuBg, b.MenuTitleFg, b.MenuTitleBg, "0", clear, choice);
+    if (choice != 0) b.MenuSlot[lib::kSlotLeadProcessing] = static_cast<short>(choice);
+    if (choice == 0 || choice == 8) return;
+    if (choice == 3) lead_sheet_posting(frame(), chart_, warned_);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<lib::Program> make_leadpost() { return std::make_unique<Leadpost>(); }
+
+}  // namespace kova::leadsheet

@@ -1,0 +1,41 @@
+#include "reports/output/escbox.h"
+
+#include "platform/keyboard.h"
+
+namespace kova::report_output {
+
+lib::PrintingBoxOptions escbox_options(EscBoxVariant variant, bool printer_run) {
+  using Blanking = lib::PrintingBoxOptions::Blanking;
+  lib::PrintingBoxOptions options;
+  options.printing_line = printer_run;
+  options.blanking = Blanking::Rows22And23;
+  switch (variant) {
+    case EscBoxVariant::QuitFirst: options.preselect = 2; break;
+    case EscBoxVariant::Keymetrx:
+      options.text = "Procedure Interrupted  ";
+      options.emphasis = true;
+      options.preselect = 1;
+      break;
+    case EscBoxVariant::Sharemix:
+      options.emphasis = true;
+      options.blanking = Blanking::Box;
+      options.restore_cursor = true;
+      break;
+  }
+  return options;
+}
+
+EscBox::EscBox(lib::Frame& frame, ReportOutput& out, EscBoxVariant variant,
+               std::function<void()> on_quit, int* last_choice)
+    : frame_(frame), out_(out), options_(escbox_options(variant, out.is_printer())) {
+  options_.on_quit = std::move(on_quit);
+  options_.last_choice = last_choice;
+}
+
+void EscBox::ESCBOX() {
+  if (platform::inkey() != platform::keys::Esc) return;
+  out_.flush();
+  frame_.procedure_interrupted_printing(options_);
+}
+
+}  // namespace kova::report_output
