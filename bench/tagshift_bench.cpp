@@ -1,7 +1,7 @@
 // TAGSHIFT's whole-chart changes on a chart of 20,000 accounts, each run as
-// the user runs it (the program's start, the keys, the change as one
-// journaled step), beside a plain read and write of the chart with the
-// same number of flushes.
+// the user runs it and timed from the key that starts the change (one
+// journaled step) to the screen after it, beside a plain read and write of
+// the chart with the same number of flushes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,6 +15,7 @@
 #include "lib/kchain.h"
 #include "platform/dos.h"
 #include "platform/hostfile.h"
+#include "platform/keyscript.h"
 #include "platform/process.h"
 #include "testkit/fixture_client.h"
 #include "testkit/screen.h"
@@ -47,10 +48,20 @@ void fill_chart(testkit::FixtureClient& fx) {
 }
 
 // TAGSHIFT started with the hand-over and the keys, until it chains away
-// or the keys run out.
-void run_tagshift(const testkit::FixtureClient& fx, const std::string& ext,
-                  const std::string& handover, const std::string& keys) {
-  testkit::KeyScript typed(keys);
+// or the keys run out. Only the change is timed: from the key that starts
+// it (the first of `from_continue`) to the end of the run.
+void run_tagshift(benchmark::State& state, const testkit::FixtureClient& fx, const std::string& ext,
+                  const std::string& handover, const std::string& to_continue,
+                  const std::string& from_continue) {
+  state.PauseTiming();
+  testkit::KeyScript typed(to_continue + from_continue);
+  const std::size_t start = platform::parse_key_script(to_continue).size();
+  bool timed = false;
+  typed.on_wait = [&](std::size_t wait) {
+    if (wait != start) return;
+    state.ResumeTiming();
+    timed = true;
+  };
   lib::ChainBlock block = fx.block();
   block.ClientExt = ext;
   block.HandOver = handover;
@@ -60,6 +71,9 @@ void run_tagshift(const testkit::FixtureClient& fx, const std::string& ext,
   } catch (const platform::ChainRequest&) {
   } catch (const platform::ScriptEnded&) {
   }
+  if (timed) return;
+  state.ResumeTiming();
+  state.SkipWithError("the change was not reached");
 }
 
 // The chart read whole and written back in one call (in place, or as a new
@@ -95,7 +109,7 @@ void BM_BalanceCopy(benchmark::State& state) {
   fill_chart(fx);
   // All amounts, book into report history (the posting-needed flag stays
   // 0: no caution), Continue; the balances of the class again.
-  for (auto _ : state) run_tagshift(fx, fx.ext(), "", "131{ENTER}11{ENTER}");
+  for (auto _ : state) run_tagshift(state, fx, fx.ext(), "", "131{ENTER}11", "{ENTER}");
 }
 BENCHMARK(BM_BalanceCopy)->Unit(benchmark::kMillisecond);
 
@@ -106,7 +120,7 @@ void BM_GroupingCopy(benchmark::State& state) {
   testkit::FixtureClient fx;
   fill_chart(fx);
   // Remarks into the work paper reference, Continue; the copy menu again.
-  for (auto _ : state) run_tagshift(fx, fx.ext(), "", "2109{ENTER}{ENTER}");
+  for (auto _ : state) run_tagshift(state, fx, fx.ext(), "", "2109{ENTER}", "{ENTER}");
 }
 BENCHMARK(BM_GroupingCopy)->Unit(benchmark::kMillisecond);
 
@@ -126,7 +140,8 @@ void BM_TaxCodeConversion(benchmark::State& state) {
   lib::set_program_catalogue({});
   bool to_partnership = true;
   for (auto _ : state) {
-    run_tagshift(fx, fx.ext(), "TAXCONV", to_partnership ? "4{ENTER}{ENTER}x" : "2{ENTER}{ENTER}x");
+    run_tagshift(state, fx, fx.ext(), "TAXCONV", to_partnership ? "4{ENTER}" : "2{ENTER}",
+                 "{ENTER}x");
     to_partnership = !to_partnership;
   }
   // Each run converts: the service is the one the last run went to.
@@ -152,7 +167,7 @@ void BM_SetUpFromExisting(benchmark::State& state) {
     testkit::write_host_file(fx.drives().host('C', "KOVA/DATA/CLIEN.DEF"),
                              data::encode_client({}, "   "));
     state.ResumeTiming();
-    run_tagshift(fx, ".DEF", "EXIST", "x{ENTER}BETA{ENTER}{ENTER}x");
+    run_tagshift(state, fx, ".DEF", "EXIST", "x{ENTER}BETA{ENTER}", "{ENTER}x");
   }
   if (testkit::read_host_file(fx.drives().host('C', "KOVA/DATA/CHART.DEF")).size() !=
       std::size_t(kAccounts) * data::kChartRecordLength)

@@ -26,7 +26,7 @@ void ChartImage::WRITECHART(std::int64_t n, data::ChartRecord& rec) {
   const std::string record = data::encode_chart(rec);
   const std::size_t at = offset_of(n);
   if (bytes_.size() < at + kLength) bytes_.resize(at + kLength, '\0');
-  bytes_.replace(at, kLength, record);
+  record.copy(bytes_.data() + at, kLength);
   first_ = first_ == 0 ? n : std::min(first_, n);
   last_ = std::max(last_, n);
   data::counted_write();
