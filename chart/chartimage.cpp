@@ -14,19 +14,24 @@ std::size_t offset_of(std::int64_t n) { return static_cast<std::size_t>(n - 1) *
 
 }  // namespace
 
-void ChartImage::READCHART(std::int64_t n, data::ChartRecord& rec) const {
-  const std::size_t at = offset_of(n);
-  data::decode_chart(at < bytes_.size() ? std::string_view(bytes_).substr(at, kLength)
-                                        : std::string_view(),
-                     rec);
+void ChartImage::make_whole(std::int64_t n) {
+  if (bytes_.size() >= offset_of(n + 1)) return;
+  const std::string& empty = data::empty_chart_record();
+  while (bytes_.size() < offset_of(n + 1)) bytes_ += empty.substr(bytes_.size() % kLength);
 }
 
-void ChartImage::WRITECHART(std::int64_t n, data::ChartRecord& rec) {
-  data::pad_chart_texts(rec);
-  const std::string record = data::encode_chart(rec);
-  const std::size_t at = offset_of(n);
-  if (bytes_.size() < at + kLength) bytes_.resize(at + kLength, '\0');
-  record.copy(bytes_.data() + at, kLength);
+std::string_view ChartImage::record(std::int64_t n) {
+  make_whole(n);
+  return std::string_view(bytes_).substr(offset_of(n), kLength);
+}
+
+void ChartImage::put(std::int64_t n, std::size_t offset, std::string_view bytes) {
+  make_whole(n);
+  bytes.copy(bytes_.data() + offset_of(n) + offset, std::min(bytes.size(), kLength - offset));
+}
+
+void ChartImage::WRITECHART(std::int64_t n) {
+  make_whole(n);
   first_ = first_ == 0 ? n : std::min(first_, n);
   last_ = std::max(last_, n);
   data::counted_write();

@@ -40,6 +40,14 @@ constexpr CodeCopy kCodeCopies[] = {
     {"OPTION2", data::headr::Option2Codes},
 };
 
+// The twelve balances of an account, and the amount they get.
+namespace pos = data::chartpos;
+constexpr std::size_t kBalances[] = {
+    pos::kBook,          pos::kAdjusted,        pos::kReport,          pos::kTax,
+    pos::kHistory,       pos::kHistory + 8,     pos::kHistory + 16,    pos::kHistory + 24,
+    pos::kHistory + 32,  pos::kHistory + 40,    pos::kReportHistory,   pos::kTaxHistory};
+const std::string kZero = data::mbf_bytes(0);
+
 // The current client's files the set-up may write (the chart and the
 // header come with the change).
 const std::vector<std::string> kWrittenStems = {"CLIEN",   "LDSHT",   "LDSHTSUB", "TAXCODE",
@@ -241,13 +249,9 @@ void SetupScreen::set_up() {
   frame_.SHOWTITLE("");
   print("Processing Account Numbers", 12, 27);
   print("Please Wait", 14, 34);
-  data::ChartRecord account;
   for (std::int64_t n = 1; n <= counters[data::headr::Accounts]; ++n) {
-    chart.READCHART(n, account);
-    account.Book = account.Adjusted = account.Report = account.Tax = 0;
-    account.History.fill(0);
-    account.ReportHistory = account.TaxHistory = 0;
-    chart.WRITECHART(n, account);
+    for (const std::size_t at : kBalances) chart.put(n, at, kZero);
+    chart.WRITECHART(n);
   }
   platform::RecordFile current_chart(lib::data_file_name(block_, "CHART"), data::kChartRecordLength);
   written_or_menu(chart.write_to(current_chart));

@@ -32,60 +32,35 @@ namespace handover = lib::handover;
 
 const std::string kFill2(2, static_cast<char>(lib::Frame::kFill));
 
-// The grouping fields: the screen line, the name shown, the text an account
-// gives as source, and the width taken as target (0: refused with `refusal`).
+// The grouping fields: the screen line, the name shown, the field whose
+// text an account gives as source (Blanks has none), and the refusal of a
+// field that cannot be a target. A target takes the source's first
+// characters, blank-padded to its width.
 struct GroupingField {
   const char* screen;
   const char* name;
-  std::string (*source)(const data::ChartRecord&);
-  std::size_t width;
+  data::TextField field;
   const char* refusal;
 };
 
-std::string with_blanks(const std::string& text, std::size_t blanks) {
-  return text + std::string(blanks, ' ');
-}
+namespace pos = data::chartpos;
 
 const std::array<GroupingField, 11> kGroupingFields = {{
-    {" 1. Account Number", "Account Number         ",
-     [](const data::ChartRecord& r) { return with_blanks(r.AccountNumber, 4); }, 0,
+    {" 1. Account Number", "Account Number         ", pos::kNumber,
      "CANNOT COPY TO ACCOUNT NUMBER"},
-    {" 2. Account Type", "Account Type           ",
-     [](const data::ChartRecord& r) { return with_blanks(r.AccountType, 4); }, 0,
+    {" 2. Account Type", "Account Type           ", pos::kType,
      "CANNOT COPY TO ACCOUNT TYPE"},
-    {" 3. Lead Sheet Code", "Lead Sheet Code        ",
-     [](const data::ChartRecord& r) { return with_blanks(r.LeadSheetCode, 4); }, 2, nullptr},
-    {" 4. Lead Sheet Subcode", "Lead Sheet Subcode     ",
-     [](const data::ChartRecord& r) { return with_blanks(r.Subcode, 4); }, 5, nullptr},
-    {" 5. Analytical Review Code", "Analytical Review Code ",
-     [](const data::ChartRecord& r) { return with_blanks(r.ReviewCode, 4); }, 0,
+    {" 3. Lead Sheet Code", "Lead Sheet Code        ", pos::kLeadSheet, nullptr},
+    {" 4. Lead Sheet Subcode", "Lead Sheet Subcode     ", pos::kSubcode, nullptr},
+    {" 5. Analytical Review Code", "Analytical Review Code ", pos::kReview,
      "CANNOT COPY TO ANALYTICAL REVIEW CODE"},
-    {" 6. Option Code 1", "Option Code 1          ",
-     [](const data::ChartRecord& r) { return r.OptionCode1; }, 5, nullptr},
-    {" 7. Option Code 2", "Option Code 2          ",
-     [](const data::ChartRecord& r) { return r.OptionCode2; }, 5, nullptr},
-    {" 8. Tax Code", "Tax Code               ",
-     [](const data::ChartRecord& r) { return r.TaxCode; }, 5, nullptr},
-    {" 9. Work Paper Reference", "Work Paper Reference   ",
-     [](const data::ChartRecord& r) { return with_blanks(r.WorkPaperRef, 4); }, 6, nullptr},
-    {"10. Work Paper Remarks", "Work Paper Remarks     ",
-     [](const data::ChartRecord& r) { return with_blanks(r.Remarks, 60); }, 60, nullptr},
-    {"11. Blanks", "Blanks                 ",
-     [](const data::ChartRecord&) { return std::string(8, ' '); }, 0, nullptr},
+    {" 6. Option Code 1", "Option Code 1          ", pos::kOption1, nullptr},
+    {" 7. Option Code 2", "Option Code 2          ", pos::kOption2, nullptr},
+    {" 8. Tax Code", "Tax Code               ", pos::kTaxCode, nullptr},
+    {" 9. Work Paper Reference", "Work Paper Reference   ", pos::kWorkPaper, nullptr},
+    {"10. Work Paper Remarks", "Work Paper Remarks     ", pos::kRemarks, nullptr},
+    {"11. Blanks", "Blanks                 ", {0, 0}, nullptr},
 }};
-
-// The field of an account that grouping target k (3, 4, 6-10) sets.
-std::string& grouping_target(data::ChartRecord& r, int k) {
-  switch (k) {
-    case 3: return r.LeadSheetCode;
-    case 4: return r.Subcode;
-    case 6: return r.OptionCode1;
-    case 7: return r.OptionCode2;
-    case 8: return r.TaxCode;
-    case 9: return r.WorkPaperRef;
-    default: return r.Remarks;
-  }
-}
 
 // The balances: the screen line and the name of the progress message.
 struct BalanceKind {
@@ -110,16 +85,16 @@ const std::array<BalanceKind, 13> kBalances = {{
 }};
 constexpr int kZeroBalance = 13;
 
-// Balance k (1-12) of an account.
-double& balance(data::ChartRecord& r, int k) {
+// Where balance k (1-12) of an account lies.
+std::size_t balance_offset(int k) {
   switch (k) {
-    case 1: return r.Book;
-    case 2: return r.Adjusted;
-    case 3: return r.Report;
-    case 4: return r.Tax;
-    case 11: return r.ReportHistory;
-    case 12: return r.TaxHistory;
-    default: return r.History.at(static_cast<std::size_t>(k - 5));
+    case 1: return pos::kBook;
+    case 2: return pos::kAdjusted;
+    case 3: return pos::kReport;
+    case 4: return pos::kTax;
+    case 11: return pos::kReportHistory;
+    case 12: return pos::kTaxHistory;
+    default: return pos::kHistory + data::kMbfSize * static_cast<std::size_t>(k - 5);
   }
 }
 
@@ -278,12 +253,8 @@ template <class Change>
 void Tagshift::each_account(const Change& change) {
   platform::RecordFile chart(lib::data_file_name(block(), "CHART"), data::kChartRecordLength);
   ChartImage image(chart);
-  data::ChartRecord account;
   const int count = frame().header()[data::headr::Accounts];
-  for (std::int64_t n = 1; n <= count; ++n) {
-    image.READCHART(n, account);
-    if (change(account)) image.WRITECHART(n, account);
-  }
+  for (std::int64_t n = 1; n <= count; ++n) change(image, n);
   written_or_menu(image.write_to(chart));
 }
 
@@ -340,11 +311,14 @@ void Tagshift::copy_grouping(int source, int target) {
   ChartChange change(frame(), "COPY GROUPING CODES");
   frame().header()[data::headr::PostingNeeded] = 1;
   written_or_menu(write_header(frame()));
-  const GroupingField& from = kGroupingFields[static_cast<std::size_t>(source - 1)];
-  const std::size_t width = kGroupingFields[static_cast<std::size_t>(target - 1)].width;
-  each_account([&](data::ChartRecord& account) {
-    grouping_target(account, target) = from.source(account).substr(0, width);
-    return true;
+  const data::TextField from = kGroupingFields[static_cast<std::size_t>(source - 1)].field;
+  const data::TextField to = kGroupingFields[static_cast<std::size_t>(target - 1)].field;
+  std::string text(to.width, ' ');
+  const std::size_t taken = std::min(from.width, to.width);
+  each_account([&](ChartImage& image, std::int64_t n) {
+    image.record(n).substr(from.offset, taken).copy(text.data(), taken);
+    image.put(n, to.offset, text);
+    image.WRITECHART(n);
   });
   change.commit(false);
 }
@@ -410,10 +384,14 @@ void Tagshift::copy_balance(int account_class, int source, int target) {
   const std::string text = std::string("Copying ") + kBalances[source - 1].name + "Balance to " +
                            kBalances[target - 1].name + "Balance";
   print(text, 15, lib::centred_column(80, text.size()));
-  each_account([&](data::ChartRecord& account) {
-    if (!in_class(account_class, account.AccountType)) return false;
-    balance(account, target) = source == kZeroBalance ? 0 : balance(account, source);
-    return true;
+  each_account([&](ChartImage& image, std::int64_t n) {
+    const std::string_view account = image.record(n);
+    if (!in_class(account_class, data::text_at(account, pos::kType))) return;
+    const std::string amount =
+        source == kZeroBalance ? data::mbf_bytes(0)
+                               : std::string(account.substr(balance_offset(source), data::kMbfSize));
+    image.put(n, balance_offset(target), amount);
+    image.WRITECHART(n);
   });
   change.commit(false);
 }

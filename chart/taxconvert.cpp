@@ -183,14 +183,16 @@ void TaxConversion::convert(const std::vector<data::TaxConversionRow>& rows) {
   platform::RecordFile chart(chart_name, data::kChartRecordLength);
   ChartImage image(chart);
   chart.close();
-  data::ChartRecord account;
+  const auto field = data::chartpos::kTaxCode;
   const int count = frame_.header()[data::headr::Accounts];
   for (std::int64_t n = 1; n <= count; ++n) {
     show_progress(n, count);
-    image.READCHART(n, account);
-    if (data::trimmed(account.TaxCode).empty()) continue;
-    account.TaxCode = data::converted_tax_code(rows, current_, target_, account.TaxCode);
-    image.WRITECHART(n, account);
+    if (n > image.records()) continue;  // no record: no tax code
+    const std::string code = data::text_at(image.record(n), field);
+    if (data::trimmed(code).empty()) continue;
+    image.put(n, field.offset,
+              data::padded(data::converted_tax_code(rows, current_, target_, code), field.width));
+    image.WRITECHART(n);
   }
   written_or_menu(platform::replace_file(chart_name, image.bytes()));
   if (answer_ == "Y") {

@@ -20,12 +20,24 @@
 #include <string>
 #include <string_view>
 
+#include "data/fields.h"
 #include "data/mbf.h"
 #include "platform/dos.h"
 
 namespace kova::data {
 
 constexpr int kChartRecordLength = 240;
+
+// The fields' 0-based byte offsets and widths, for a pass that changes a
+// field of every stored record in place.
+namespace chartpos {
+inline constexpr TextField kNumber{0, 8}, kTitle{8, 18}, kType{28, 2}, kLeadSheet{30, 2},
+    kReview{32, 2}, kOption1{34, 5}, kOption2{39, 5}, kWorkPaper{44, 6}, kRemarks{134, 60},
+    kSubcode{210, 5}, kTaxCode{215, 5};
+inline constexpr std::size_t kBook = 50, kAdjusted = 58, kReport = 66, kTax = 74, kHistory = 82,
+                             kLeadLink = 130, kJournalLink = 132, kReportHistory = 194,
+                             kTaxHistory = 202, kEnd = 238;
+}  // namespace chartpos
 inline constexpr std::string_view kDeletedAccount = "~DELETED";
 // Whether a typed account number may be stored: one beginning with "~"
 // would sort among the deleted records behind the accounts.

@@ -159,6 +159,30 @@ TEST_F(Tagshift, GroupingCodeCopies) {
   }
 }
 
+TEST_F(Tagshift, ACopyChangesOnlyTheTargetFieldOfEachRecord) {
+  fx.write();
+  std::string chart = read_host_file(fx.host("CHART"));
+  chart.replace(226, 4, "KEEP");  // bytes no field holds
+  testkit::write_host_file(fx.host("CHART"), chart);
+  block = fx.block();
+  // The balance copy first: the grouping copy raises the posting-needed flag.
+  for (const char* keys : {"131{ENTER}11{ENTER}", "21{ENTER}9{ENTER}{ENTER}"}) {
+    testkit::KeyScript typed(keys);
+    run_tagshift(block, "");
+  }
+  const std::string after = read_host_file(fx.host("CHART"));
+  ASSERT_EQ(after.size(), chart.size());
+  EXPECT_EQ(after.substr(226, 4), "KEEP");
+  EXPECT_EQ(after.substr(44, 6), "100000");                // the work paper reference
+  EXPECT_EQ(after.substr(194, 8), after.substr(50, 8));   // report history = book
+  std::string expected = chart;
+  for (std::size_t at = 0; at < chart.size(); at += 240) {
+    expected.replace(at + 44, 6, chart.substr(at, 6));
+    expected.replace(at + 194, 8, chart.substr(at + 50, 8));
+  }
+  EXPECT_EQ(after, expected);
+}
+
 TEST_F(Tagshift, GroupingTargetsThatAreRefused) {
   struct Case {
     const char* keys;
