@@ -8,6 +8,7 @@
 #include "platform/doserror.h"
 #include "platform/keyscript.h"
 #include "tagshift_session.h"
+#include "testkit/filesize_limit.h"
 #include "testkit/fixture_client.h"
 
 using namespace kova;
@@ -247,6 +248,24 @@ TEST_F(Tagshift, AWriteProtectedDiskIsToldOnLine25AndTheWriteRetriedAfterAKey) {
   EXPECT_TRUE(keys.shows(bar + 2, kCopyMenu));
   EXPECT_EQ(after()[0].WorkPaperRef, "100000");
   EXPECT_EQ(posting_flag(), 1);
+}
+
+TEST_F(Tagshift, AFullDiskLeavesTheChartAndHeaderAsTheyWereAndShowsTheCopyMenu) {
+  for (const char* keys : {"21{ENTER}9{ENTER}{ENTER}x", "131{ENTER}11{ENTER}x"}) {
+    fx.write();
+    const std::string chart = read_host_file(fx.host("CHART"));
+    const std::string header = read_host_file(fx.host("HEADR"));
+    block = fx.block();
+    testkit::KeyScript typed(keys);
+    {
+      testkit::FileSizeLimit limit(2 * data::kChartRecordLength);
+      run_tagshift(block, "");
+    }
+    EXPECT_TRUE(shown(typed, "DISK FULL")) << keys;
+    EXPECT_TRUE(typed.shows(typed.waits() - 1, kCopyMenu)) << keys;
+    EXPECT_EQ(read_host_file(fx.host("CHART")), chart) << keys;
+    EXPECT_EQ(read_host_file(fx.host("HEADR")), header) << keys;
+  }
 }
 
 TEST_F(Tagshift, BalanceCopies) {
