@@ -14,8 +14,9 @@ std::vector<std::string> change_files(const lib::ChainBlock& block,
 
 }  // namespace
 
-bool write_header(lib::Frame& frame) {
-  return data::write_header_counters(lib::data_file_name(frame.block(), "HEADR"), frame.header());
+bool write_header(lib::Frame& frame, bool counted) {
+  return data::write_header_counters(lib::data_file_name(frame.block(), "HEADR"), frame.header(),
+                                     counted);
 }
 
 void written_or_menu(bool ok) {
@@ -32,8 +33,13 @@ ChartChange::~ChartChange() {
   if (!committed_) frame_.header() = before_;
 }
 
-bool ChartChange::commit(bool write_counters) {
-  committed_ = (!write_counters || write_header(frame_)) && scope_.commit();
+bool ChartChange::commit(bool counted) {
+  committed_ = write_header(frame_, counted) && scope_.commit();
+  return committed_;
+}
+
+bool ChartChange::commit_files() {
+  committed_ = scope_.commit();
   return committed_;
 }
 

@@ -320,7 +320,7 @@ void Tagshift::copy_grouping(int source, int target) {
     image.put(n, to.offset, text);
     image.WRITECHART(n);
   });
-  written_or_menu(change.commit(false));
+  written_or_menu(change.commit_files());
 }
 
 void Tagshift::copy_balances() {
@@ -393,7 +393,7 @@ void Tagshift::copy_balance(int account_class, int source, int target) {
     image.put(n, balance_offset(target), amount);
     image.WRITECHART(n);
   });
-  written_or_menu(change.commit(false));
+  written_or_menu(change.commit_files());
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ void TaxConversion::convert(const std::vector<data::TaxConversionRow>& rows) {
   }
   written_or_menu(data::write_client_record(lib::data_file_name(block_, "CLIEN"), client_,
                                             block_.ClientCode3));
-  written_or_menu(change.commit(false));
+  written_or_menu(change.commit_files());
   frame_.client() = client_;
 }
 

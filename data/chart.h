@@ -27,17 +27,6 @@
 namespace kova::data {
 
 constexpr int kChartRecordLength = 240;
-
-// The fields' 0-based byte offsets and widths, for a pass that changes a
-// field of every stored record in place.
-namespace chartpos {
-inline constexpr TextField kNumber{0, 8}, kTitle{8, 18}, kType{28, 2}, kLeadSheet{30, 2},
-    kReview{32, 2}, kOption1{34, 5}, kOption2{39, 5}, kWorkPaper{44, 6}, kRemarks{134, 60},
-    kSubcode{210, 5}, kTaxCode{215, 5};
-inline constexpr std::size_t kBook = 50, kAdjusted = 58, kReport = 66, kTax = 74, kHistory = 82,
-                             kLeadLink = 130, kJournalLink = 132, kReportHistory = 194,
-                             kTaxHistory = 202, kEnd = 238;
-}  // namespace chartpos
 inline constexpr std::string_view kDeletedAccount = "~DELETED";
 // Whether a typed account number may be stored: one beginning with "~"
 // would sort among the deleted records behind the accounts.
@@ -89,6 +78,27 @@ void READCHART(const platform::RecordFile& chart, std::int64_t n, ChartRecord& r
 // false when the error trap answered Skip. An amount the layout cannot hold
 // throws AmountOutOfRange before anything is written.
 bool WRITECHART(platform::RecordFile& chart, std::int64_t n, ChartRecord& rec);
+
+// Byte offsets (from 0) of the fields that a pass summing the whole chart
+// by analytical review code reads straight from a full stored record (with
+// get_amount), without unpacking the rest.
+namespace chart_offsets {
+inline constexpr std::size_t ReviewCode = 32, Adjusted = 58, Report = 66, Tax = 74, History = 82,
+                             ReportHistory = 194, TaxHistory = 202;
+}  // namespace chart_offsets
+
+// The fields' 0-based byte offsets and widths, for a pass that changes a
+// field of every stored record in place.
+namespace chartpos {
+inline constexpr TextField kNumber{0, 8}, kTitle{8, 18}, kType{28, 2}, kLeadSheet{30, 2},
+    kReview{chart_offsets::ReviewCode, 2}, kOption1{34, 5}, kOption2{39, 5}, kWorkPaper{44, 6},
+    kRemarks{134, 60}, kSubcode{210, 5}, kTaxCode{215, 5};
+inline constexpr std::size_t kBook = 50, kAdjusted = chart_offsets::Adjusted,
+                             kReport = chart_offsets::Report, kTax = chart_offsets::Tax,
+                             kHistory = chart_offsets::History, kLeadLink = 130,
+                             kJournalLink = 132, kReportHistory = chart_offsets::ReportHistory,
+                             kTaxHistory = chart_offsets::TaxHistory, kEnd = 238;
+}  // namespace chartpos
 
 // The whole chart read in one block, then READCHART record by record from
 // memory: for programs that go through all accounts.

@@ -91,10 +91,15 @@ headr::Record code_count_record(CodeKind kind) {
 }
 
 bool CodeFile::CODEOPEN(CodeKind kind, std::string_view data_path, std::string_view client_ext) {
-  kind_ = kind;
+  return open(code_file_stem(kind), code_count_record(kind), data_path, client_ext);
+}
+
+bool CodeFile::open(std::string_view stem, headr::Record count_record, std::string_view data_path,
+                    std::string_view client_ext) {
+  count_record_ = count_record;
   file_.close();
   std::string name(data_path);
-  name += code_file_stem(kind);
+  name += stem;
   name += client_ext;
   return file_.open(name, kCodeRecordLength);
 }
@@ -120,23 +125,48 @@ bool CodeFile::write_bytes(std::int64_t first, std::string_view bytes) {
   return bytes.empty() || file_.put_range(first, bytes);
 }
 
-std::int64_t CodeFile::CODEFIND(std::string_view key) {
+std::int64_t find_code(std::int64_t count, std::string_view key,
+                       const std::function<const std::string&(std::int64_t)>& code_of) {
   const std::string k = padded(key, kCodeWidth);
-  std::int64_t low = 1, high = count();
+  std::int64_t low = 1, high = count;
   std::int64_t probe = (high + low) / 2;
   if (probe == 0) return 0;
   for (;;) {
-    CODEREAD(probe);
-    if (Code == k) return probe;
-    (Code > k ? high : low) = probe;
+    const std::string& code = code_of(probe);
+    if (code == k) return probe;
+    (code > k ? high : low) = probe;
     if (high - low <= 2) break;
     probe = (high + low) / 2;
   }
-  for (std::int64_t r = low; r <= high; ++r) {
-    CODEREAD(r);
-    if (Code == k) return r;
-  }
+  for (std::int64_t r = low; r <= high; ++r)
+    if (code_of(r) == k) return r;
   return 0;
+}
+
+std::int64_t CodeFile::CODEFIND(std::string_view key) {
+  return find_code(count(), key, [this](std::int64_t n) -> const std::string& {
+    CODEREAD(n);
+    return Code;
+  });
+}
+
+CodeTable::CodeTable(std::string_view dos_name, std::int64_t count) {
+  platform::RecordFile file;
+  const auto n = std::max<std::int64_t>(0, count);
+  std::string bytes;
+  if (n > 0 && file.open(dos_name, kCodeRecordLength)) bytes = file.get_range(1, n);
+  for (std::int64_t i = 0; i < n; ++i) {
+    const auto at = static_cast<std::size_t>(i) * kCodeRecordLength;
+    records_.push_back(decode_code(at < bytes.size() ? std::string_view(bytes).substr(at, kCodeRecordLength)
+                                                     : std::string_view()));
+  }
+}
+
+std::string CodeTable::title_of(std::string_view code) const {
+  const std::int64_t n =
+      find_code(static_cast<std::int64_t>(records_.size()), code,
+                [this](std::int64_t r) -> const std::string& { return records_[static_cast<std::size_t>(r - 1)].Code; });
+  return n == 0 ? std::string(kCodeTitleWidth, ' ') : records_[static_cast<std::size_t>(n - 1)].Title;
 }
 
 void CodeFile::CODEINSERT(std::string_view code, std::string_view title) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,24 @@ std::optional<CodeKind> code_kind(std::string_view hand_over);
 std::string_view code_file_stem(CodeKind kind);  // "OPTION1", "OPTION2", "TAXCODE"
 headr::Record code_count_record(CodeKind kind);
 
+// The CODEFIND search over records 1..count: a binary search that ends in a
+// short scan; `code_of(n)` reads record n and gives its code. The record
+// number whose code is the key, or 0.
+std::int64_t find_code(std::int64_t count, std::string_view key,
+                       const std::function<const std::string&(std::int64_t)>& code_of);
+
+// Records 1..count of a code file read at once, for a report that looks up
+// many titles: the same search as CODEFIND, in memory.
+class CodeTable {
+ public:
+  CodeTable(std::string_view dos_name, std::int64_t count);
+  // The title of the code (padded and cut to 5), or 20 blanks.
+  std::string title_of(std::string_view code) const;
+
+ private:
+  std::vector<CodeDescriptionRecord> records_;
+};
+
 // One kind's file open for the set-up, with the current code and title.
 // The count is the kind's counter in the header held in memory; the caller
 // adds or subtracts one after an insertion or deletion.
@@ -72,6 +91,10 @@ class CodeFile {
   // CODEOPEN: opens data path + the kind's file name + client extension
   // (an absent file is created empty).
   bool CODEOPEN(CodeKind kind, std::string_view data_path, std::string_view client_ext);
+  // The same for any file of 30-byte code records: data path + stem +
+  // client extension, its count in the header record given.
+  bool open(std::string_view stem, headr::Record count_record, std::string_view data_path,
+            std::string_view client_ext);
   // CODEREAD: reads record n into Code and Title.
   void CODEREAD(std::int64_t n);
   // CODEWRITE: writes record n; counts toward the backup reminder.
@@ -86,7 +109,7 @@ class CodeFile {
   // into its place, or the new last one.
   void CODEDELETE(std::int64_t n);
 
-  int count() const { return counters_[code_count_record(kind_)]; }
+  int count() const { return counters_[count_record_]; }
 
   std::string Code;
   std::string Title;
@@ -98,7 +121,7 @@ class CodeFile {
   bool write_bytes(std::int64_t first, std::string_view bytes);
 
   HeaderCounters& counters_;
-  CodeKind kind_ = CodeKind::Option1;
+  headr::Record count_record_ = headr::Option1Codes;
   platform::RecordFile file_;
 };
 

@@ -35,10 +35,11 @@ HeaderCounters read_header_counters(std::string_view dos_name) {
   return decode_header(std::string_view(bytes).substr(0, static_cast<std::size_t>(stored)));
 }
 
-bool write_header_counters(std::string_view dos_name, const HeaderCounters& counters) {
+bool write_header_counters(std::string_view dos_name, const HeaderCounters& counters,
+                           bool counted) {
   platform::RecordFile file;
   if (!file.open(dos_name, kCounterSize) || !file.put_range(1, encode_header(counters))) return false;
-  counted_write();
+  if (counted) counted_write();
   return true;
 }
 

@@ -49,8 +49,9 @@ std::string encode_header(const HeaderCounters& counters);
 // empty and reads as zeros).
 HeaderCounters read_header_counters(std::string_view dos_name);
 // write_header_counters: writes records 1 to 13; the whole write counts as
-// one write toward the backup reminder. Returns false when the error trap
-// answered Skip.
-bool write_header_counters(std::string_view dos_name, const HeaderCounters& counters);
+// one write toward the backup reminder (unless `counted` is false). Returns
+// false when the error trap answered Skip.
+bool write_header_counters(std::string_view dos_name, const HeaderCounters& counters,
+                           bool counted = true);
 
 }  // namespace kova::data

@@ -83,6 +83,7 @@ void Leadpost::menu() {
     if (choice != 0) b.MenuSlot[lib::kSlotLeadProcessing] = static_cast<short>(choice);
     if (choice == 0 || choice == 8) return;
     if (choice == 3) lead_sheet_posting(frame(), chart_, warned_);
+    if (choice == 4) frame().KCHAIN("LEAD SHEET REPORTS PROGRAM", "LEADPRNT");
   }
 }
 

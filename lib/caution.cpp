@@ -70,4 +70,19 @@ void CAUTION(int n, const std::vector<std::string>& lines, const std::string& po
   answer = step.selected;
 }
 
+bool POSTCAUTION(const std::string& position, int fg, int bg) {
+  static const std::vector<std::string> lines = {
+      " YOU HAVE MADE CHANGES IN YOUR CHART OF ACCOUNTS ",
+      "",
+      "     To insure accuracy, you should run the      ",
+      "    Lead Sheet Posting on the Lead Sheet Menu.   ",
+      "",
+      "     BE SURE TO EXAMINE THE REPORT CLOSELY       ",
+      "       IF YOU DO NOT REPOST AT THIS TIME         ",
+  };
+  int answer = 0;
+  CAUTION(static_cast<int>(lines.size()), lines, position, fg, bg, answer);
+  return answer == 1;
+}
+
 }  // namespace kova::lib

@@ -13,4 +13,9 @@ namespace kova::lib {
 void CAUTION(int n, const std::vector<std::string>& lines, const std::string& position, int fg,
              int bg, int& answer);
 
+// The caution of a report that reads posted balances while the chart has
+// changed since the last lead sheet posting: CAUTION with its seven lines.
+// True for Continue.
+bool POSTCAUTION(const std::string& position, int fg, int bg);
+
 }  // namespace kova::lib

@@ -7,6 +7,7 @@
 #include "lib/vidprint.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
+#include "platform/process.h"
 #include "platform/video.h"
 
 namespace kova::lib {
@@ -22,15 +23,22 @@ void centred(Frame& frame, int row, const std::string& text) {
 }
 
 // Continue: " Press <Esc> to Quit Printing ", a null character to wake the
-// printer, and the failed call again. Quit or Esc: back to the menu.
+// printer (unless the program's trap leaves it out), and the failed call
+// again. Quit or Esc: back to the menu, or the program's own end.
 TrapAnswer printer_choice(Frame& frame) {
   ChainBlock& b = frame.block();
-  int choice = frame.options().trap.printer_continue_first ? 1 : 2;
+  const TrapOptions& trap = frame.options().trap;
+  int choice = trap.printer_continue_first ? 1 : 2;
   POINTOPT("Continue  Quit", 23, b.MenuFg, b.MenuBg, 2, choice);
-  if (choice != 1) throw ReturnToMenu{};
+  if (choice != 1) {
+    if (trap.printer_quit_text.empty()) throw ReturnToMenu{};
+    CLEER(1, 1, 25, 80, b.NormalFg, b.NormalBg);
+    VIDPRINT(trap.printer_quit_text, 1, 1, frame.normal_attr());
+    throw platform::EndRequest{0};
+  }
   frame.SHOWTITLE(frame.title);
-  VIDPRINT(" Press <Esc> to Quit Printing ", 12, 26, frame.message_attr());
-  platform::printer().send(std::string(1, '\0'));
+  VIDPRINT(" Press <Esc> to Quit Printing ", trap.printing_line_row, 26, frame.message_attr());
+  if (trap.printer_wake) platform::printer().send(std::string(1, '\0'));
   return TrapAnswer::Retry;
 }
 
@@ -108,7 +116,7 @@ TrapAnswer error_trap(Frame& frame, int dos_error) {
     case doserr::WriteProtected:
       return disk_retry(frame, dos_error, "REMOVE WRITE-PROTECT TAB FROM DATA DISKETTE");
     case doserr::DriveNotReady:
-      return disk_retry(frame, dos_error, "INSERT DISKETTE OR CLOSE DRIVE DOOR");
+      return disk_retry(frame, dos_error, frame.options().trap.drive_not_ready_text);
     case doserr::OutOfPaper:
       return printer_screen(frame, "YOUR PRINTER IS OUT OF PAPER - PLEASE RELOAD", false);
     case doserr::DeviceUnavailable:

@@ -120,17 +120,35 @@ Frame::~Frame() {
 }
 
 std::string Frame::startup() {
+  if (options_.header_only_startup) {
+    header_only_startup();
+    return {};
+  }
   if (block_.StartMarker != handover::Passed) throw platform::EndRequest{0};
   install_trap();
-  data::set_write_hook(
-      [this] { backup_reminder(block_, [this](const std::string& m) { remind(m); }); });
+  install_reminder();
   open_client();
   platform::video().show_cursor(false);
   std::string handover = block_.HandOver;
+  if (options_.startup_sets_block || options_.startup_sets_printer_width)
+    platform::set_printer_width(254);
   if (!options_.startup_sets_block) return handover;
-  platform::set_printer_width(254);
   block_.HandOver.clear();
   return handover;
+}
+
+void Frame::header_only_startup() {
+  install_trap();
+  if (block_.StartMarker != handover::Passed) throw platform::EndRequest{0};
+  install_reminder();
+  data::recover_client_files(block_.DataPath, block_.ClientExt);
+  *header_ = data::read_header_counters(data_file_name(block_, "HEADR"));
+  platform::set_printer_width(254);
+}
+
+void Frame::install_reminder() {
+  data::set_write_hook(
+      [this] { backup_reminder(block_, [this](const std::string& m) { remind(m); }); });
 }
 
 void Frame::install_trap() {
@@ -200,7 +218,9 @@ std::uint8_t Frame::emphasis_attr() const {
 
 void Frame::CLREOL() {
   auto& v = platform::video();
-  v.put(v.cursor_row(), v.cursor_col(), std::string(81 - v.cursor_col(), ' '), v.colour());
+  const int last = options_.clreol_to_79 ? 79 : 80;
+  v.put(v.cursor_row(), v.cursor_col(), std::string(std::max(0, last + 1 - v.cursor_col()), ' '),
+        v.colour());
 }
 
 void Frame::RESTORECURSOR(bool cursor_on) {
@@ -351,7 +371,7 @@ void Frame::fatal_error(int dos_error) {
   error_flag = -1;
   ending_ = true;
   const FatalReport report{dos_error, Routine::current()};
-  lib::end_session(block_, title, &report);
+  lib::end_session(block_, title, &report, options_.trap.session_ended_first);
 }
 
 int Frame::PRNCODE(const std::string& code) {

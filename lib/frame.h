@@ -65,9 +65,21 @@ struct TrapOptions {
   // The printer screens' "Continue  Quit" bar starts on Continue (false: on
   // Quit).
   bool printer_continue_first = false;
+  // What an open drive (error 71) tells.
+  std::string drive_not_ready_text = "INSERT DISKETTE OR CLOSE DRIVE DOOR";
+  // The row of " Press <Esc> to Quit Printing " after the printer's Continue.
+  int printing_line_row = 12;
+  // The fatal end shows "KOVA/LDG Session ended" before KQUIT runs.
+  bool session_ended_first = false;
   // Error 53 (file not found), when listed: the program's own mend; true
   // retries the failed call, false (or none) makes the error fatal.
   std::function<bool(Frame&)> file_not_found;
+  // Continue in the printer choice first sends a null character to wake
+  // the printer (false: it retries at once).
+  bool printer_wake = true;
+  // Quit or Esc in the printer choice: empty goes back to the menu;
+  // otherwise the screen is cleared, this text shown and the program ends.
+  std::string printer_quit_text;
 };
 
 // Where a program's frame differs from the common one.
@@ -77,6 +89,9 @@ struct FrameOptions {
   // frame only; `HandOver`, `ClientName`, the dates and the printer line
   // width stay as the block brought them.
   bool startup_sets_block = true;
+  // With `startup_sets_block` false: the start-up sets the printer line
+  // width to 254 all the same.
+  bool startup_sets_printer_width = false;
   // false: the message line shows its text centred and goes on at once,
   // and the backup reminder shows on it at most once until the program
   // clears `reminder_shown` (at each showing of its menu).
@@ -86,6 +101,14 @@ struct FrameOptions {
   // The message line 25: what stands before and after the message.
   std::string message_lead = "  ";
   std::string message_tail = "     Press any key";
+  // A program that opens no client at start-up: the trap is installed
+  // before the start marker is checked, then only the chart header is read
+  // (after a change a crash cut short is undone) and the printer line width
+  // set; the cursor, `HandOver`, `ClientName` and the dates stay as the
+  // block brought them.
+  bool header_only_startup = false;
+  // CLREOL blanks up to column 79 (false: up to column 80).
+  bool clreol_to_79 = false;
 };
 
 // The program switch of a program: the main-menu choice that is the program
@@ -168,7 +191,8 @@ class Frame {
   // header (sets `ClientName` and the date fields), switches the cursor off,
   // sets the printer line width to 254, and returns `HandOver` as it came
   // (which the program acts on), leaving it cleared; FrameOptions can keep
-  // the block as it came.
+  // the block as it came, or make it the start-up of a program that opens
+  // no client (it then returns an empty text).
   std::string startup();
   // The error trap alone, for a program that fills the block itself (the
   // suite's start-up). Removed again with the frame.
@@ -201,7 +225,7 @@ class Frame {
   std::uint8_t emphasis_attr() const;
 
   // Screen helpers.
-  void CLREOL();                                // blanks from the cursor to column 80
+  void CLREOL();                                // blanks from the cursor to column 80 (or 79)
   void RESTORECURSOR(bool cursor_on = false);   // cursor to row, col (and on)
   void PRESSANYKEY(const std::string& text);    // line 23, beep, one key
   void CENTREMSG(const std::string& text);      // centred on the frame's row
@@ -249,6 +273,8 @@ class Frame {
  private:
   void set_client_name();
   void check_chart();
+  void install_reminder();
+  void header_only_startup();
   void remind(const std::string& text);
   void centred_message_line(const std::string& text);
 

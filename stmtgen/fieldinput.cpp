@@ -197,6 +197,11 @@ long integer_of(const FieldValue& value) {
       value);
 }
 
+const std::string& text_of(const FieldValue& value) {
+  static const std::string empty;
+  return std::holds_alternative<std::string>(value) ? std::get<std::string>(value) : empty;
+}
+
 int FieldInput::edit_field(std::string& work, int row, int col, int length, bool upper,
                            std::optional<std::string_view> initial) {
   platform::WindowKit& kit = platform::window_kit();

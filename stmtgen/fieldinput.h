@@ -94,5 +94,7 @@ class FieldInput {
 
 // The value as an integer (0 for a text or character).
 long integer_of(const FieldValue& value);
+// The value as a text (empty for a value of another type).
+const std::string& text_of(const FieldValue& value);
 
 }  // namespace kova::stmtgen

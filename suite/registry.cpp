@@ -1,14 +1,33 @@
 #include "suite/registry.h"
 
 #include "chart/acctmain.h"
+#include "chart/extrals.h"
 #include "chart/tagshift.h"
 #include "leadsheet/leadpost.h"
+#include "leadsheet/leadprnt.h"
+#include "reports/tev.h"
+#include "stmtgen/gendf.h"
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
+#include "suite/replay.h"
 #include "suite/reports.h"
 #include "yearend/pastyear.h"
 
 namespace kova::suite {
+
+namespace {
+
+// GENDF reads its words, not the chain block.
+class Gendf : public lib::Program {
+ public:
+  void run(lib::ChainBlock&, const std::vector<std::string>& words) override {
+    stmtgen::gendf_main(words);
+  }
+};
+
+std::unique_ptr<lib::Program> make_gendf() { return std::make_unique<Gendf>(); }
+
+}  // namespace
 
 const ProgramEntry* Registry::find(std::string_view name) const {
   for (const ProgramEntry& e : entries_)
@@ -33,12 +52,17 @@ const Registry& suite_registry() {
   static const Registry registry({
       {"KOVA4", make_kova4},
       {"ACCTMAIN", chart::make_acctmain},
+      {"EXTRALS", chart::make_extrals},
       {"TAGSHIFT", chart::make_tagshift},
       {"LEADPOST", leadsheet::make_leadpost},
+      {"LEADPRNT", leadsheet::make_leadprnt},
       {"REPORTS", make_reports},
+      {"TEV", reports::make_tev},
       {"PASTYEAR", yearend::make_pastyear},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
+      {"GENDF", make_gendf},
+      {"REPLAY", make_replay},
   });
   return registry;
 }

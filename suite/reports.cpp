@@ -4,6 +4,7 @@
 
 #include "lib/menuprogram.h"
 #include "lib/popmenu.h"
+#include "suite/fsgstart.h"
 
 namespace kova::suite {
 
@@ -11,7 +12,7 @@ namespace {
 
 namespace handover = lib::handover;
 
-constexpr int kCodeSetUp = 8, kCodeReports = 9, kReturn = 10;
+constexpr int kCodeSetUp = 8, kCodeReports = 9, kStatementGenerator = 10, kReturn = 11;
 
 // A report the menu starts: the program, its loading title, the hand-over
 // string and (for a code report) the code kind.
@@ -27,7 +28,8 @@ const std::vector<std::string> kItems = {
     " 3. Analytical Procedures Comparisons   ", " 4. Account Type Report                 ",
     " 5. Report Headings                     ", " 6. Balance Sheets                      ",
     " 7. Statement of Cash Flows Worksheet   ", " 8. Option and Tax Code Set-up          ",
-    " 9. Option and Tax Code Reports         ", " 0. Return to Main Menu                 ",
+    " 9. Option and Tax Code Reports         ", " F. Financial Statement Generator       ",
+    " 0. Return to Main Menu                 ",
 };
 
 // Items 1 to 7.
@@ -84,6 +86,8 @@ class Reports : public lib::MenuProgram {
         start_code(kSetUps);
       else if (choice == kCodeReports)
         start_code(kCodeReportStarts);
+      else if (choice == kStatementGenerator)
+        start_statement_generator(frame());
       else
         start(kReports[choice - 1]);
     }

@@ -23,6 +23,7 @@ struct HeadingStyle {
   std::array<int, 3> amount_shift;          // columns left of the centring column
   const char* range_label;                  // the range line after line 5, or none
   bool end_by_first_letter;  // the range's end is the end of file when it begins with "z"
+  const char* after_amounts;  // the line after the amount-type line
 };
 
 constexpr std::array<const char*, 3> kLeftAmountTexts = {
@@ -35,13 +36,13 @@ constexpr std::array<const char*, 3> kRightAmountTexts = {
 const HeadingStyle& style_of(HeadingVariant variant) {
   static const HeadingStyle styles[] = {
       // STMTPOSN
-      {"RUN DATE :  ", false, "", "", true, " ", kLeftAmountTexts, {0, 4, 5}, nullptr, false},
+      {"RUN DATE :  ", false, "", "", true, " ", kLeftAmountTexts, {0, 4, 5}, nullptr, false, ""},
       // KEYMETRX
-      {"RUN DATE :  ", true, "", "", true, "  ", kRightAmountTexts, {0, 0, 0}, nullptr, false},
+      {"RUN DATE :  ", true, "", "", true, "  ", kRightAmountTexts, {0, 0, 0}, nullptr, false, ""},
       // SHAREMIX
-      {"Run Date:  ", false, "", "", true, " ", kLeftAmountTexts, {0, 4, 5}, "Include: ", true},
+      {"Run Date:  ", false, "", "", true, " ", kLeftAmountTexts, {0, 4, 5}, "Include: ", true, ""},
       // EXTRALS
-      {"Run Date:  ", false, " ", " ", false, " ", kLeftAmountTexts, {0, 4, 5}, "Codes: ", false},
+      {"Run Date:  ", false, " ", " ", false, " ", kLeftAmountTexts, {0, 4, 5}, "Codes: ", false, " "},
   };
   return styles[static_cast<int>(variant)];
 }
@@ -133,7 +134,7 @@ void PageHeadings::PAGEHEAD(ReportOutput& out, AmountType type) {
   const int column = HEADCENTRE(amounts) - style.amount_shift[static_cast<int>(type) - 1];
   out.at(std::max(1, column), amounts);
   out.line();
-  out.line();
+  out.line(style.after_amounts);
   for (std::size_t i = 2; i < 5; ++i) heading_line(out, lines_.lines[i]);
   if (range && style.range_label) heading_line(out, range_line());
   second_footer = HEADSUBST(lines_.lines[5]);

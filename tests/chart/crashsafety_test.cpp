@@ -9,10 +9,12 @@
 
 #include "chart/addaccount.h"
 #include "chart/changeaccount.h"
+#include "chart/extrals.h"
 #include "chart/zerodelete.h"
 #include "chart_session.h"
 #include "data/header.h"
 #include "data/journal.h"
+#include "program_session.h"
 #include "testkit/crashpoints.h"
 
 using namespace kova;
@@ -128,6 +130,25 @@ TEST_F(CrashSafety, ABatchAddKeepsEveryAccountWrittenSoFarSorted) {
         }
         return false;
       });
+}
+
+// An option code inserted or deleted in EXTRALS's set-up: the code file and
+// the counts on disk are the old ones or the new ones.
+TEST_F(CrashSafety, OptionCodeInsertAndDelete) {
+  fx.add_code(FixtureClient::kOption1, "A", "Alpha");
+  fx.add_code(FixtureClient::kOption1, "C", "Gamma");
+  fx.write();
+  auto extrals = [this](std::string keys) {
+    return [this, keys] {
+      testkit::KeyScript script(keys);
+      lib::ChainBlock block = fx.block();
+      block.HandOver = "OP1";
+      auto program = chart::make_extrals();
+      testing_chart::run_program(*program, block);
+    };
+  };
+  expect_old_or_new(extrals("1B{ENTER}Beta{ENTER}N"));
+  expect_old_or_new(extrals("2D"));
 }
 
 }  // namespace

@@ -91,6 +91,9 @@ TEST(PageHead, LinesByVariant) {
       {"the chain block's name", HeadingVariant::Keymetrx, {}, {"", "", at(52, "NAME FROM THE CHAIN BLOCK")},
        "PAGE  1"},
       {"an all-blank line prints one blank", HeadingVariant::Extrals, {{1, "   "}}, {" ", " "}, "PAGE  1"},
+      {"one blank after the amount-type line", HeadingVariant::Extrals, {},
+       {" ", " ", at(57, "FIXTURE CLIENT"), at(26, kRunDateCodes + "           ADJUSTED BOOK AMOUNTS"), " "},
+       "PAGE  1"},
   };
   for (const Case& k : cases) {
     OutputClient c;

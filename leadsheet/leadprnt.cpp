@@ -1,0 +1,95 @@
+#include "leadsheet/leadprnt.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "leadsheet/reportframe.h"
+#include "leadsheet/trialbalance.h"
+#include "lib/menuprogram.h"
+#include "lib/popmenu.h"
+
+namespace kova::leadsheet {
+
+namespace {
+
+// The items as shown, 44 characters each.
+const std::vector<std::string> kItems = {
+    " 1. Working Trial Balance                   ", " 2. Working Trial Balance Based on Subcode  ",
+    " 3. Lead Sheet Report                       ", " 4. Memo Report                             ",
+    " 5. Adjusting Journal Entries               ", " 6. Report Reclassification Journal Entries ",
+    " 7. Tax Reclassification Journal Entries    ", " 8. Running P & L                           ",
+    " 0. Return to Lead Sheet Processing Menu    "};
+
+class Leadprnt : public lib::MenuProgram {
+ protected:
+  // The start-up leaves the block as it came but sets the printer width;
+  // write protection and an open drive are retried on row 25, the three
+  // printer faults go to the printer choice (Quit first, the printing line
+  // on row 22 after Continue, nothing sent before the retry); a full disk
+  // and every other error are fatal, "KOVA/LDG Session ended" shown first.
+  lib::FrameOptions frame_options() const override {
+    lib::FrameOptions o;
+    o.trap.handled = {70, 71, 27, 25, 68, 24};
+    o.trap.retry_row = 25;
+    o.trap.drive_not_ready_text = "INSERT DATA DISKETTE IN DRIVE B";
+    o.trap.printing_line_row = 22;
+    o.trap.printer_wake = false;
+    o.trap.session_ended_first = true;
+    o.startup_sets_block = false;
+    o.startup_sets_printer_width = true;
+    o.press_any_key = "             Press any key ";
+    return o;
+  }
+  void menu() override;
+  // Leaving always goes back to LEADPOST, the hand-over string unchanged.
+  void leave() override { frame().KCHAIN("LEAD SHEET PROCESSING PROGRAM", "LEADPOST"); }
+
+ private:
+  // Chains to LEADDEF for the memo report ("MM") or the running P&L ("P").
+  // A chain that comes back leaves the hand-over string as it was, so that
+  // no stale task travels on to LEADPOST and beyond.
+  void leaddef(const char* handover, const char* title) {
+    const std::string kept = std::exchange(block().HandOver, handover);
+    frame().KCHAIN(title, "LEADDEF");
+    block().HandOver = kept;
+  }
+
+  ReportHandles files_;
+};
+
+void Leadprnt::menu() {
+  const lib::Routine routine(1000);
+  auto& b = block();
+  files_.open(b);
+  for (;;) {
+    frame().SHOWTITLE("");
+    int clear = 0;
+    int choice = b.MenuSlot[lib::kSlotLeadReports];
+    lib::POPMENU("PRINT LEAD SHEET REPORTS", static_cast<int>(kItems.size()), kItems, 4, b.MenuFg,
+                 b.MenuBg, b.MenuTitleFg, b.MenuTitleBg, "0", clear, choice);
+    if (choice != 0) b.MenuSlot[lib::kSlotLeadReports] = static_cast<short>(choice);
+    switch (choice) {
+      case 0:
+      case 9:
+        return;
+      case 1:
+        trial_balance(frame(), files_);
+        break;
+      case 4:
+        leaddef(lib::handover::MemoReport, "MEMO REPORT PROGRAM");
+        break;
+      case 8:
+        leaddef(lib::handover::Printer, "RUNNING P&L PROGRAM");
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<lib::Program> make_leadprnt() { return std::make_unique<Leadprnt>(); }
+
+}  // namespace kova::leadsheet
