@@ -10,6 +10,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "data/links.h"
 
 namespace kova::data {
 
@@ -44,5 +48,19 @@ class ChainWalk {
   std::int64_t current_ = 0;
   bool damaged_ = false;
 };
+
+// The records of a TYPLK image; record n is element n - 1. A last record cut
+// short is left out.
+std::vector<TypeLink> decode_type_links(std::string_view stored);
+
+// TYPLK of a client read whole (a missing file is created and has no chains).
+std::vector<TypeLink> read_type_links(std::string_view dos_name);
+
+// The chart records of account type chain `type` (1 AC ... 8 MN), in chain
+// order. Each element lies after the eight heads and above the one before
+// it, each account in 1..accounts and above the one before it; a chain that
+// breaks either rule ends there. Returns whether it did (the chain damaged).
+bool type_chain_records(const std::vector<TypeLink>& links, int type, std::int64_t accounts,
+                        std::vector<std::int64_t>& records);
 
 }  // namespace kova::data

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "data/header.h"
 #include "lib/colours.h"
+#include "lib/frame.h"
 #include "lib/makewind.h"
 #include "lib/vidprint.h"
 #include "platform/keyboard.h"
@@ -83,6 +85,13 @@ bool POSTCAUTION(const std::string& position, int fg, int bg) {
   int answer = 0;
   CAUTION(static_cast<int>(lines.size()), lines, position, fg, bg, answer);
   return answer == 1;
+}
+
+bool POSTCAUTION(Frame& frame, const std::string& title) {
+  if (frame.header()[data::headr::PostingNeeded] == 0) return true;
+  frame.SHOWTITLE(title);
+  const ChainBlock& b = frame.block();
+  return POSTCAUTION("0", b.NormalFg, b.NormalBg);
 }
 
 }  // namespace kova::lib

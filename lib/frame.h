@@ -65,12 +65,22 @@ struct TrapOptions {
   // The printer screens' "Continue  Quit" bar starts on Continue (false: on
   // Quit).
   bool printer_continue_first = false;
-  // What an open drive (error 71) tells.
+  // The text of a printer that is not on-line (error 24).
+  std::string offline_text = "YOUR PRINTER IS NOT ON-LINE";
+  // The message of an open drive (error 71).
   std::string drive_not_ready_text = "INSERT DISKETTE OR CLOSE DRIVE DOOR";
-  // The row of " Press <Esc> to Quit Printing " after the printer's Continue.
+  // Where the printer screens' Continue shows " Press <Esc> to Quit
+  // Printing " again (row, column 26) before the retry.
   int printing_line_row = 12;
   // The fatal end shows "KOVA/LDG Session ended" before KQUIT runs.
   bool session_ended_first = false;
+  // The printer screens' Quit leaves the program (ReturnToMenu to its way
+  // out) instead of going back to its menu.
+  bool printer_quit_leaves = false;
+  // A full disk tells "PUT A DISKETTE IN DRIVE " and the data path on row
+  // 16 with "Press any key" on row 23, and then the program leaves by its
+  // way out instead of going on with the next statement.
+  bool disk_full_diskette_leaves = false;
   // Error 53 (file not found), when listed: the program's own mend; true
   // retries the failed call, false (or none) makes the error fatal.
   std::function<bool(Frame&)> file_not_found;
@@ -80,6 +90,10 @@ struct TrapOptions {
   // Quit or Esc in the printer choice: empty goes back to the menu;
   // otherwise the screen is cleared, this text shown and the program ends.
   std::string printer_quit_text;
+  // A full disk asks "<Enter> to Continue " and reads a line, and then the
+  // run is left for the program's way out (ReturnToMenu to the program
+  // switch) instead of going on with the next statement.
+  bool disk_full_leaves = false;
 };
 
 // Where a program's frame differs from the common one.
@@ -92,6 +106,10 @@ struct FrameOptions {
   // With `startup_sets_block` false: the start-up sets the printer line
   // width to 254 all the same.
   bool startup_sets_printer_width = false;
+  // With startup_sets_block: the date fields and `HandOver` stay as the
+  // block brought them (`DatesKept`), and so does `ClientName` (`NameAndDatesKept`).
+  enum class StartupKeeps { Nothing, DatesKept, NameAndDatesKept };
+  StartupKeeps startup_keeps = StartupKeeps::Nothing;
   // false: the message line shows its text centred and goes on at once,
   // and the backup reminder shows on it at most once until the program
   // clears `reminder_shown` (at each showing of its menu).
@@ -121,7 +139,7 @@ struct SwitchOptions {
 
 // How the printing "Procedure Interrupted" box differs by program.
 struct PrintingBoxOptions {
-  // What Continue blanks: row 22; rows 22 and 23; or the box alone (45
+  // What Continue blanks: the box's row; rows 22 and 23; or the box alone (45
   // cells at row 22 from column 20 and at row 23 from column 17).
   enum class Blanking { Row22, Rows22And23, Box };
 
@@ -132,6 +150,7 @@ struct PrintingBoxOptions {
   // chosen (Esc leaves it).
   int* last_choice = nullptr;
   Blanking blanking = Blanking::Row22;
+  int row = 22;                 // the box's row (Row22 blanks this row)
   bool printing_line = true;    // Continue shows " Press <Esc> to Quit Printing "
   bool restore_cursor = false;  // the cursor goes back where it stood
   // Quit or Esc: empty unwinds to the program switch; otherwise this is

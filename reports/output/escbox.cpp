@@ -1,5 +1,7 @@
 #include "reports/output/escbox.h"
 
+#include <utility>
+
 #include "platform/keyboard.h"
 
 namespace kova::report_output {
@@ -31,6 +33,9 @@ EscBox::EscBox(lib::Frame& frame, ReportOutput& out, EscBoxVariant variant,
   options_.on_quit = std::move(on_quit);
   options_.last_choice = last_choice;
 }
+
+EscBox::EscBox(lib::Frame& frame, ReportOutput& out, lib::PrintingBoxOptions options)
+    : frame_(frame), out_(out), options_(std::move(options)) {}
 
 void EscBox::ESCBOX() {
   if (platform::inkey() != platform::keys::Esc) return;

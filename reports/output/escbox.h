@@ -31,6 +31,9 @@ class EscBox {
   EscBox(lib::Frame& frame, ReportOutput& out, EscBoxVariant variant,
          std::function<void()> on_quit = {}, int* last_choice = nullptr);
 
+  // A program's own form of the box.
+  EscBox(lib::Frame& frame, ReportOutput& out, lib::PrintingBoxOptions options);
+
   // The poll between two report lines. What the report wrote so far is
   // written out before the box opens.
   void ESCBOX();
