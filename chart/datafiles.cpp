@@ -19,6 +19,10 @@ bool write_header(lib::Frame& frame, bool counted) {
                                      counted);
 }
 
+void written_or_menu(bool ok) {
+  if (!ok) throw lib::ReturnToMenu{};
+}
+
 ChartChange::ChartChange(lib::Frame& frame, std::string_view operation,
                          const std::vector<std::string>& other_stems)
     : frame_(frame),
@@ -31,6 +35,11 @@ ChartChange::~ChartChange() {
 
 bool ChartChange::commit(bool counted) {
   committed_ = write_header(frame_, counted) && scope_.commit();
+  return committed_;
+}
+
+bool ChartChange::commit_files() {
+  committed_ = scope_.commit();
   return committed_;
 }
 

@@ -12,6 +12,11 @@
 
 namespace kova::chart {
 
+// A write the error trap skipped (after the disk-full screen): the change it
+// belongs to is left without its commit, so its files go back as they were,
+// and the program goes on at its menu (ReturnToMenu).
+void written_or_menu(bool ok);
+
 // Writes the 13 counters held by the frame to HEADR (a write that counts
 // toward the backup reminder unless `counted` is false).
 bool write_header(lib::Frame& frame, bool counted = true);
@@ -32,6 +37,9 @@ class ChartChange {
   // An uncounted commit's header write does not count toward the backup
   // reminder.
   bool commit(bool counted = true);
+  // Commits without writing the counters: the change wrote them itself, or
+  // left them as they were.
+  bool commit_files();
 
  private:
   lib::Frame& frame_;

@@ -136,10 +136,21 @@ ProgramFile default_sys_file() {
   return f;
 }
 
+ProgramFile tax_conversion_file() {
+  ProgramFile f{"TAXCONV.SYS", {}};
+  for (const auto& line : kTaxLines) {
+    for (int c = 0; c < data::kTaxColumns; ++c)
+      f.bytes += (listed(line, c) ? tax_code(line.base, c) : std::string()) + ",";
+    f.bytes += std::string(line.title) + "\r\n";
+  }
+  return f;
+}
+
 std::vector<ProgramFile> chart_program_files() {
   std::vector<ProgramFile> files;
   for (int c = 0; c < data::kTaxColumns; ++c) files.push_back(tax_master_file(c));
   files.push_back(default_sys_file());
+  files.push_back(tax_conversion_file());
   return files;
 }
 

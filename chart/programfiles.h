@@ -1,7 +1,8 @@
 // The files the chart programs find in the program folder: the master code
 // description file of each tax service, from which a client's TAXCODE file
-// is copied, and DEFAULT.SYS, the default grouping codes per analytical
-// review code. The suite's install step writes them.
+// is copied, DEFAULT.SYS, the default grouping codes per analytical review
+// code, and TAXCONV.SYS, the codes of each tax line in every service. The
+// suite's install step writes them.
 #pragma once
 
 #include <string>
@@ -23,7 +24,10 @@ ProgramFile tax_master_file(int column);
 // DEFAULT.SYS built from the review code table: type from the code's group,
 // a lead sheet code, and the tax code of each service's master.
 ProgramFile default_sys_file();
-// All of them: the six masters and DEFAULT.SYS.
+// TAXCONV.SYS from the same tax lines as the masters: one row per line, the
+// code of each service (blank where the service lacks the line), the title.
+ProgramFile tax_conversion_file();
+// All of them: the six masters, DEFAULT.SYS and TAXCONV.SYS.
 std::vector<ProgramFile> chart_program_files();
 
 }  // namespace kova::chart

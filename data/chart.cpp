@@ -9,16 +9,7 @@ namespace kova::data {
 
 namespace {
 
-// 0-based offsets and widths of the fields.
-constexpr TextField kNumber{0, 8}, kTitle{8, 18}, kType{28, 2}, kLeadSheet{30, 2},
-    kReview{chart_offsets::ReviewCode, 2},
-    kOption1{34, 5}, kOption2{39, 5}, kWorkPaper{44, 6}, kRemarks{134, 60}, kSubcode{210, 5},
-    kTaxCode{215, 5};
-constexpr std::size_t kBook = 50, kAdjusted = chart_offsets::Adjusted,
-                      kReport = chart_offsets::Report, kTax = chart_offsets::Tax,
-                      kHistory = chart_offsets::History, kLeadLink = 130, kJournalLink = 132,
-                      kReportHistory = chart_offsets::ReportHistory,
-                      kTaxHistory = chart_offsets::TaxHistory, kEnd = 238;
+using namespace chartpos;
 
 // Reading a whole chart into one record's variables reuses their storage.
 void take(std::string& out, const char* record, TextField f) {

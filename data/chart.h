@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/fields.h"
 #include "data/mbf.h"
 #include "platform/dos.h"
 
@@ -85,6 +86,19 @@ namespace chart_offsets {
 inline constexpr std::size_t ReviewCode = 32, Adjusted = 58, Report = 66, Tax = 74, History = 82,
                              ReportHistory = 194, TaxHistory = 202;
 }  // namespace chart_offsets
+
+// The fields' 0-based byte offsets and widths, for a pass that changes a
+// field of every stored record in place.
+namespace chartpos {
+inline constexpr TextField kNumber{0, 8}, kTitle{8, 18}, kType{28, 2}, kLeadSheet{30, 2},
+    kReview{chart_offsets::ReviewCode, 2}, kOption1{34, 5}, kOption2{39, 5}, kWorkPaper{44, 6},
+    kRemarks{134, 60}, kSubcode{210, 5}, kTaxCode{215, 5};
+inline constexpr std::size_t kBook = 50, kAdjusted = chart_offsets::Adjusted,
+                             kReport = chart_offsets::Report, kTax = chart_offsets::Tax,
+                             kHistory = chart_offsets::History, kLeadLink = 130,
+                             kJournalLink = 132, kReportHistory = chart_offsets::ReportHistory,
+                             kTaxHistory = chart_offsets::TaxHistory, kEnd = 238;
+}  // namespace chartpos
 
 // The whole chart read in one block, then READCHART record by record from
 // memory: for programs that go through all accounts.

@@ -4,6 +4,7 @@
 #include "chart/acctmain.h"
 #include "chart/classls.h"
 #include "chart/extrals.h"
+#include "chart/tagshift.h"
 #include "leadsheet/leaddef.h"
 #include "leadsheet/leadpost.h"
 #include "leadsheet/leadprnt.h"
@@ -71,6 +72,7 @@ const Registry& suite_registry() {
       {"ACCTLIST", chart::make_acctlist},
       {"CLASSLS", chart::make_classls},
       {"EXTRALS", chart::make_extrals},
+      {"TAGSHIFT", chart::make_tagshift},
       {"LEADDEF", leadsheet::make_leaddef},
       {"LEADPOST", leadsheet::make_leadpost},
       {"LEADPRNT", leadsheet::make_leadprnt},

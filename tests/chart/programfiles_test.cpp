@@ -8,6 +8,7 @@
 #include "data/client.h"
 #include "data/codefile.h"
 #include "data/defaultsys.h"
+#include "data/taxconv.h"
 #include "data/fields.h"
 
 using namespace kova;
@@ -76,4 +77,26 @@ TEST(ProgramFiles, DefaultSysFollowsTheReviewCodeTableAndNamesMasterCodes) {
   EXPECT_NE(taxes.TaxCodes[0], "");
   EXPECT_EQ(taxes.TaxCodes[2], "");
   EXPECT_EQ(taxes.TaxCodes[3], "");
+}
+
+TEST(ProgramFiles, TaxConvHasARowForEveryLineOfTheMasters) {
+  const ProgramFile f = tax_conversion_file();
+  EXPECT_EQ(f.name, "TAXCONV.SYS");
+  const auto rows = data::parse_tax_conversion(f.bytes);
+  ASSERT_GE(rows.size(), 10u);
+  for (int c = 0; c < data::kTaxColumns; ++c) {
+    std::vector<std::string> master, table;
+    for (const auto& r : records_of(tax_master_file(c).bytes))
+      master.emplace_back(data::trimmed(r.Code));
+    for (const auto& row : rows) {
+      EXPECT_NE(row.fields[6], "");
+      if (!row.fields[static_cast<std::size_t>(c)].empty())
+        table.push_back(row.fields[static_cast<std::size_t>(c)]);
+    }
+    EXPECT_EQ(table, master) << "service " << c + 1;
+  }
+  // The income tax line is blank for the services of partnerships and S
+  // corporations, and converts to them as blanks.
+  EXPECT_EQ(data::converted_tax_code(rows, 1, 3, "311"), "");
+  EXPECT_EQ(data::converted_tax_code(rows, 2, 4, "C101"), "P101");
 }

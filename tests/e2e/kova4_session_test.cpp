@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/chart.h"
+#include "data/codefile.h"
+#include "data/header.h"
 #include "e2e/run_kova.h"
 #include "testkit/tempdir.h"
 
@@ -331,19 +334,51 @@ TEST_F(Kova4Session, ChoiceNineFromTheChartProgramRunsTheShellAndComesBack) {
   EXPECT_TRUE(contains(last, "KOVA/LDG Session ended"));
 }
 
-TEST_F(Kova4Session, FromAnExistingClientChainsToTheSetUpProgram) {
-  // The set-up program is not part of the suite yet: its missing-program
-  // screen, and Quit lands on the main menu with the new client.
-  auto run = session("2ABCACME CORPORATION{ENTER}123199fq0");
+TEST_F(Kova4Session, ANewClientFromAnExistingOneGetsItsChartWithZeroBalances) {
+  create_acme();
+  // ACME's chart: two accounts with balances, and a lead sheet code.
+  std::string chart;
+  for (const char* number : {"1000", "4000"}) {
+    kova::data::ChartRecord a;
+    a.AccountNumber = number;
+    a.Title = "Account " + std::string(number);
+    a.AccountType = number[0] == '1' ? "AC" : "EN";
+    a.LeadSheetCode = "A";
+    a.Book = a.Adjusted = a.Report = a.Tax = 12345;
+    chart += kova::data::encode_chart(a);
+  }
+  write_host_file(data("CHART.ABC"), chart);
+  kova::data::HeaderCounters h;
+  h[kova::data::headr::Accounts] = 2;
+  h[kova::data::headr::LeadSheets] = 1;
+  write_host_file(data("HEADR.ABC"), kova::data::encode_header(h));
+  write_host_file(data("LDSHT.ABC"), kova::data::encode_code("A", "Cash"));
+  // From the main menu on ACME, a new client .DEF from the existing one:
+  // the set-up's screen, the pick list (ACME's chart first), the name,
+  // Continue; then the main menu.
+  auto run = session("6DEFBETA CO{ENTER}063000f" "x{ENTER}BETA CO{ENTER}{ENTER}" "0",
+                     {"--client", ".ABC"});
   ASSERT_EQ(run.status, 0) << run.err;
-  const int missing = find_screen(screens, "Program file 'TAGSHIFT.EXE' not found.");
-  ASSERT_GE(missing, 0);
-  EXPECT_TRUE(contains(screens[missing], "Continue  Quit"));
-  const int menu = find_screen(screens, "M A I N   M E N U", static_cast<std::size_t>(missing));
-  ASSERT_EQ(menu, missing + 1);
-  EXPECT_TRUE(contains(screens[menu], "ACME CORPORATION"));
-  EXPECT_TRUE(contains(screens[menu], "Ext: ABC"));
-  EXPECT_TRUE(fs::exists(data("CLIEN.ABC")));
+  const int setup = find_screen(screens, "SETUP DATA FILES FROM AN EXISTING CLIENT");
+  ASSERT_GE(setup, 0);
+  const int list = find_screen(screens, "CHART.ABC", static_cast<std::size_t>(setup));
+  ASSERT_EQ(list, setup + 1);
+  const int menu = find_screen(screens, "M A I N   M E N U", static_cast<std::size_t>(list));
+  ASSERT_GT(menu, list);
+  EXPECT_EQ(title_line(screens[menu]), "PELMO/LDG Software Series" + std::string(47, ' ') + "BETA CO");
+  EXPECT_TRUE(contains(screens[menu], "Ext: DEF"));
+  EXPECT_TRUE(contains(screens[menu], "Dec  31, 1999"));
+  const std::string copied = read_host_file(data("CHART.DEF"));
+  ASSERT_EQ(copied.size(), chart.size());
+  for (std::size_t at = 0; at < copied.size(); at += kova::data::kChartRecordLength) {
+    kova::data::ChartRecord a;
+    kova::data::decode_chart(copied.substr(at, kova::data::kChartRecordLength), a);
+    EXPECT_EQ(a.AccountNumber.substr(0, 1), at ? "4" : "1");
+    EXPECT_EQ(a.LeadSheetCode, "A ");
+    EXPECT_EQ(a.Book + a.Adjusted + a.Report + a.Tax, 0);
+  }
+  EXPECT_EQ(read_host_file(data("LDSHT.DEF")), read_host_file(data("LDSHT.ABC")));
+  EXPECT_EQ(read_host_file(data("CLIEN.DEF")).substr(0, 8), "BETA CO ");
 }
 
 // The client code (bytes 291-293 of the client record) is taken from the

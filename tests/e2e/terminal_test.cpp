@@ -141,6 +141,39 @@ TEST_P(SignalDuringBatchAdd, LeavesASortedChartAndTheTerminalRestored) {
 INSTANTIATE_TEST_SUITE_P(, SignalDuringBatchAdd, ::testing::ValuesIn(kEndings + 1, std::end(kEndings)),
                          [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(Terminal, ANewClientIsSetUpFromAnExistingOne) {
+  PtySession kova(home(), 25, 80);
+  ASSERT_TRUE(kova.wait_for(kClientMenu)) << kova.output();
+  kova.type("2ABCAcme Ltd\r123199C");
+  ASSERT_TRUE(kova.wait_for("M A I N   M E N U")) << kova.output();
+  // Acme's chart: one account with a balance.
+  const auto data = dir.path() / "C" / "KOVA" / "DATA";
+  std::string account = kova::testkit::read_host_file(data / "CHART.ABC");
+  ASSERT_EQ(account, "");
+  account = "1000    Cash" + std::string(240 - 12, ' ');
+  account.replace(50, 8, std::string("\0\0\0\0\0\0\x20\x8e", 8));  // a book balance
+  account[238] = 10;
+  account[239] = 13;
+  kova::testkit::write_host_file(data / "CHART.ABC", account);
+  kova::testkit::write_host_file(data / "HEADR.ABC", std::string("\x01", 1) + std::string(25, '\0'));
+  std::size_t from = kova.output().size();
+  kova.type("6DEFBeta Co\r063000F");
+  ASSERT_TRUE(kova.wait_for("SETUP DATA FILES FROM AN EXISTING CLIENT", from)) << kova.output();
+  from = kova.output().size();
+  kova.type("x");
+  ASSERT_TRUE(kova.wait_for("CHART.ABC", from)) << kova.output().substr(from);
+  from = kova.output().size();
+  kova.type("\rBeta Co\r\r");
+  ASSERT_TRUE(kova.wait_for("M A I N   M E N U", from)) << kova.output().substr(from);
+  kova.type("0");
+  EXPECT_EQ(kova.wait_exit(), 0);
+  const std::string copied = kova::testkit::read_host_file(data / "CHART.DEF");
+  ASSERT_EQ(copied.size(), 240u);
+  EXPECT_EQ(copied.substr(0, 12), "1000    Cash");
+  EXPECT_EQ(copied.substr(50, 8), std::string(8, '\0'));
+  EXPECT_EQ(kova::testkit::read_host_file(data / "CLIEN.DEF").substr(0, 8), "BETA CO ");
+}
+
 TEST_F(Terminal, ASmallWindowAsksToBeMadeLargerUntilItIs) {
   PtySession kova(home(), 20, 70);
   ASSERT_TRUE(kova.wait_for("Please make it at least 80 x 25")) << kova.output();

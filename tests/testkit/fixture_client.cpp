@@ -124,6 +124,7 @@ lib::ChainBlock FixtureClient::block() const {
   b.ClientExt = ext_;
   b.ClientName = client.Name;
   b.ClientCode3 = "FXC";
+  b.ClientDir = std::string(kDataPath).substr(2);
   return b;
 }
 
