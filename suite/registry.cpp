@@ -13,6 +13,7 @@
 #include "suite/replay.h"
 #include "suite/reports.h"
 #include "yearend/pastyear.h"
+#include "yearend/rollover.h"
 
 namespace kova::suite {
 
@@ -61,6 +62,7 @@ const Registry& suite_registry() {
       {"REPORTS", make_reports},
       {"TEV", reports::make_tev},
       {"PASTYEAR", yearend::make_pastyear},
+      {"ROLLOVER", yearend::make_rollover},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
       {"GENDF", make_gendf},
