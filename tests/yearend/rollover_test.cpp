@@ -334,8 +334,10 @@ TEST_F(Rollover, ShortOrDamagedFilesReadAsBlanksAndZeros) {
   const std::string chart_bytes = file("CHART");
   testkit::write_host_file(fx.host("CHART"), chart_bytes.substr(0, 3 * data::kChartRecordLength + 40));
   testkit::write_host_file(fx.host("CLIEN"), testkit::read_host_file(fx.host("CLIEN")).substr(0, 100));
-  const auto out = run(kClose);
+  // The opening of the client counts the whole records of the cut chart.
+  const auto out = run("x" + kClose);
   EXPECT_TRUE(out.script_ended);
+  EXPECT_TRUE(shown("CHART HEADER CORRECTED: 3 ACCOUNTS"));
   EXPECT_TRUE(shown("New Fiscal Year is:      /  /01"));
   const auto client = fx.read_client();
   EXPECT_EQ(client.FiscalYearEnd, "    01");
