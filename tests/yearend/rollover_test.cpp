@@ -11,6 +11,8 @@
 #include "chart/program_session.h"
 #include "data/fields.h"
 #include "data/rollback.h"
+#include "leadsheet/posting.h"
+#include "platform/doserror.h"
 #include "testkit/crashpoints.h"
 #include "testkit/filesize_limit.h"
 #include "testkit/fixture_client.h"
@@ -320,6 +322,41 @@ TEST_F(Rollover, ADiskFullInTheRollForwardIsFatalAndLeavesThePostedFilesWhole) {
   auto got = testkit::folder_image(folder());
   got.erase("START.ABC");
   EXPECT_EQ(got, posted);
+}
+
+TEST_F(Rollover, AnOpenDriveIsToldOnRow23AndTheRollForwardRetried) {
+  on_wait = [&](std::size_t i) {
+    if (script->shows(i, "Revise  Continue")) platform::inject_dos_error(71);
+  };
+  const auto out = run(kClose + "x");
+  EXPECT_TRUE(out.script_ended);
+  const int told = wait_showing("INSERT DISKETTE OR CLOSE DRIVE DOOR");
+  ASSERT_GE(told, 0);
+  EXPECT_EQ(script->row(static_cast<std::size_t>(told), 23).substr(0, 37),
+            "  INSERT DISKETTE OR CLOSE DRIVE DOOR");
+  EXPECT_EQ(fx.read_client().FiscalYearEnd, "123100");
+  EXPECT_EQ(file("TRANS"), "JUNK\r\n");
+}
+
+TEST_F(Rollover, TheCloseOutPostingWritesWhatTheLeadSheetPostingWrites) {
+  fx.write();
+  written = true;
+  const auto before = testkit::folder_image(folder());
+  run("C{RIGHT}{ENTER}");
+  auto closed = testkit::folder_image(folder());
+  closed.erase("START.ABC");
+  testkit::restore_folder(folder(), before);
+  {
+    platform::RecordFile chart_file(fx.dos_name("CHART"), data::kChartRecordLength);
+    data::ClientRecord client = fx.read_client();
+    data::HeaderCounters header = fx.read_header();
+    leadsheet::PostingClient target{testkit::FixtureClient::kDataPath, fx.ext(), chart_file,
+                                    client, header};
+    leadsheet::PostingWarnings warned;
+    ASSERT_EQ(leadsheet::post_lead_sheets(target, warned, {}).status,
+              leadsheet::PostingStatus::Posted);
+  }
+  EXPECT_EQ(testkit::folder_image(folder()), closed);
 }
 
 TEST_F(Rollover, ShortOrDamagedFilesReadAsBlanksAndZeros) {
