@@ -30,6 +30,16 @@ const std::string kOutOfBalance = "YOU ARE OUT OF BALANCE";
 // Continue on the caution, on the balance screen and in the dialog.
 const std::string kClose = "C{ENTER}{ENTER}";
 
+// Little-endian 2-byte integers.
+std::string int16s(std::initializer_list<int> values) {
+  std::string out;
+  for (int v : values) {
+    out += static_cast<char>(v & 0xff);
+    out += static_cast<char>((v >> 8) & 0xff);
+  }
+  return out;
+}
+
 class Rollover : public ::testing::Test {
  protected:
   // Cash and payables on lead sheet A with an adjusting entry between
@@ -207,7 +217,15 @@ TEST_F(Rollover, QuitOnTheOutOfBalanceBoxKeepsThePostingWithTheFlagCleared) {
   const auto client = fx.read_client();
   EXPECT_EQ(client.AdjustedTotal, 10000);
   EXPECT_EQ(client.FiscalYearEnd, "123199");
-  EXPECT_EQ(file("TRLNK").size(), 6u);  // one link: entry 1, line 1, next 0
+  EXPECT_EQ(client.ReportTotal, 10000);
+  EXPECT_EQ(client.TaxTotal, 10000);
+  EXPECT_EQ(client.BookTotal, 0);
+  // One link: entry 1, line 1, no next.
+  EXPECT_EQ(file("TRLNK"), int16s({1, 1, 0}));
+  // The type chains: AC from record 1 on to record 9, LC and MN one each.
+  EXPECT_EQ(file("TYPLK"), int16s({1, 9, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 4, 0}));
+  // Accounts, lead sheets, entries, lines, last A, R and T, the flag, ...
+  EXPECT_EQ(file("HEADR"), int16s({4, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_NE(file("TRANS"), "JUNK\r\n");
 }
 
