@@ -136,6 +136,9 @@ TEST_F(Rollover, ClosingRollsEveryAccountIntoHistoryUnderEachPairOfAnswers) {
     for (const auto& r : a) EXPECT_EQ(r.Book + r.Adjusted + r.Report + r.Tax, 0) << r.AccountNumber;
     EXPECT_EQ(a[0].Adjusted, 0);
     EXPECT_EQ(a[1].History[0], -12500);
+    // The journal link heads stay as the posting left them.
+    EXPECT_EQ(a[0].JournalLink, 1);
+    EXPECT_EQ(a[1].JournalLink, 2);
     EXPECT_EQ(a[0].WorkPaperRef, c.references_cleared ? "      " : "A-1   ");
     EXPECT_EQ(data::trimmed(a[0].Remarks), c.remarks_cleared ? "" : "COUNTED");
     // The account with nothing in any year is not written at all.
