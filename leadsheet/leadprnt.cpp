@@ -4,7 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "leadsheet/entrylistings.h"
+#include "leadsheet/leadsheetreport.h"
 #include "leadsheet/reportframe.h"
+#include "leadsheet/subcodetrialbalance.h"
 #include "leadsheet/trialbalance.h"
 #include "lib/menuprogram.h"
 #include "lib/popmenu.h"
@@ -56,25 +59,47 @@ class Leadprnt : public lib::MenuProgram {
   }
 
   ReportHandles files_;
+  // -1 while a listing of one entry brings its prompt back (the listing's
+  // menu choice kept), else 0.
+  int partial_flag_ = 0;
+  int last_listing_ = 0;
 };
 
 void Leadprnt::menu() {
   const lib::Routine routine(1000);
   auto& b = block();
   files_.open(b);
+  // Entered afresh (also after Quit in the Esc box): no listing is kept.
+  partial_flag_ = 0;
   for (;;) {
-    frame().SHOWTITLE("");
-    int clear = 0;
-    int choice = b.MenuSlot[lib::kSlotLeadReports];
-    lib::POPMENU("PRINT LEAD SHEET REPORTS", static_cast<int>(kItems.size()), kItems, 4, b.MenuFg,
-                 b.MenuBg, b.MenuTitleFg, b.MenuTitleBg, "0", clear, choice);
-    if (choice != 0) b.MenuSlot[lib::kSlotLeadReports] = static_cast<short>(choice);
+    int choice = last_listing_;
+    if (partial_flag_ != -1) {
+      frame().SHOWTITLE("");
+      int clear = 0;
+      choice = b.MenuSlot[lib::kSlotLeadReports];
+      lib::POPMENU("PRINT LEAD SHEET REPORTS", static_cast<int>(kItems.size()), kItems, 4,
+                   b.MenuFg, b.MenuBg, b.MenuTitleFg, b.MenuTitleBg, "0", clear, choice);
+      if (choice != 0) b.MenuSlot[lib::kSlotLeadReports] = static_cast<short>(choice);
+    }
     switch (choice) {
       case 0:
       case 9:
         return;
       case 1:
         trial_balance(frame(), files_);
+        break;
+      case 2:
+        subcode_trial_balance(frame(), files_);
+        break;
+      case 3:
+        frame().SHOWTITLE("L E A D   S H E E T   R E P O R T");
+        lead_sheet_report(frame(), files_);
+        break;
+      case 5:
+      case 6:
+      case 7:
+        last_listing_ = choice;
+        journal_entry_listing(frame(), files_, choice, partial_flag_);
         break;
       case 4:
         leaddef(lib::handover::MemoReport, "MEMO REPORT PROGRAM");

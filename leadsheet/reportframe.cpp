@@ -47,19 +47,6 @@ std::string last_three(const std::string& entry) {
   return entry.size() > 3 ? entry.substr(entry.size() - 3) : entry;
 }
 
-// The record images of a file open on a handle, whole.
-std::string image_of(const platform::RecordFile& file) {
-  return file.is_open() ? file.read_all() : std::string();
-}
-
-// Record n (from 1) of an image, as far as the image holds it.
-std::string_view record_of(const std::string& image, std::int64_t n, int length) {
-  const auto offset = static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(length);
-  return offset >= image.size()
-             ? std::string_view()
-             : std::string_view(image).substr(offset, static_cast<std::size_t>(length));
-}
-
 std::int64_t count_of(const data::HeaderCounters& header, data::headr::Record r) {
   return std::max<std::int64_t>(0, header[r]);
 }
@@ -125,6 +112,25 @@ void show_options(lib::Frame& frame, bool subcode_report, const std::string answ
 
 }  // namespace
 
+std::string image_of(const platform::RecordFile& file) {
+  return file.is_open() ? file.read_all() : std::string();
+}
+
+std::string_view record_of(const std::string& image, std::int64_t n, int length) {
+  const auto offset = static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(length);
+  return offset >= image.size()
+             ? std::string_view()
+             : std::string_view(image).substr(offset, static_cast<std::size_t>(length));
+}
+
+bool in_section(const std::string& type, int section) {
+  if (type == "MN") return false;
+  const bool income = type == "IN" || type == "EN";
+  const bool balance_sheet =
+      type == "AC" || type == "AN" || type == "LC" || type == "LN" || type == "RN";
+  return section == 1 ? !income : !balance_sheet;
+}
+
 const BalanceChoice& balance_choice(int balance) {
   return kChoices[std::clamp(balance, 1, 3) - 1];
 }
@@ -171,6 +177,31 @@ std::optional<TrialBalanceOptions> trial_balance_options(lib::Frame& frame, bool
   o.summary = answers[2] == "L";
   if (!o.screen && !prepare_printer(frame)) return std::nullopt;
   return o;
+}
+
+std::optional<LeadSheetOptions> lead_sheet_options(lib::Frame& frame) {
+  std::string device = "P", balance = "2", subcodes = "Y";
+  const auto& b = frame.block();
+  const std::uint8_t normal = frame.normal_attr(), emphasis = frame.emphasis_attr();
+  for (;;) {
+    lib::VIDPRINT("Do you want the report listed on the Screen or Printer? (S/P) ", 8, 1, normal);
+    lib::VIDPRINT(device, 8, 63, emphasis);
+    lib::VIDPRINT("1. Adjusted Balances Only", 11, 1, normal);
+    lib::VIDPRINT("2. With Report Reclassification Journal Entries", 12, 1, normal);
+    lib::VIDPRINT("3. With Tax Reclassification Journal Entries", 13, 1, normal);
+    lib::VIDPRINT("  Your Selection Please: ", 14, 1, normal);
+    lib::VIDPRINT(balance, 14, 26, emphasis);
+    lib::VIDPRINT("Print report using Lead Sheet Subcodes? (Y/N) ", 18, 1, normal);
+    lib::VIDPRINT(subcodes, 18, 47, emphasis);
+    int choice = 2;
+    lib::POINTOPT("Revise  Continue", 23, b.MenuFg, b.MenuBg, 2, choice);
+    if (choice == 0) return std::nullopt;
+    if (choice == 2) break;
+    edit_answer(frame, 8, 63, "PS", device);
+    edit_answer(frame, 14, 26, "123", balance);
+    edit_answer(frame, 18, 47, "YN", subcodes);
+  }
+  return LeadSheetOptions{device == "S", balance[0] - '0', subcodes == "Y"};
 }
 
 bool lead_sheet_range(lib::Frame& frame, std::string& from, std::string& to) {
@@ -244,9 +275,11 @@ ReportFiles::ReportFiles(const ReportHandles& files, const data::HeaderCounters&
                                  data::kChartRecordLength),
                        chart_[i]);
   const std::string ldsht_image = image_of(files.ldsht);
-  for (std::int64_t s = 1; s <= count_of(header, data::headr::LeadSheets); ++s)
+  for (std::int64_t s = 1; s <= count_of(header, data::headr::LeadSheets); ++s) {
     lead_sheets_.push_back(
         data::decode_lead_sheet(record_of(ldsht_image, s, data::kCodeRecordLength)));
+    lead_sheet_keys_.push_back(data::padded(lead_sheets_.back().Code, data::kCodeWidth));
+  }
   const std::string trans_image = image_of(files.trans);
   for (std::int64_t e = 1; e <= count_of(header, data::headr::Entries); ++e) {
     const data::EntryHeader h =
@@ -266,7 +299,7 @@ ReportFiles::ReportFiles(const ReportHandles& files, const data::HeaderCounters&
 }
 
 void ReportFiles::gather_entry_lines(const data::ChartRecord& account, char second_letter,
-                                     JournalTable& table) {
+                                     JournalTable& table, bool stop_at_empty) {
   if (account.JournalLink == 0 || entries_.empty()) return;
   static const Entry kNoEntry;
   static const Line kNoLine;
@@ -275,7 +308,7 @@ void ReportFiles::gather_entry_lines(const data::ChartRecord& account, char seco
     const data::LineLink& link = trlnk_[static_cast<std::size_t>(w.record() - 1)];
     const bool known = link.Entry >= 1 && static_cast<std::size_t>(link.Entry) <= entries_.size();
     const Entry& entry = known ? entries_[static_cast<std::size_t>(link.Entry - 1)] : kNoEntry;
-    if (entry.first == 0) break;
+    if (entry.first == 0 && stop_at_empty) break;
     const bool on_file = link.Line >= 1 && static_cast<std::size_t>(link.Line) <= lines_.size();
     const Line& line = on_file ? lines_[static_cast<std::size_t>(link.Line - 1)] : kNoLine;
     const char letter = entry.number.empty() ? ' ' : entry.number[0];
@@ -295,6 +328,38 @@ std::vector<std::int64_t> ReportFiles::lead_sheet_chain(std::int64_t r) {
     later.push_back(w.record());
   damaged_ = damaged_ || w.damaged();
   return later;
+}
+
+void ReportFiles::load_subcodes(const lib::ChainBlock& block,
+                                const data::HeaderCounters& header) {
+  platform::RecordFile file;
+  file.open(lib::data_file_name(block, "LDSHTSUB"), data::kCodeRecordLength);
+  const std::string image = image_of(file);
+  subcodes_.clear();
+  for (std::int64_t s = 1; s <= count_of(header, data::headr::Subcodes); ++s)
+    subcodes_.push_back(data::decode_code(record_of(image, s, data::kCodeRecordLength)));
+}
+
+std::optional<std::string> ReportFiles::subcode_title(std::string_view subcode) const {
+  const std::string key = data::padded(subcode, data::kCodeWidth);
+  const std::int64_t n =
+      data::find_code(static_cast<std::int64_t>(subcodes_.size()), key,
+                      [&](std::int64_t r) -> const std::string& {
+                        return subcodes_[static_cast<std::size_t>(r - 1)].Code;
+                      });
+  if (n == 0) return std::nullopt;
+  return subcodes_[static_cast<std::size_t>(n - 1)].Title;
+}
+
+std::optional<std::string> ReportFiles::lead_sheet_title(std::string_view code) const {
+  // The search compares codes padded to 5, as the lead sheet keys are kept.
+  const std::int64_t n =
+      data::find_code(static_cast<std::int64_t>(lead_sheet_keys_.size()), data::padded(code, 2),
+                      [&](std::int64_t r) -> const std::string& {
+                        return lead_sheet_keys_[static_cast<std::size_t>(r - 1)];
+                      });
+  if (n == 0) return std::nullopt;
+  return lead_sheets_[static_cast<std::size_t>(n - 1)].Title;
 }
 
 void LineSums::add(const data::ChartRecord& account, int balance) {
@@ -358,10 +423,14 @@ void LeadReport::heading() {
 }
 
 void LeadReport::line_start(const std::string& reference, const std::string& title,
-                            const std::string& wp_reference) {
+                            const std::string& wp_reference, const std::string& lead_line) {
   if (line_count + 1 > kPageLines) {
     out_.form_feed();
     heading();
+  }
+  if (!lead_line.empty()) {
+    out_.line(lead_line);
+    ++line_count;
   }
   out_.print(reference);
   out_.at(11, data::padded(title, 18));
@@ -445,31 +514,50 @@ void LeadReport::print_line_amounts(const LineSums& sums, const JournalTable& ta
   ++line_count;
 }
 
+void LeadReport::total_rules(char c) {
+  out_.at(38, rule(c, 14) + " " + rule(c, 14));
+  out_.at(72, rule(c, 14) + " " + rule(c, 14));
+  if (options_.balance != 1) out_.print(rule(' ', 6) + rule(c, 11) + "  " + rule(c, 11));
+  out_.line();
+}
+
 void LeadReport::print_totals() {
-  const bool second = options_.balance != 1;
-  auto rules = [&](char c) {
-    out_.at(38, rule(c, 14) + " " + rule(c, 14));
-    out_.at(72, rule(c, 14) + " " + rule(c, 14));
-    if (second) out_.print(rule(' ', 6) + rule(c, 11) + "  " + rule(c, 11));
-    out_.line();
-  };
-  rules('-');
+  total_rules('-');
   out_.at(28, "TOTALS:");
   out_.at(37, amount_cell(Cell::A15, totals[0], true) + amount_cell(Cell::A15, totals[1], true));
   out_.at(71, amount_cell(Cell::A15, totals[2], true) + amount_cell(Cell::A15, totals[3], true));
-  if (second)
+  if (options_.balance != 1)
     out_.at(105, amount_cell(Cell::W13, totals[4], true) + amount_cell(Cell::W13, totals[5], true));
   out_.line();
-  rules('=');
+  if (!subcode_groups) total_rules('=');
   if (posting_needed_) {
     out_.line();
     out_.at(50, "Lead Sheet Posting needs to be done");
     out_.line();
     line_count += 2;
   }
+  if (account_count >= 0 && !subcode_groups) {
+    out_.line();
+    out_.line("Number of accounts with this lead sheet: " + std::to_string(account_count));
+  }
   out_.line();
   out_.line();
+  line_count += subcode_groups ? 4 : 2;
+  if (!subcode_groups) out_.form_feed();
+}
+
+void LeadReport::print_grand_totals() {
+  total_rules('-');
+  out_.at(22, "GRAND TOTALS:");
+  out_.at(37, amount_cell(Cell::A15, grand[0], true) + amount_cell(Cell::A15, grand[1], true));
+  out_.at(71, amount_cell(Cell::A15, grand[2], true) + amount_cell(Cell::A15, grand[3], true));
+  if (options_.balance != 1)
+    out_.at(105, amount_cell(Cell::W13, grand[4], true) + amount_cell(Cell::W13, grand[5], true));
+  out_.line();
+  total_rules('=');
   line_count += 2;
+  grand = {};
+  totals = {};
   out_.form_feed();
 }
 
@@ -479,15 +567,21 @@ void LeadReport::screen_row(int row, const std::string& text, int column) {
 
 void LeadReport::screen_page() {
   frame_.SHOWTITLE(frame_.title);
+  if (page_column_header) {
+    screen_row(5, balance_choice(options_.balance).screen_title, 32);
+    screen_column_header(6);
+  }
+  line_count = 0;
+}
+
+void LeadReport::screen_column_header(int row) {
   const bool first = options_.balance == 1;
   const BalanceChoice& choice = balance_choice(options_.balance);
-  screen_row(5, choice.screen_title, 32);
-  screen_row(6,
+  screen_row(row,
              std::string("Ref      Description              ") + (first ? "Per Books" : " Adjusted") +
                  "  " + choice.entry_label + "          Amount        " +
                  (first ? "Adjusted" : "   Final"),
              1);
-  line_count = 0;
 }
 
 bool LeadReport::screen_paging() {
@@ -503,22 +597,22 @@ bool LeadReport::screen_line(const std::string& reference, const std::string& ti
   const LineAmounts a = add_to_totals(sums, table);
   const auto& shown = table.columns[first ? 0 : 1];
   const double third = first ? a.adjusted : a.final_amount;
-  screen_row(line_count + 7, reference, 1);
-  screen_row(line_count + 7, data::padded(title, 18), 10);
-  screen_row(line_count + 7, amount_cell(Cell::S16, first ? sums.book : sums.stored_adjusted), 28);
+  screen_row(line_count + screen_top, reference, 1);
+  screen_row(line_count + screen_top, data::padded(title, 18), 10);
+  screen_row(line_count + screen_top, amount_cell(Cell::S16, first ? sums.book : sums.stored_adjusted), 28);
   if (shown.empty()) {
-    screen_row(line_count + 7, amount_cell(Cell::S16, third), 65);
+    screen_row(line_count + screen_top, amount_cell(Cell::S16, third), 65);
     ++line_count;
   }
   for (std::size_t k = 0; k < shown.size(); ++k) {
-    const int row = line_count + 7;
+    const int row = line_count + screen_top;
     screen_row(row, last_three(shown[k].entry) + amount_cell(Cell::S16, shown[k].amount), 46);
     if (k + 1 == shown.size()) screen_row(row, amount_cell(Cell::S16, third), 65);
     ++line_count;
     if (line_count >= kScreenRows && k + 1 < shown.size() && !screen_paging()) return false;
   }
   if (!data::trimmed(remarks).empty()) {
-    screen_row(line_count + 7, remarks.substr(0, 59), 11);
+    screen_row(line_count + screen_top, remarks.substr(0, 59), 11);
     ++line_count;
   }
   ++line_count;
@@ -528,18 +622,32 @@ bool LeadReport::screen_line(const std::string& reference, const std::string& ti
 bool LeadReport::screen_totals() {
   const bool first = options_.balance == 1;
   auto rules = [&](char c) {
-    screen_row(line_count + 7, rule(c, 14) + rule(' ', 7) + rule(c, 14) + "  " + rule(c, 14), 30);
+    screen_row(line_count + screen_top, rule(c, 14) + rule(' ', 7) + rule(c, 14) + "  " + rule(c, 14), 30);
     ++line_count;
   };
   rules('-');
-  const int row = line_count + 7;
+  const int row = line_count + screen_top;
   screen_row(row, "TOTALS:", 16);
   screen_row(row, amount_cell(Cell::S16, first ? totals[1] : totals[3], true), 28);
   screen_row(row, amount_cell(Cell::S16, first ? totals[2] : totals[4], true), 49);
   screen_row(row, amount_cell(Cell::S16, first ? totals[3] : totals[5], true), 65);
   ++line_count;
   rules('=');
+  if (account_count >= 0)
+    screen_row(line_count + screen_top,
+               "Number of accounts with this lead sheet: " + std::to_string(account_count), 1);
   return line_count < 12 || screen_paging();
+}
+
+std::vector<LeadReport::TitleLine> trial_balance_titles(const std::string& name,
+                                                       const TrialBalanceOptions& options) {
+  std::vector<LeadReport::TitleLine> lines{{name}};
+  if (options.partial)
+    lines.push_back({"  Includes: " + options.from +
+                         (options.to == kEndOfFile ? std::string(" to End of File")
+                                                   : " to " + options.to),
+                     false});
+  return lines;
 }
 
 void tell_damaged_chains(lib::Frame& frame, const ReportFiles& files) {

@@ -33,6 +33,10 @@ struct BalanceChoice {
 };
 const BalanceChoice& balance_choice(int balance);
 
+// The trial balances' sections by account type: 1 the balance sheet, 2 the
+// income statement; memo accounts in neither, an unknown type in both.
+bool in_section(const std::string& type, int section);
+
 // The prior-year amount of an account by the balance selection: its first
 // adjusted history balance, its report or its tax history balance.
 double prior_year_amount(const data::ChartRecord& account, int balance);
@@ -69,6 +73,16 @@ bool account_range(lib::Frame& frame, std::string& from, std::string& to);
 // gave up.
 bool prepare_printer(lib::Frame& frame);
 
+// What the options screen of the Lead Sheet Report settles.
+struct LeadSheetOptions {
+  bool screen = false;
+  int balance = 2;
+  bool subcodes = true;
+};
+// The Lead Sheet Report's options screen, from the defaults each call.
+// Nothing when the user gives up.
+std::optional<LeadSheetOptions> lead_sheet_options(lib::Frame& frame);
+
 // The "MM/DD/YY" texts of the client record: the fiscal year end, the run
 // date and the prior year end (the first history year end).
 struct ReportDates {
@@ -101,6 +115,11 @@ struct JournalTable {
   }
 };
 
+// The record images of a file open on a handle, whole; record n (from 1)
+// of an image, as far as the image holds it.
+std::string image_of(const platform::RecordFile& file);
+std::string_view record_of(const std::string& image, std::int64_t n, int length);
+
 // The five files LEADPRNT keeps open for its reports: CHART, LDSHT, TRANS,
 // JRNAL and TRLNK (each created empty when missing).
 struct ReportHandles {
@@ -125,15 +144,23 @@ class ReportFiles {
   bool has_entries() const { return !entries_.empty(); }
 
   // Adds the journal lines of an account to the table through its TRLNK
-  // chain: column 1 the "A" entries, column 2 those of `second_letter`. The
-  // walk stops at a link whose entry has no lines.
+  // chain: column 1 the "A" entries, column 2 those of `second_letter`.
+  // With `stop_at_empty` the walk stops at a link whose entry has no lines.
   void gather_entry_lines(const data::ChartRecord& account, char second_letter,
-                          JournalTable& table);
+                          JournalTable& table, bool stop_at_empty = true);
   // The next-on-lead-sheet walk from chart record r: the later records of
   // the chain, in order.
   std::vector<std::int64_t> lead_sheet_chain(std::int64_t r);
   // Whether a walk met a damaged chain.
   bool chains_damaged() const { return damaged_; }
+
+  // LDSHTSUB records 1..HEADR record 10, read for the reports that show
+  // subcode titles.
+  void load_subcodes(const lib::ChainBlock& block, const data::HeaderCounters& header);
+  // The 20-character title of a subcode (padded to 5), nothing when no
+  // record holds it; the same for a lead sheet code (padded to 2) in LDSHT.
+  std::optional<std::string> subcode_title(std::string_view subcode) const;
+  std::optional<std::string> lead_sheet_title(std::string_view code) const;
 
  private:
   struct Entry {
@@ -147,9 +174,11 @@ class ReportFiles {
 
   std::vector<data::ChartRecord> chart_;
   std::vector<data::LeadSheetRecord> lead_sheets_;
+  std::vector<std::string> lead_sheet_keys_;  // their codes padded to 5
   std::vector<Entry> entries_;
   std::vector<Line> lines_;
   std::vector<data::LineLink> trlnk_;
+  std::vector<data::CodeDescriptionRecord> subcodes_;
   bool damaged_ = false;
 };
 
@@ -177,24 +206,37 @@ class LeadReport {
   int page_width() const { return options_.balance == 1 ? narrow_width : 132; }
   char second_letter() const { return balance_choice(options_.balance).second_letter; }
 
+  // The report's own lines go here.
+  report_output::ReportOutput& output() { return out_; }
+  // Whether the totals tell that lead sheet posting needs to be done.
+  bool posting_needed() const { return posting_needed_; }
+
   // The Esc test between report lines; Quit returns to LEADPRNT's menu.
   void esc_test() { esc_.ESCBOX(); }
 
   // Printer: the page heading (two blank lines, the centred title lines,
   // the column headings); the line count starts again.
   void heading();
-  // Printer: the reference, title and W/P reference of a line's first row.
+  // Printer: the reference, title and W/P reference of a line's first row,
+  // after the page check; a `lead_line` (not empty) stands on its own line
+  // before it.
   void line_start(const std::string& reference, const std::string& title,
-                  const std::string& wp_reference);
+                  const std::string& wp_reference, const std::string& lead_line = {});
   // Printer: the amounts and journal rows of a line, its remarks (empty:
   // none) and the blank line after it; T1-T6 take its amounts.
   void print_line_amounts(const LineSums& sums, const JournalTable& table,
                           const std::string& remarks);
-  // Printer: the totals block and the form feed.
+  // Printer: the totals block; with subcode groups without the "=" rules
+  // and the form feed, else with the account count line when one is kept.
   void print_totals();
+  // Printer: the grand totals of the subcode groups and the form feed;
+  // grand and section totals start again from 0.
+  void print_grand_totals();
 
-  // Screen: the title lines and the column header; line count 0.
+  // Screen: the title lines and, when kept, the column header; line count 0.
   void screen_page();
+  // Screen: the column header line of the trial balances on a row.
+  void screen_column_header(int row);
   // Screen: one report line (T1-T6 take its amounts); false when the user
   // quit at the paging.
   bool screen_line(const std::string& reference, const std::string& title, const LineSums& sums,
@@ -207,7 +249,16 @@ class LeadReport {
   // Section totals T1-T6: prior year, book, column 1, adjusted, column 2,
   // final.
   std::array<double, 6> totals{};
+  // Grand totals G1-G6 of a lead sheet's subcode groups.
+  std::array<double, 6> grand{};
   int line_count = 0;
+  // The Lead Sheet Report's forms: totals per subcode group, the account
+  // count line after the totals (-1: none), the first screen row of the
+  // report lines and whether a new screen page shows the column header.
+  bool subcode_groups = false;
+  int account_count = -1;
+  int screen_top = 7;
+  bool page_column_header = true;
   // The title lines of the printed heading after the client name, without
   // their trailing blanks: centred (halves to even), or at (W - length) / 2
   // (column 1 for 0) as the range line stands.
@@ -231,6 +282,8 @@ class LeadReport {
   void journal_rows(const JournalTable& table, double adjusted, double final_amount);
   void screen_row(int row, const std::string& text, int column);
   void page_overflow();
+  // The rules above and below the printed totals, made of `c`.
+  void total_rules(char c);
   int centred(std::size_t length) const;
 
   lib::Frame& frame_;
@@ -241,6 +294,11 @@ class LeadReport {
   report_output::ReportOutput out_;
   report_output::EscBox esc_;
 };
+
+// The title lines of a trial balance's page heading: the report name and,
+// for a partial printout, its range.
+std::vector<LeadReport::TitleLine> trial_balance_titles(const std::string& name,
+                                                       const TrialBalanceOptions& options);
 
 // "ACCOUNT CHAINS DAMAGED - RUN LEAD SHEET POSTING" with LEADPRNT's
 // press-any-key line, after a report that met a damaged chain.

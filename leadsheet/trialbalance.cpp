@@ -10,16 +10,6 @@ namespace kova::leadsheet {
 
 namespace {
 
-// Section 1 the balance sheet, section 2 the income statement; memo
-// accounts in neither, an account of an unknown type in both.
-bool in_section(const std::string& type, int section) {
-  if (type == "MN") return false;
-  const bool income = type == "IN" || type == "EN";
-  const bool balance_sheet =
-      type == "AC" || type == "AN" || type == "LC" || type == "LN" || type == "RN";
-  return section == 1 ? !income : !balance_sheet;
-}
-
 // The lead sheet table of a section: code, title cut to 18, and whether
 // the lead sheet's line is printed.
 struct LeadSheetEntry {
@@ -50,12 +40,7 @@ class TrialBalance {
  public:
   TrialBalance(lib::Frame& frame, const ReportHandles& handles, const TrialBalanceOptions& options)
       : frame_(frame), files_(handles, frame.header()), report_(frame, options) {
-    report_.title_lines.push_back({"WORKING TRIAL BALANCE"});
-    if (options.partial)
-      report_.title_lines.push_back(
-          {"  Includes: " + options.from +
-               (options.to == "zzzzzzzz" ? std::string(" to End of File") : " to " + options.to),
-           false});
+    report_.title_lines = trial_balance_titles("WORKING TRIAL BALANCE", options);
   }
 
   void run() {

@@ -65,19 +65,24 @@ TrapAnswer disk_full(Frame& frame) {
   frame.row = 14;
   frame.highlighted_message(padded ? " ALL DATA MAY NOT BE WRITTEN TO DISK "
                                    : "ALL DATA MAY NOT BE WRITTEN TO DISK");
-  const bool leaves = frame.options().trap.disk_full_diskette_leaves;
-  if (leaves) {
+  const TrapOptions& trap = frame.options().trap;
+  if (trap.disk_full_diskette_leaves) {
     centred(frame, 16, "PUT A DISKETTE IN DRIVE " + frame.block().DataPath);
     centred(frame, 23, "Press any key");
   } else {
-    centred(frame, 16, "Press any key");
+    centred(frame, 16, trap.disk_full_leaves ? "<Enter> to Continue " : "Press any key");
   }
   auto& v = platform::video();
   v.locate(16, 50);
   v.show_cursor(true);
-  platform::wait_key();
+  if (trap.disk_full_leaves) {
+    while (platform::key_code(platform::wait_key()) != Frame::kReturn) {
+    }
+  } else {
+    platform::wait_key();
+  }
   v.show_cursor(false);
-  if (leaves) throw ReturnToMenu{true};
+  if (trap.disk_full_leaves || trap.disk_full_diskette_leaves) throw ReturnToMenu{true};
   return TrapAnswer::Skip;
 }
 

@@ -92,6 +92,10 @@ struct TrapOptions {
   // Quit or Esc in the printer choice: empty goes back to the menu;
   // otherwise the screen is cleared, this text shown and the program ends.
   std::string printer_quit_text;
+  // A full disk asks "<Enter> to Continue " and reads a line, and then the
+  // run is left for the program's way out (ReturnToMenu to the program
+  // switch) instead of going on with the next statement.
+  bool disk_full_leaves = false;
 };
 
 // Where a program's frame differs from the common one.

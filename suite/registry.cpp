@@ -4,8 +4,11 @@
 #include "chart/acctmain.h"
 #include "chart/classls.h"
 #include "chart/extrals.h"
+#include "leadsheet/leaddef.h"
 #include "leadsheet/leadpost.h"
 #include "leadsheet/leadprnt.h"
+#include "reports/keymetrx.h"
+#include "reports/stmtposn.h"
 #include "reports/tev.h"
 #include "stmtgen/gendf.h"
 #include "suite/kova4.h"
@@ -57,9 +60,12 @@ const Registry& suite_registry() {
       {"ACCTLIST", chart::make_acctlist},
       {"CLASSLS", chart::make_classls},
       {"EXTRALS", chart::make_extrals},
+      {"LEADDEF", leadsheet::make_leaddef},
       {"LEADPOST", leadsheet::make_leadpost},
       {"LEADPRNT", leadsheet::make_leadprnt},
       {"REPORTS", make_reports},
+      {"STMTPOSN", reports::make_stmtposn},
+      {"KEYMETRX", reports::make_keymetrx},
       {"TEV", reports::make_tev},
       {"PASTYEAR", yearend::make_pastyear},
       {"ROLLOVER", yearend::make_rollover},

@@ -50,4 +50,19 @@ TEST_F(LeadReports, TheWorkingTrialBalanceFromLeadpostsItemFour) {
   EXPECT_NE(screen().find("1000     Cash                       100.00                               100.00"), std::string::npos);
 }
 
+TEST_F(LeadReports, TheSubcodeTrialBalanceAndTheListings) {
+  auto r = run(kPostedClient + "42{ENTER}");
+  EXPECT_EQ(r.status, 3) << r.err;
+  const std::string printed = read_host_file(dir.path() / "home" / "LPT1.PRN");
+  EXPECT_NE(printed.find("WORKING TRIAL BALANCE BASED ON SUBCODE"), std::string::npos);
+  EXPECT_NE(printed.find("1000      Cash"), std::string::npos);
+  // No lead sheet codes and no journal entries on this client.
+  r = run("243{ENTER}{ENTER}", {"--client", ".ABC"});
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_NE(screen().find("NO LEADSHEET GROUPINGS"), std::string::npos);
+  r = run("245{ENTER}{ENTER}", {"--client", ".ABC"});
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_NE(screen().find("NO JOURNAL ENTRIES"), std::string::npos);
+}
+
 }  // namespace

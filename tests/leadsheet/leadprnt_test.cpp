@@ -92,12 +92,25 @@ TEST_F(Leadprnt, MemoReportAndRunningPandLChainToLeaddef) {
   EXPECT_EQ(block.HandOver, "SOMETHING");
 }
 
-TEST_F(Leadprnt, TheReportsOfTheNextIssueShowTheMenuAgain) {
+// Each report opens its own first screen; Esc there shows the menu again.
+TEST_F(Leadprnt, EachReportOpensItsScreen) {
   lib::ChainBlock block = session();
-  testkit::KeyScript keys("23567");
+  testkit::KeyScript keys("2{ESC}3{ESC}5{ESC}6{ESC}7{ESC}");
   EXPECT_TRUE(run(block).script_ended);
-  ASSERT_EQ(keys.waits(), 6u);
-  for (std::size_t w = 0; w < 6; ++w) EXPECT_TRUE(keys.shows(w, kMenu)) << w;
+  const char* titles[] = {
+      "W O R K I N G   T R I A L   B A L A N C E   B A S E D   O N   S U B C O D E",
+      "L E A D   S H E E T   R E P O R T",
+      "A D J U S T I N G   J O U R N A L   E N T R I E S",
+      "R E P O R T   R E C L A S S I F I C A T I O N   J O U R N A L   E N T R I E S",
+      "T A X   R E C L A S S I F I C A T I O N   J O U R N A L   E N T R I E S"};
+  ASSERT_EQ(keys.waits(), 11u);
+  for (std::size_t r = 0; r < 5; ++r) {
+    EXPECT_TRUE(keys.shows(2 * r, kMenu)) << r;
+    EXPECT_TRUE(keys.shows(2 * r + 1, titles[r])) << r;
+  }
+  EXPECT_TRUE(keys.shows(3, "Print report using Lead Sheet Subcodes? (Y/N) Y"));
+  EXPECT_TRUE(keys.shows(5, "Print a partial list? (Y/N)"));
+  EXPECT_TRUE(keys.shows(10, kMenu));
 }
 
 // Answers revised, then Esc: nothing printed, and the next options screen
