@@ -60,7 +60,7 @@ class Rollover : public ::testing::Test {
     fx.header[data::headr::PostingNeeded] = 1;
   }
 
-  Outcome run(const std::string& keys) {
+  Outcome run(const std::string& keys, const std::function<void(lib::ChainBlock&)>& setup = {}) {
     if (!written) {
       fx.write();
       written = true;
@@ -68,6 +68,7 @@ class Rollover : public ::testing::Test {
     script = std::make_unique<testkit::KeyScript>(keys);
     script->on_wait = on_wait;
     block = fx.block();
+    if (setup) setup(block);
     auto program = yearend::make_rollover();
     return testing_chart::run_program(*program, block);
   }
@@ -267,6 +268,17 @@ TEST_F(Rollover, TheProposalIsTheNextYearAcrossTheCenturyAndForABlankYearEnd) {
   written = true;
   run("C{ENTER}");
   EXPECT_TRUE(shown("New Fiscal Year is:      /  /01"));
+}
+
+TEST_F(Rollover, TheClosingDialogRemindsOfABackupOnceTheReminderIsRaised) {
+  for (const short raised : {0, 1}) {
+    run("C{ENTER}", [&](lib::ChainBlock& b) { b.ReminderRaised = raised; });
+    const int dialog = wait_showing("Revise  Continue");
+    ASSERT_GE(dialog, 0);
+    EXPECT_EQ(script->row(static_cast<std::size_t>(dialog), 25).find(
+                  "RETURN TO MAIN MENU TO BACKUP YOUR DATA FILES") != std::string::npos,
+              raised == 1);
+  }
 }
 
 TEST_F(Rollover, ChoiceFiveClosesTheNextYear) {
