@@ -136,7 +136,7 @@ class Computation {
               h.EntryNumber.front());
         }
       }
-      if (count > kEntryLimit) warn(warned_.entry, "JOURNAL ENTRIES FOR " + label + " EXCEED 300");
+      if (options_.entry_warning && count > kEntryLimit) warn(warned_.entry, "JOURNAL ENTRIES FOR " + label + " EXCEED 300");
     }
   }
 
@@ -244,9 +244,9 @@ class Computation {
     const std::ptrdiff_t s = sheets_.empty() ? -1 : find_sheet(record(k).substr(kLead, 2), -1);
     if (s >= 0 && !warned_.lines) {
       LeadSheet& sheet = sheets_[static_cast<std::size_t>(s)];
-      if (++sheet.lines > kLeadSheetLimit)
+      if (++sheet.lines > options_.line_limit)
         warn(warned_.lines,
-             "DEBITS AND CREDITS FOR LEAD SHEET " + sheet.record.Code + " EXCEED 500");
+             options_.line_warning + sheet.record.Code + options_.line_warning_tail);
     }
     const double amount = line.Amount;
     if (type == 'A') {
@@ -387,7 +387,9 @@ PostingResult post_lead_sheets(PostingClient& t, PostingWarnings& warned,
   t.client = client;
   t.header = header;
   if (options.count_writes) {
-    const std::int64_t writes = c.accounts() + c.posted_lines() + c.lead_sheets() + 2;
+    const std::int64_t writes =
+        c.accounts() + c.posted_lines() +
+        (options.count_code_and_header_writes ? c.lead_sheets() + 2 : 1);
     for (std::int64_t w = 0; w < writes; ++w) data::counted_write();
   }
   result.book = client.BookTotal;

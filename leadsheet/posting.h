@@ -48,6 +48,13 @@ struct PostingOptions {
   std::function<void(const std::string& label)> entry_progress;
   // A limit warning; posting goes on.
   std::function<void(const std::string& text)> warning;
+  // The journal lines one lead sheet holds before `line_warning` + code +
+  // `line_warning_tail` is given.
+  int line_limit = 500;
+  std::string line_warning = "DEBITS AND CREDITS FOR LEAD SHEET ";
+  std::string line_warning_tail = " EXCEED 500";
+  // More than 300 line records in one entry are warned of.
+  bool entry_warning = true;
   // Control totals strictly between -0.99 and 0.99 cents become 0.
   bool round_totals = true;
   // Count toward the backup reminder the writes a record-by-record posting
@@ -55,6 +62,8 @@ struct PostingOptions {
   // record, CLIEN and the header (TYPLK, TRLNK and the early flag write
   // not).
   bool count_writes = true;
+  // false: of those, the chart records and CLIEN alone are counted.
+  bool count_code_and_header_writes = true;
 };
 
 enum class PostingStatus {

@@ -112,7 +112,11 @@ platform::Key retry_row_message(Frame& frame, const std::string& text, int row) 
 // gives up: the error goes on as a fatal one, so that no one is held in a
 // loop by a disk that cannot be mended.
 TrapAnswer disk_retry(Frame& frame, int dos_error, const std::string& text) {
-  const int row = frame.options().trap.retry_row;
+  const TrapOptions& trap = frame.options().trap;
+  const int row = dos_error == doserr::DriveNotReady && trap.retry_row != 0 &&
+                          trap.drive_not_ready_row != 0
+                      ? trap.drive_not_ready_row
+                      : trap.retry_row;
   const platform::Key key =
       row == 0 ? frame.message_line(text) : retry_row_message(frame, text, row);
   if (key == platform::keys::Esc) return fatal(frame, dos_error);

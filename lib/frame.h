@@ -62,6 +62,8 @@ struct TrapOptions {
   // Otherwise on this row: two blanks, the message and "    Press any key"
   // in 79 characters; Esc there gives up, through the fatal path.
   int retry_row = 0;
+  // With retry_row: the row of an open drive's message (0: retry_row too).
+  int drive_not_ready_row = 0;
   // The printer screens' "Continue  Quit" bar starts on Continue (false: on
   // Quit).
   bool printer_continue_first = false;

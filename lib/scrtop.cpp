@@ -1,5 +1,6 @@
 #include "lib/scrtop.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "lib/colours.h"
@@ -33,6 +34,17 @@ std::string basic_str(double value) {
   std::snprintf(buf, sizeof buf, "%.7g", value);
   std::string s = buf;
   return value < 0 ? s : " " + s;
+}
+
+std::string amount_text(double cents) {
+  char buf[400];
+  const auto end = std::to_chars(buf, buf + sizeof buf, cents / 100, std::chars_format::fixed).ptr;
+  std::string s(buf, end);
+  const std::size_t lead = s.front() == '-' ? 1 : 0;
+  if (s.compare(lead, 2, "0.") == 0) s.erase(lead, 1);
+  const std::size_t point = s.find('.');
+  if (point == std::string::npos) return s + ".00";
+  return s.substr(0, point + 3);
 }
 
 void SCRTOP(const std::string& client_ext, const std::string& client_name, const std::string& month,

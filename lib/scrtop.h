@@ -19,4 +19,9 @@ void SCRTOP(const std::string& client_ext, const std::string& client_name, const
 // not negative.
 std::string basic_str(double value);
 
+// An amount of cents in units as a plain decimal text: the value's shortest
+// digits without exponent or a zero before the point, cut two places after
+// the point, or ".00" appended when it has none (1234.5, 1234.00, .05).
+std::string amount_text(double cents);
+
 }  // namespace kova::lib

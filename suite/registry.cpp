@@ -19,6 +19,7 @@
 #include "suite/replay.h"
 #include "suite/reports.h"
 #include "yearend/pastyear.h"
+#include "yearend/rollover.h"
 
 namespace kova::suite {
 
@@ -82,6 +83,7 @@ const Registry& suite_registry() {
       {"TEV", reports::make_tev},
       {"SHAREMIX", reports::make_sharemix},
       {"PASTYEAR", yearend::make_pastyear},
+      {"ROLLOVER", yearend::make_rollover},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
       {"GENDF", make_gendf},

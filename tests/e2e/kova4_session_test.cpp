@@ -147,13 +147,15 @@ TEST_F(Kova4Session, AnUnknownClientIsToldAndTheChoiceOfClientsFollows) {
 
 TEST_F(Kova4Session, ProgramsNotYetInstalledAnswerWithTheMissingProgramText) {
   create_acme();
-  auto run = session("4q5q0", {"--client", ".ABC"});
+  auto run = session("4q5q7q0", {"--client", ".ABC"});
   EXPECT_EQ(run.status, 0) << run.err;
   // The historical maintenance program is there: a client without accounts
   // gets its message and goes back to the main menu.
   EXPECT_GE(find_screen(screens, "H I S T O R I C A L   F I L E   M A I N T E N A N C E"), 0);
   EXPECT_GE(find_screen(screens, "NO ACCOUNTS IN FILE             Press any key"), 0);
-  EXPECT_GE(find_screen(screens, "Program file 'ROLLOVER.EXE' not found."), 0);
+  // The new fiscal year program is there too: Quit on its caution box.
+  EXPECT_GE(find_screen(screens, "You have indicated you want to start a new year."), 0);
+  EXPECT_GE(find_screen(screens, "Program file 'TOOLKITS.EXE' not found."), 0);
   EXPECT_GE(find_screen(screens, "Copy this file to the KOVA/LDG directory of your hard drive."), 0);
 }
 

@@ -149,10 +149,35 @@ TEST_F(PostingFixture, WritesCountAsTheRecordByRecordPostingWould) {
   quiet.count_writes = false;
   const int counted = writes;
   post(quiet);
+  EXPECT_EQ(writes, counted);
+  leadsheet::PostingOptions chart_and_client;
+  chart_and_client.count_code_and_header_writes = false;
+  post(chart_and_client);
   data::set_write_hook({});
   // 7 chart records, 5 posted lines, 2 lead sheets, CLIEN and HEADR.
   EXPECT_EQ(counted, 7 + 5 + 2 + 2);
-  EXPECT_EQ(writes, counted);
+  // Without the lead sheets and the header.
+  EXPECT_EQ(writes - counted, 7 + 5 + 1);
+}
+
+TEST_F(PostingFixture, TheLineWarningCanCountFewerLinesAndTheEntryWarningBeLeftOut) {
+  fx.entries.clear();
+  fx.lines.clear();
+  // 302 lines of one entry on lead sheet A.
+  std::vector<data::EntryLine> lines(151, {"1000", 1});
+  lines.resize(302, {"1100", -1});
+  fx.add_entry("A001", lines);
+  fx.write();
+  leadsheet::PostingOptions options;
+  options.line_limit = 300;
+  options.line_warning = "JOURNAL ENTRIES FOR LEAD SHEET ";
+  options.line_warning_tail = " EXCEED 300";
+  options.entry_warning = false;
+  ASSERT_EQ(post(options).status, PostingStatus::Posted);
+  EXPECT_EQ(warnings, std::vector<std::string>{"JOURNAL ENTRIES FOR LEAD SHEET A  EXCEED 300"});
+  // Given once while the flags stay set.
+  post(options);
+  EXPECT_EQ(warnings.size(), 1u);
 }
 
 TEST_F(PostingFixture, AKillAtAnyChangeLeavesTheOldFilesOrTheNew) {

@@ -113,6 +113,31 @@ TEST_F(FrameOptionsTest, RetriesAreToldOnTheirRowAndEscGivesUpThroughTheFatalPat
   }
 }
 
+TEST_F(FrameOptionsTest, AnOpenDriveCanBeToldOnARowOfItsOwn) {
+  for (const auto& [error, row] : {std::pair{70, 22}, std::pair{71, 23}}) {
+    KeyScript keys("x");
+    FrameOptions o = own_frame();
+    o.trap.retry_row = 22;
+    o.trap.drive_not_ready_row = 23;
+    Frame frame(block, o);
+    frame.startup();
+    platform::RecordFile chart(kChart, 240);
+    platform::inject_dos_error(error);
+    EXPECT_TRUE(chart.put(1, "10100   CASH"));
+    ASSERT_EQ(keys.waits(), 1u);
+    EXPECT_EQ(kova::testkit::cells(keys.screen(0), row, 1, 9), "  " + std::string(error == 70 ? "REMOVE " : "INSERT "))
+        << error;
+  }
+}
+
+TEST_F(FrameOptionsTest, AmountTextsArePlainDigitsCutTwoPlacesAfterThePoint) {
+  const std::pair<double, const char*> cases[] = {
+      {123450, "1234.5"}, {123400, "1234.00"}, {0, "0.00"},         {5, ".05"},
+      {-5, "-.05"},       {-123456, "-1234.56"}, {100000000000, "1000000000.00"},
+      {1, ".01"},         {123457.9, "1234.57"}};
+  for (const auto& [cents, text] : cases) EXPECT_EQ(kova::lib::amount_text(cents), text) << cents;
+}
+
 TEST_F(FrameOptionsTest, EveryOtherErrorIsFatalDiskFullAndPrinterIncluded) {
   for (const int error : {61, 27, 24}) {
     KeyScript keys("");
