@@ -10,12 +10,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lib/chainblock.h"
 #include "lib/colours.h"
+#include "platform/doserror.h"
 #include "platform/keyboard.h"
 
 namespace kova::data {
@@ -74,6 +76,12 @@ struct TrapOptions {
   // Quit or Esc in the printer choice: empty goes back to the menu;
   // otherwise the screen is cleared, this text shown and the program ends.
   std::string printer_quit_text;
+  // After the DISK FULL screen's key: back to the program's menu
+  // (ReturnToMenu) instead of skipping the failed statement.
+  bool disk_full_to_menu = false;
+  // The program's own handling of the listed errors, asked first: an answer
+  // ends the trap, nothing leaves the error to the common handling.
+  std::function<std::optional<platform::TrapAnswer>(Frame&, int)> own_answer;
 };
 
 // Where a program's frame differs from the common one.

@@ -1,5 +1,6 @@
 #include "lib/scrtop.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "lib/colours.h"
@@ -33,6 +34,17 @@ std::string basic_str(double value) {
   std::snprintf(buf, sizeof buf, "%.7g", value);
   std::string s = buf;
   return value < 0 ? s : " " + s;
+}
+
+std::string plain_digits(double value) {
+  char buf[400];
+  const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed).ptr;
+  std::string s(buf, end);
+  const bool negative = !s.empty() && s[0] == '-';
+  std::string digits = negative ? s.substr(1) : s;
+  if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
+  if (digits == "0" || digits.empty()) return "0";
+  return negative ? "-" + digits : digits;
 }
 
 void SCRTOP(const std::string& client_ext, const std::string& client_name, const std::string& month,

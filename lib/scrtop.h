@@ -19,4 +19,9 @@ void SCRTOP(const std::string& client_ext, const std::string& client_name, const
 // not negative.
 std::string basic_str(double value);
 
+// A number in its shortest plain decimal digits: no exponent, no zero
+// before the point of a value below 1, a "-" in front of a negative one and
+// nothing in front of another (0.05 gives ".05", -0.05 "-.05", 12.5 "12.5").
+std::string plain_digits(double value);
+
 }  // namespace kova::lib

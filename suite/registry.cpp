@@ -9,6 +9,7 @@
 #include "suite/replay.h"
 #include "suite/reports.h"
 #include "yearend/pastyear.h"
+#include "yearend/toolkits.h"
 
 namespace kova::suite {
 
@@ -53,6 +54,9 @@ const Registry& suite_registry() {
       {"LEADPOST", leadsheet::make_leadpost},
       {"REPORTS", make_reports},
       {"PASTYEAR", yearend::make_pastyear},
+      {"TOOLKITS", yearend::make_toolkits},
+      {"LOOK", make_look},
+      {"MANAGER", make_manager},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
       {"GENDF", make_gendf},

@@ -1,5 +1,6 @@
 #include "reports/output/escbox.h"
 
+#include "lib/vidprint.h"
 #include "platform/keyboard.h"
 
 namespace kova::report_output {
@@ -21,13 +22,20 @@ lib::PrintingBoxOptions escbox_options(EscBoxVariant variant, bool printer_run) 
       options.blanking = Blanking::Box;
       options.restore_cursor = true;
       break;
+    case EscBoxVariant::Toolkits:
+      options.printing_line = false;
+      options.preselect = 1;
+      break;
   }
   return options;
 }
 
 EscBox::EscBox(lib::Frame& frame, ReportOutput& out, EscBoxVariant variant,
                std::function<void()> on_quit, int* last_choice)
-    : frame_(frame), out_(out), options_(escbox_options(variant, out.is_printer())) {
+    : frame_(frame),
+      out_(out),
+      options_(escbox_options(variant, out.is_printer())),
+      variant_(variant) {
   options_.on_quit = std::move(on_quit);
   options_.last_choice = last_choice;
 }
@@ -36,6 +44,8 @@ void EscBox::ESCBOX() {
   if (platform::inkey() != platform::keys::Esc) return;
   out_.flush();
   frame_.procedure_interrupted_printing(options_);
+  if (variant_ == EscBoxVariant::Toolkits && out_.device() != Device::Screen)
+    lib::VIDPRINT("Press <Esc> to Quit", 18, 31, frame_.normal_attr());
 }
 
 }  // namespace kova::report_output
