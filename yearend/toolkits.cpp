@@ -153,7 +153,7 @@ void Toolkits::enter(const std::string& handover) {
 void Toolkits::leave() {
   lib::ChainBlock& b = block();
   if (b.ReminderMode == -1 && b.ReminderRaised == -1)
-    data::write_header_counters(lib::data_file_name(b, "HEADR"), frame().header());
+    data::write_header_counters(lib::data_file_name(b, "HEADR"), frame().header(), false);
   frame().PROGSWITCH(switch_options());
 }
 
