@@ -66,7 +66,7 @@ class Reorganizer {
     f_.SHOWTITLE(kTitle);
     PackedJournal journal;
     if (!pack_journal(journal)) {
-      f_.PRESSANYKEY("THE JOURNAL HOLDS MORE THAN 32,767 LINES: NOTHING WAS CHANGED");
+      f_.PRESSANYKEY("JOURNAL OVER 32,767 LINES: NOTHING WAS CHANGED");
       return;
     }
     const std::string chart_name = name("CHART"), headr = name("HEADR");
