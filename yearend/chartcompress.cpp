@@ -48,6 +48,7 @@ class ChartPass {
       return compressed();
     }
     f_.SHOWTITLE(title);
+    header_ = data::read_header_counters(headr);
     int count = header_[data::headr::Accounts];
     data::SORTCH(chart, count);
     header_[data::headr::Accounts] = static_cast<std::int16_t>(count);
@@ -76,6 +77,7 @@ class ChartPass {
   // it are renumbered. False, with nothing changed, when there is no chart.
   bool copy_pass(ChartEnvironment, const std::string& chart, const std::string& headr) {
     const std::string from = source();
+    header_ = data::read_header_counters(headr);
     std::string bytes;
     if (!platform::file_exists(from) || !platform::read_file(from, bytes)) {
       f_.PRESSANYKEY("CHART OF ACCOUNTS NOT FOUND");
