@@ -1,6 +1,7 @@
 #include "lib/scrtop.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "lib/colours.h"
@@ -37,6 +38,22 @@ std::string basic_str(double value) {
 }
 
 std::string plain_digits(double value) {
+  if (value == 0) return "0";
+  // Whole hundredths (amounts in cents / 100) below 10^11 are written from
+  // their integer: no other decimal of that size reads back as the value.
+  const double hundredths = std::round(value * 100);
+  if (std::fabs(hundredths) < 1e13 && hundredths / 100 == value) {
+    auto n = static_cast<long long>(std::fabs(hundredths));
+    if (n == 0) return "0";
+    char buf[24];
+    char* p = buf + sizeof buf;
+    const int cents = static_cast<int>(n % 100);
+    if (cents % 10 != 0) *--p = static_cast<char>('0' + cents % 10);
+    if (cents != 0) *--p = static_cast<char>('0' + cents / 10), *--p = '.';
+    for (n /= 100; n > 0; n /= 10) *--p = static_cast<char>('0' + n % 10);
+    if (hundredths < 0) *--p = '-';
+    return std::string(p, buf + sizeof buf);
+  }
   char buf[400];
   const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed).ptr;
   std::string s(buf, end);

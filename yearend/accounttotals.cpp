@@ -27,40 +27,43 @@ constexpr int kRemarks = 23;
 
 enum class Kind { Text, Balance, Remarks };
 
+// Where a field stands in the chart record: its byte offset from 0 and, for
+// a text, its width.
 struct Field {
   const char* label;
   const char* heading;
   const char* lotus;
   int width;
   Kind kind;
-  int index;  // the balance's number from 0, or the text's
+  int index;  // the balance's number from 0
+  std::size_t offset, length;
 };
 
 const std::array<Field, kFields> kTable = {{
-    {"Account Number", "Acct Num ", "Acct Num", 9, Kind::Text, 0},
-    {"Account Title", "Acct Title         ", "Acct Title", 19, Kind::Text, 1},
-    {"Account Type", "Ty ", "Ty ", 3, Kind::Text, 2},
-    {"Lead Sheet Code", "LS ", "LS ", 3, Kind::Text, 3},
-    {"Lead Sheet Code Subcode", "Sub   ", "Sub", 6, Kind::Text, 4},
-    {"Work Paper Reference", "WPR    ", "WPR", 7, Kind::Text, 5},
-    {"Analytical Review Code", "AR ", "AR", 3, Kind::Text, 6},
-    {"Option Code 1", "OP 1  ", "OP 1", 6, Kind::Text, 7},
-    {"Option Code 2", "OP 2  ", "OP 2", 6, Kind::Text, 8},
-    {"Tax Code", "Tax   ", "Tax", 6, Kind::Text, 9},
-    {"Book Balance", "      Book Bal ", "Book Bal", 15, Kind::Balance, 0},
-    {"Adjusted Balance", "  Adjusted Bal ", "Adjusted Bal", 15, Kind::Balance, 1},
-    {"Report Balance", "    Report Bal ", "Report Bal", 15, Kind::Balance, 2},
-    {"Tax Balance", "       Tax Bal ", "Tax Bal", 15, Kind::Balance, 3},
-    {"Adj History Balance 1", "    Adj Hist 1 ", "Adj Hist 1", 15, Kind::Balance, 4},
-    {"Adj History Balance 2", "    Adj Hist 2 ", "Adj Hist 2", 15, Kind::Balance, 5},
-    {"Adj History Balance 3", "    Adj Hist 3 ", "Adj Hist 3", 15, Kind::Balance, 6},
-    {"Adj History Balance 4", "    Adj Hist 4 ", "Adj Hist 4", 15, Kind::Balance, 7},
-    {"Adj History Balance 5", "    Adj Hist 5 ", "Adj Hist 5", 15, Kind::Balance, 8},
-    {"Adj History Balance 6", "    Adj Hist 6 ", "Adj Hist 6", 15, Kind::Balance, 9},
-    {"Report History Year", "   Report Hist ", "Report Hist", 15, Kind::Balance, 10},
-    {"Tax History Year", "      Tax Hist ", "Tax Hist", 15, Kind::Balance, 11},
+    {"Account Number", "Acct Num ", "Acct Num", 9, Kind::Text, 0, 0, 8},
+    {"Account Title", "Acct Title         ", "Acct Title", 19, Kind::Text, 0, 8, 18},
+    {"Account Type", "Ty ", "Ty ", 3, Kind::Text, 0, 28, 2},
+    {"Lead Sheet Code", "LS ", "LS ", 3, Kind::Text, 0, 30, 2},
+    {"Lead Sheet Code Subcode", "Sub   ", "Sub", 6, Kind::Text, 0, 210, 5},
+    {"Work Paper Reference", "WPR    ", "WPR", 7, Kind::Text, 0, 44, 6},
+    {"Analytical Review Code", "AR ", "AR", 3, Kind::Text, 0, 32, 2},
+    {"Option Code 1", "OP 1  ", "OP 1", 6, Kind::Text, 0, 34, 5},
+    {"Option Code 2", "OP 2  ", "OP 2", 6, Kind::Text, 0, 39, 5},
+    {"Tax Code", "Tax   ", "Tax", 6, Kind::Text, 0, 215, 5},
+    {"Book Balance", "      Book Bal ", "Book Bal", 15, Kind::Balance, 0, 50, 8},
+    {"Adjusted Balance", "  Adjusted Bal ", "Adjusted Bal", 15, Kind::Balance, 1, 58, 8},
+    {"Report Balance", "    Report Bal ", "Report Bal", 15, Kind::Balance, 2, 66, 8},
+    {"Tax Balance", "       Tax Bal ", "Tax Bal", 15, Kind::Balance, 3, 74, 8},
+    {"Adj History Balance 1", "    Adj Hist 1 ", "Adj Hist 1", 15, Kind::Balance, 4, 82, 8},
+    {"Adj History Balance 2", "    Adj Hist 2 ", "Adj Hist 2", 15, Kind::Balance, 5, 90, 8},
+    {"Adj History Balance 3", "    Adj Hist 3 ", "Adj Hist 3", 15, Kind::Balance, 6, 98, 8},
+    {"Adj History Balance 4", "    Adj Hist 4 ", "Adj Hist 4", 15, Kind::Balance, 7, 106, 8},
+    {"Adj History Balance 5", "    Adj Hist 5 ", "Adj Hist 5", 15, Kind::Balance, 8, 114, 8},
+    {"Adj History Balance 6", "    Adj Hist 6 ", "Adj Hist 6", 15, Kind::Balance, 9, 122, 8},
+    {"Report History Year", "   Report Hist ", "Report Hist", 15, Kind::Balance, 10, 194, 8},
+    {"Tax History Year", "      Tax Hist ", "Tax Hist", 15, Kind::Balance, 11, 202, 8},
     {"Work Paper Remarks", "Remarks                                                      ",
-     "Remarks", 61, Kind::Remarks, 0},
+     "Remarks", 61, Kind::Remarks, 0, 134, 60},
 }};
 
 using Marks = std::array<bool, kFields>;
@@ -74,14 +77,6 @@ const Marks kStart = preset({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 
                              20, 21, 22});
 const Marks kTls = preset({1, 2, 3, 10, 14});
 const Marks kKovaTax = preset({1, 2, 10, 12, 15});
-
-const std::string& text_of(const data::ChartRecord& r, int index) {
-  const std::string* texts[] = {&r.AccountNumber, &r.Title,        &r.AccountType,
-                                &r.LeadSheetCode, &r.Subcode,      &r.WorkPaperRef,
-                                &r.ReviewCode,    &r.OptionCode1,  &r.OptionCode2,
-                                &r.TaxCode};
-  return *texts[index];
-}
 
 class AccountTotals {
  public:
@@ -166,15 +161,22 @@ class AccountTotals {
     out.line(" ");
   }
 
-  std::string account_line(const data::ChartRecord& r) {
+  static std::string_view text(std::string_view record, const Field& fd) {
+    return record.substr(fd.offset, fd.length);
+  }
+  static double amount(std::string_view record, const Field& fd) {
+    return data::get_amount(record, fd.offset);
+  }
+
+  std::string account_line(std::string_view r) {
     std::string line;
     for (int i = 0; i < kFields; ++i) {
       if (!marks_[i]) continue;
       const Field& fd = kTable[i];
-      if (fd.kind == Kind::Text) line += text_of(r, fd.index) + " ";
-      if (fd.kind == Kind::Remarks) line += r.Remarks;
+      if (fd.kind == Kind::Text) (line += text(r, fd)) += ' ';
+      if (fd.kind == Kind::Remarks) line += text(r, fd);
       if (fd.kind == Kind::Balance) {
-        const double cents = balance_of(r, fd.index);
+        const double cents = amount(r, fd);
         line += lib::format_cents(cents);
         totals_[static_cast<std::size_t>(fd.index)] += cents;
       }
@@ -182,16 +184,23 @@ class AccountTotals {
     return line + " ";
   }
 
-  std::string lotus_line(const data::ChartRecord& r) const {
-    std::string line;
+  // Built in the run's one line buffer.
+  const std::string& lotus_line(std::string_view r) {
+    line_.clear();
     for (int i = 0; i < kFields; ++i) {
       if (!marks_[i]) continue;
       const Field& fd = kTable[i];
-      if (fd.kind == Kind::Text) line += lotus_text(text_of(r, fd.index)) + ",";
-      if (fd.kind == Kind::Balance) line += format_amount_text(balance_of(r, fd.index)) + ",";
-      if (fd.kind == Kind::Remarks) line += lotus_text(r.Remarks);
+      if (fd.kind == Kind::Text) {
+        append_lotus_text(line_, text(r, fd));
+        line_ += ',';
+      }
+      if (fd.kind == Kind::Balance) {
+        append_amount_text(line_, amount(r, fd));
+        line_ += ',';
+      }
+      if (fd.kind == Kind::Remarks) append_lotus_text(line_, text(r, fd));
     }
-    return line;
+    return line_;
   }
 
   std::string totals_line() const {
@@ -227,18 +236,26 @@ class AccountTotals {
   // The run; false when Esc at a screen's pause ended it.
   bool body(ReportOutput& out) {
     platform::RecordFile file(lib::data_file_name(b_, "CHART"), data::kChartRecordLength);
-    const data::ChartReader chart(file);
+    const std::string chart = file.read_all();
     file.close();
     const std::int64_t count = f_.header()[data::headr::Accounts];
+    const auto held = static_cast<std::int64_t>(
+        (chart.size() + data::kChartRecordLength - 1) / data::kChartRecordLength);
     report_output::EscBox box = esc_box(run_, out);
-    data::ChartRecord r;
-    for (std::int64_t n = 1; n <= count && n <= chart.records(); ++n) {
+    std::string last;  // a last record cut short, completed
+    for (std::int64_t n = 1; n <= count && n <= held; ++n) {
       box.ESCBOX();
       if (options_.device != 'S' && n % 10 == 0)
         lib::VIDPRINT(progress_text(n, count), 14, 34, normal());
-      chart.READCHART(n, r);
-      if (!options_.listed(r.AccountNumber)) {
-        if (options_.lotus() && data::trimmed(r.AccountNumber) > std::string_view(options_.to)) break;
+      std::string_view r = std::string_view(chart).substr(
+          static_cast<std::size_t>(n - 1) * data::kChartRecordLength, data::kChartRecordLength);
+      if (r.size() < data::kChartRecordLength) {
+        last = data::completed(r, data::empty_chart_record());
+        r = last;
+      }
+      const std::string_view number = r.substr(0, 8);
+      if (!options_.listed(number)) {
+        if (options_.lotus() && data::trimmed(number) > std::string_view(options_.to)) break;
         continue;
       }
       if (options_.lotus()) {
@@ -292,6 +309,7 @@ class AccountTotals {
   Marks marks_{};
   ExportOptions options_;
   std::array<double, 12> totals_{};
+  std::string line_;
 };
 
 }  // namespace

@@ -220,10 +220,20 @@ void export_page_heading(ToolkitsRun& run, ReportOutput& out, ExportOptions& o) 
   o.line_count = 9;
 }
 
+void append_lotus_text(std::string& line, std::string_view text) {
+  const std::string_view t = data::trimmed(text);
+  const std::size_t from = line.size() + 1;
+  line.reserve(line.size() + t.size() + 2);
+  (line += '"') += t;
+  if (t.find('"') != std::string_view::npos)
+    std::replace(line.begin() + static_cast<std::ptrdiff_t>(from), line.end(), '"', '\'');
+  line += '"';
+}
+
 std::string lotus_text(std::string_view text) {
-  std::string t(data::trimmed(text));
-  std::replace(t.begin(), t.end(), '"', '\'');
-  return "\"" + t + "\"";
+  std::string t;
+  append_lotus_text(t, text);
+  return t;
 }
 
 report_output::EscBox esc_box(ToolkitsRun& run, ReportOutput& out) {
@@ -252,11 +262,23 @@ double balance_of(const data::ChartRecord& r, int index) {
   }
 }
 
+void append_amount_text(std::string& line, double cents) {
+  if (cents == 0) {
+    line += " 0";
+    return;
+  }
+  const std::string digits = lib::plain_digits(cents / 100.0);
+  std::size_t length = digits.size();
+  for (std::size_t i = 0; i < digits.size(); ++i)
+    if (digits[i] == '.') length = std::min(length, i + 3);
+  if (digits[0] != '-') line += ' ';
+  line.append(digits, 0, length);
+}
+
 std::string format_amount_text(double cents) {
-  std::string digits = lib::plain_digits(cents / 100.0);
-  const std::size_t point = digits.find('.');
-  if (point != std::string::npos && digits.size() > point + 3) digits.resize(point + 3);
-  return digits[0] == '-' ? digits : " " + digits;
+  std::string text;
+  append_amount_text(text, cents);
+  return text;
 }
 
 }  // namespace kova::yearend

@@ -49,6 +49,8 @@ void export_page_heading(ToolkitsRun& run, report_output::ReportOutput& out,
 // A text item of the LOTUS file: without its trailing blanks, in double
 // quotes, each double quote within it an apostrophe.
 std::string lotus_text(std::string_view text);
+// The same appended to a line.
+void append_lotus_text(std::string& line, std::string_view text);
 
 // The Esc check between lines: the "Procedure Interrupted" box, whose Quit
 // goes to the UTILITIES MENU.
@@ -56,6 +58,9 @@ report_output::EscBox esc_box(ToolkitsRun& run, report_output::ReportOutput& out
 
 // "Press any key, <Esc> to Quit" at row 24, column 25; false for Esc.
 bool screen_page_pause();
+
+// format_amount_text appended to a line.
+void append_amount_text(std::string& line, double cents);
 
 // The twelve balances of an account by number from 0: book, adjusted,
 // report, tax, adjusted history 1-6, report history, tax history.
