@@ -7,6 +7,7 @@
 #include "lib/numbermask.h"
 #include "platform/doserror.h"
 #include "testkit/filesize_limit.h"
+#include "testkit/polling_keys.h"
 #include "toolkits_session.h"
 #include "yearend/exports.h"
 
@@ -212,12 +213,40 @@ TEST_F(Exports, TheScreenPausesAfterSeventeenAccountsAndEscEndsIt) {
   EXPECT_FALSE(shown("          12.45"));
 }
 
-TEST_F(Exports, ThePrinterGetsTheReportAndAPrinterFaultItsScreen) {
+TEST_F(Exports, ThePrinterGetsTheReportAndItsFormFeed) {
   run(to_accounts(false) + tls_to("P"));
   const std::string printed = fake->output();
   EXPECT_NE(printed.find("1000     A \"B\" C \"D\""), std::string::npos);
   EXPECT_NE(printed.find("          12.45  "), std::string::npos);
   EXPECT_EQ(printed.back(), '\f');
+}
+
+TEST_F(Exports, EscWhileWritingOpensTheBoxWhoseQuitGoesToTheUtilitiesMenu) {
+  fx.write();
+  written = true;
+  struct Case {
+    const char* answer;
+    const char* then;
+    bool whole;  // the report was written to its end
+  };
+  for (const Case& c : {Case{"Q", "1. Data File Utilities Menu", false},
+                        Case{"C", "SPREADSHEET/DATABASE INTERFACE", true}}) {
+    SCOPED_TRACE(c.answer);
+    std::filesystem::remove(fx.host("CHART").parent_path() / "ESC.PRN");
+    // The first poll between two accounts finds Esc.
+    testkit::PollingKeyScript keys(to_accounts(false) + tls_to("T") + "ESC{ENTER}" + c.answer, 1);
+    block = fx.block();
+    auto program = yearend::make_toolkits();
+    testing_chart::run_program(*program, block);
+    int box = -1;
+    for (std::size_t i = 0; i < keys.waits() && box < 0; ++i)
+      if (keys.shows(i, "Procedure Interrupted")) box = static_cast<int>(i);
+    ASSERT_GE(box, 0);
+    EXPECT_TRUE(keys.shows(static_cast<std::size_t>(box), "Continue  Quit"));
+    ASSERT_GT(keys.waits(), static_cast<std::size_t>(box) + 1);
+    EXPECT_TRUE(keys.shows(static_cast<std::size_t>(box) + 1, c.then));
+    EXPECT_EQ(prn("ESC").find("12.45") != std::string::npos, c.whole);
+  }
 }
 
 // Grouping Code Totals: Revise picks the kind and the balances.
