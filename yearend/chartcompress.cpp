@@ -42,7 +42,7 @@ class ChartPass {
     const ChartEnvironment env = chart_environment(block_);
     const std::string chart = name("CHART"), headr = name("HEADR");
     data::RollbackScope scope("SORTCOMPRESS", {chart, headr, request_file_name(block_)});
-    if (env != ChartEnvironment::Other && !copy_pass(env, chart, headr)) return;
+    if (env != ChartEnvironment::Other && !copy_pass(chart, headr)) return;
     if (run_.compress) {
       scope.commit();
       return compressed();
@@ -75,7 +75,7 @@ class ChartPass {
   // The kept records in their old order, written whole and renamed over
   // CHART; a dropped record sets the posting flag, since the records after
   // it are renumbered. False, with nothing changed, when there is no chart.
-  bool copy_pass(ChartEnvironment, const std::string& chart, const std::string& headr) {
+  bool copy_pass(const std::string& chart, const std::string& headr) {
     const std::string from = source();
     header_ = data::read_header_counters(headr);
     std::string bytes;

@@ -57,8 +57,7 @@ std::string file_bytes(const std::string& name, bool& exists) {
 
 class Reorganizer {
  public:
-  explicit Reorganizer(ToolkitsRun& run)
-      : run_(run), f_(run.frame), block_(f_.block()), header_(f_.header()) {}
+  explicit Reorganizer(ToolkitsRun& run) : f_(run.frame), block_(f_.block()), header_(f_.header()) {}
 
   void reorganize() {
     f_.SHOWTITLE(kTitle);
@@ -284,7 +283,6 @@ class Reorganizer {
     platform::wait_key();
   }
 
-  ToolkitsRun& run_;
   lib::Frame& f_;
   lib::ChainBlock& block_;
   data::HeaderCounters& header_;

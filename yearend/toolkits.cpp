@@ -48,7 +48,7 @@ class Toolkits : public lib::MenuProgram {
   void leave() override;
 
  private:
-  ToolkitsRun& run() {
+  ToolkitsRun& tools() {
     if (!run_) run_.emplace(frame());
     return *run_;
   }
@@ -58,8 +58,8 @@ class Toolkits : public lib::MenuProgram {
   void data_file_utilities_menu();
   void importexport_menu();
   void spreadsheet_menu();
-  std::optional<TrapAnswer> own_answer(lib::Frame& f, int dos_error);
-  void no_data_disk_box(lib::Frame& f);
+  std::optional<TrapAnswer> own_answer(lib::Frame& f, int dos_error) const;
+  static void no_data_disk_box(lib::Frame& f);
 
   std::optional<ToolkitsRun> run_;
   int data_choice_ = 1;
@@ -71,14 +71,13 @@ lib::FrameOptions Toolkits::frame_options() const {
   options.trap.handled = {70, 71, 72, 57, 67, 64, 61, 27, 25, 68, 24};
   options.trap.padded_disk_full = false;
   options.trap.disk_full_to_menu = true;
-  auto* self = const_cast<Toolkits*>(this);
-  options.trap.own_answer = [self](lib::Frame& f, int e) { return self->own_answer(f, e); };
+  options.trap.own_answer = [this](lib::Frame& f, int e) { return own_answer(f, e); };
   return options;
 }
 
 // Disk errors the user mends: a missing data disk gets its box, a name the
 // disk refuses is asked again in an export; the rest is the frame's.
-std::optional<TrapAnswer> Toolkits::own_answer(lib::Frame& f, int dos_error) {
+std::optional<TrapAnswer> Toolkits::own_answer(lib::Frame& f, int dos_error) const {
   const bool naming = run_ && run_->in_file_entry;
   switch (dos_error) {
     case doserr::DriveNotReady:
@@ -115,13 +114,13 @@ void Toolkits::enter(const std::string& handover) {
   lib::ChainBlock& b = block();
   if (handover == handover::Garbage) {
     b.HandOver = handover;
-    run().compress = false;
-    collect_chart(run());
+    tools().compress = false;
+    collect_chart(tools());
     return data_file_utilities_menu();
   }
   if (handover == handover::Compress) {
-    run().compress = true;
-    sort_compress_run(run());
+    tools().compress = true;
+    sort_compress_run(tools());
     return data_file_utilities_menu();
   }
   if (handover == handover::Config) {
@@ -181,7 +180,7 @@ void Toolkits::utilities_menu() {
              "6. Tax Code Conversion", "0. Return to Main Menu"});
   lib::ChainBlock& b = block();
   for (;;) {
-    run().compress = false;
+    tools().compress = false;
     const int choice = popmenu("UTILITIES MENU", list, b.MenuSlot[lib::kSlotUtilities]);
     if (choice < 1 || choice > 6) return;
     b.MenuSlot[lib::kSlotUtilities] = static_cast<short>(choice);
@@ -213,15 +212,15 @@ void Toolkits::data_file_utilities_menu() {
     if (choice < 1 || choice > 5) return;
     data_choice_ = choice;
     switch (choice) {
-      case 1: reorganize_data_files(run()); break;
+      case 1: reorganize_data_files(tools()); break;
       case 2:
         if (frame().header()[data::headr::Accounts] < 1) {
           frame().PRESSANYKEY("No Accounts Found");
           break;
         }
         frame().SHOWTITLE("S O R T   C H A R T   O F   A C C O U N T S");
-        run().compress = false;
-        if (sort_caution(b)) collect_chart(run());
+        tools().compress = false;
+        if (sort_caution(b)) collect_chart(tools());
         break;
       case 3:
         if (b.DataDiskFlag == 0 && !(b.ReminderMode == -1 && b.HardDriveFlag == 0)) {
@@ -230,8 +229,8 @@ void Toolkits::data_file_utilities_menu() {
         }
         frame().SHOWTITLE("C O M P R E S S   C H A R T   O F   A C C O U N T S");
         if (!compress_caution(b)) break;
-        run().compress = true;
-        collect_chart(run());
+        tools().compress = true;
+        collect_chart(tools());
         break;
       case 4:
         chain(nullptr, "FILE ANALYSIS PROGRAM", "LOOK");
@@ -278,8 +277,8 @@ void Toolkits::spreadsheet_menu() {
     const int choice = popmenu(" SPREADSHEET/DATABASE INTERFACE ", list, spreadsheet_choice_);
     if (choice < 1 || choice > 2) return;
     spreadsheet_choice_ = choice;
-    if (choice == 1) account_totals(run());
-    if (choice == 2) grouping_totals(run());
+    if (choice == 1) account_totals(tools());
+    if (choice == 2) grouping_totals(tools());
   }
 }
 
