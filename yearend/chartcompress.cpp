@@ -90,8 +90,7 @@ class ChartPass {
     copy.reserve(static_cast<std::size_t>(n) * data::kChartRecordLength);
     std::int64_t dropped = 0;
     for (std::int64_t i = 1; i <= n; ++i) {
-      if (i % 10 == 0 || i == n) show(lib::basic_str(static_cast<double>(i)) + " of" +
-                                          lib::basic_str(static_cast<double>(n)), 16, 34);
+      if (i % 10 == 0 || i == n) show(progress_text(i, n), 16, 34);
       const std::size_t at = static_cast<std::size_t>(i - 1) * data::kChartRecordLength;
       if (account_class(std::string_view(bytes).substr(at, 8)) != AccountClass::Valid) {
         ++dropped;

@@ -246,10 +246,6 @@ bool screen_page_pause() {
   return platform::wait_key() != platform::keys::Esc;
 }
 
-std::string progress_text(std::int64_t n, std::int64_t count) {
-  return lib::basic_str(static_cast<double>(n)) + " of" + lib::basic_str(static_cast<double>(count));
-}
-
 double balance_of(const data::ChartRecord& r, int index) {
   switch (index) {
     case 0: return r.Book;

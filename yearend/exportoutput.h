@@ -66,7 +66,5 @@ void append_amount_text(std::string& line, double cents);
 // report, tax, adjusted history 1-6, report history, tax history.
 double balance_of(const data::ChartRecord& r, int index);
 
-// The record number, " of" and the count.
-std::string progress_text(std::int64_t n, std::int64_t count);
 
 }  // namespace kova::yearend

@@ -300,6 +300,11 @@ AccountClass account_class(std::string_view number) {
   return AccountClass::Valid;
 }
 
+std::string progress_text(std::int64_t n, std::int64_t count) {
+  // STR$ of a count: its digits after the blank of its sign.
+  return " " + std::to_string(n) + " of " + std::to_string(count);
+}
+
 void reorganize_data_files(ToolkitsRun& run) { Reorganizer(run).reorganize(); }
 
 }  // namespace kova::yearend

@@ -4,6 +4,10 @@
 // file name).
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "lib/frame.h"
 
 namespace kova::yearend {
@@ -23,5 +27,9 @@ struct AskFileNameAgain {};
 // blanks, malformed (a character below 32 or above 126), or valid.
 enum class AccountClass { Deleted, Blank, Malformed, Valid };
 AccountClass account_class(std::string_view number);
+
+// The progress of a pass: the record number, " of" and the count, each
+// number as STR$ writes it (" 10 of 20").
+std::string progress_text(std::int64_t n, std::int64_t count);
 
 }  // namespace kova::yearend
