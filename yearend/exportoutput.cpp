@@ -221,13 +221,14 @@ void export_page_heading(ToolkitsRun& run, ReportOutput& out, ExportOptions& o) 
 }
 
 void append_lotus_text(std::string& line, std::string_view text) {
-  const std::string_view t = data::trimmed(text);
-  const std::size_t from = line.size() + 1;
-  line.reserve(line.size() + t.size() + 2);
-  (line += '"') += t;
-  if (t.find('"') != std::string_view::npos)
-    std::replace(line.begin() + static_cast<std::ptrdiff_t>(from), line.end(), '"', '\'');
-  line += '"';
+  std::size_t n = text.size();
+  while (n > 0 && text[n - 1] == ' ') --n;
+  const std::size_t at = line.size();
+  line.resize(at + n + 2);
+  char* p = line.data() + at;
+  *p++ = '"';
+  for (std::size_t i = 0; i < n; ++i) *p++ = text[i] == '"' ? '\'' : text[i];
+  *p = '"';
 }
 
 std::string lotus_text(std::string_view text) {
