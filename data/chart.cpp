@@ -10,12 +10,15 @@ namespace kova::data {
 namespace {
 
 // 0-based offsets and widths of the fields.
-constexpr TextField kNumber{0, 8}, kTitle{8, 18}, kType{28, 2}, kLeadSheet{30, 2}, kReview{32, 2},
+constexpr TextField kNumber{0, 8}, kTitle{8, 18}, kType{28, 2}, kLeadSheet{30, 2},
+    kReview{chart_offsets::ReviewCode, 2},
     kOption1{34, 5}, kOption2{39, 5}, kWorkPaper{44, 6}, kRemarks{134, 60}, kSubcode{210, 5},
     kTaxCode{215, 5};
-constexpr std::size_t kBook = 50, kAdjusted = 58, kReport = 66, kTax = 74, kHistory = 82,
-                      kLeadLink = 130, kJournalLink = 132, kReportHistory = 194,
-                      kTaxHistory = 202, kEnd = 238;
+constexpr std::size_t kBook = 50, kAdjusted = chart_offsets::Adjusted,
+                      kReport = chart_offsets::Report, kTax = chart_offsets::Tax,
+                      kHistory = chart_offsets::History, kLeadLink = 130, kJournalLink = 132,
+                      kReportHistory = chart_offsets::ReportHistory,
+                      kTaxHistory = chart_offsets::TaxHistory, kEnd = 238;
 
 // Reading a whole chart into one record's variables reuses their storage.
 void take(std::string& out, const char* record, TextField f) {
@@ -131,6 +134,48 @@ std::int64_t ChartReader::records() const {
 
 void ChartReader::READCHART(std::int64_t n, ChartRecord& rec) const {
   decode_chart(record_in(bytes_, n), rec);
+}
+
+std::string_view ChartReader::stored(std::int64_t n) const { return record_in(bytes_, n); }
+
+namespace {
+
+std::string_view stored_text(std::string_view record, TextField f) {
+  static constexpr std::string_view kBlanks = "  ";
+  return record.size() >= f.offset + f.width ? record.substr(f.offset, f.width)
+                                             : kBlanks.substr(0, f.width);
+}
+
+}  // namespace
+
+std::string_view stored_account_type(std::string_view record) { return stored_text(record, kType); }
+std::string_view stored_lead_sheet_code(std::string_view record) {
+  return stored_text(record, kLeadSheet);
+}
+std::string_view stored_review_code(std::string_view record) { return stored_text(record, kReview); }
+
+std::int16_t stored_lead_sheet_link(std::string_view record) {
+  return record.size() >= kLeadLink + 2 ? get_int16(record, kLeadLink) : 0;
+}
+
+constexpr std::size_t kBalanceOffsets[kBalanceKinds] = {
+    kBook,         kAdjusted,     kReport,       kTax,           kHistory,   kHistory + 8,
+    kHistory + 16, kHistory + 24, kHistory + 32, kHistory + 40, kReportHistory, kTaxHistory};
+
+double stored_balance(std::string_view record, int kind) {
+  if (kind < 1 || kind > kBalanceKinds) return 0;
+  const std::size_t offset = kBalanceOffsets[kind - 1];
+  return record.size() >= offset + kMbfSize ? get_amount(record, offset) : 0;
+}
+
+void add_stored_balances(std::string_view record, double sign,
+                         std::array<double, kBalanceKinds>& sums) {
+  if (record.size() < static_cast<std::size_t>(kChartRecordLength)) {
+    for (int kind = 1; kind <= kBalanceKinds; ++kind)
+      sums[static_cast<std::size_t>(kind - 1)] += sign * stored_balance(record, kind);
+    return;
+  }
+  for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += sign * get_amount(record, kBalanceOffsets[k]);
 }
 
 }  // namespace kova::data

@@ -78,6 +78,14 @@ void READCHART(const platform::RecordFile& chart, std::int64_t n, ChartRecord& r
 // throws AmountOutOfRange before anything is written.
 bool WRITECHART(platform::RecordFile& chart, std::int64_t n, ChartRecord& rec);
 
+// Byte offsets (from 0) of the fields that a pass summing the whole chart
+// by analytical review code reads straight from a full stored record (with
+// get_amount), without unpacking the rest.
+namespace chart_offsets {
+inline constexpr std::size_t ReviewCode = 32, Adjusted = 58, Report = 66, Tax = 74, History = 82,
+                             ReportHistory = 194, TaxHistory = 202;
+}  // namespace chart_offsets
+
 // The whole chart read in one block, then READCHART record by record from
 // memory: for programs that go through all accounts.
 class ChartReader {
@@ -86,9 +94,27 @@ class ChartReader {
   // Records the file holds, counting a last record that is cut short.
   std::int64_t records() const;
   void READCHART(std::int64_t n, ChartRecord& rec) const;
+  // Record n as the file holds it (cut short at its end, empty past it),
+  // for the single-field reads below.
+  std::string_view stored(std::int64_t n) const;
 
  private:
   std::string bytes_;
 };
+
+// Single fields of a stored record, read without unpacking the rest: for
+// passes over many accounts that pick a few. Where the record is cut short
+// a text reads as blanks and a number as 0.
+std::string_view stored_account_type(std::string_view record);
+std::string_view stored_lead_sheet_code(std::string_view record);
+std::string_view stored_review_code(std::string_view record);
+std::int16_t stored_lead_sheet_link(std::string_view record);
+// The twelve balances by kind: 1 book, 2 adjusted, 3 report, 4 tax, 5 to 10
+// adjusted history years 1 to 6, 11 report history, 12 tax history.
+constexpr int kBalanceKinds = 12;
+double stored_balance(std::string_view record, int kind);
+// Adds `sign` times each of the twelve into sums[kind - 1].
+void add_stored_balances(std::string_view record, double sign,
+                         std::array<double, kBalanceKinds>& sums);
 
 }  // namespace kova::data

@@ -9,7 +9,7 @@ namespace kova::data {
 
 namespace {
 
-constexpr std::size_t kLeadCodeWidth = 2;
+constexpr std::size_t kLeadCodeWidth = kLeadSheetCodeWidth;
 constexpr std::size_t kLeadTitleOffset = 2;
 constexpr std::size_t kLeadChainOffset = 22;
 
@@ -95,8 +95,9 @@ bool CodeFile::CODEOPEN(CodeKind kind, std::string_view data_path, std::string_v
 }
 
 bool CodeFile::open(std::string_view stem, headr::Record count_record, std::string_view data_path,
-                    std::string_view client_ext) {
+                    std::string_view client_ext, std::size_t code_width) {
   count_record_ = count_record;
+  code_width_ = code_width;
   file_.close();
   std::string name(data_path);
   name += stem;
@@ -104,16 +105,30 @@ bool CodeFile::open(std::string_view stem, headr::Record count_record, std::stri
   return file_.open(name, kCodeRecordLength);
 }
 
+CodeDescriptionRecord CodeFile::decode(std::string_view stored) const {
+  if (!lead_sheets()) return decode_code(stored);
+  const LeadSheetRecord r = decode_lead_sheet(stored);
+  return {padded(r.Code, kCodeWidth), r.Title};
+}
+
 void CodeFile::CODEREAD(std::int64_t n) {
-  CodeDescriptionRecord r = decode_code(file_.stored(n));
+  CodeDescriptionRecord r = decode(file_.stored(n));
   Code = std::move(r.Code);
   Title = std::move(r.Title);
 }
 
-bool CodeFile::CODEWRITE(std::int64_t n, std::string_view code, std::string_view title) {
-  if (!file_.put(n, encode_code(code, title))) return false;
+bool CodeFile::put(std::int64_t n, std::string_view code, std::string_view title,
+                   std::int16_t head) {
+  const std::string bytes = lead_sheets() ? encode_lead_sheet({std::string(code), std::string(title), head})
+                                          : encode_code(code, title);
+  if (!file_.put(n, bytes)) return false;
   counted_write();
   return true;
+}
+
+bool CodeFile::CODEWRITE(std::int64_t n, std::string_view code, std::string_view title) {
+  const std::int16_t head = lead_sheets() ? decode_lead_sheet(file_.stored(n)).ChainHead : 0;
+  return put(n, code, title, head);
 }
 
 std::string CodeFile::records(std::int64_t first, std::int64_t n) const {
@@ -173,16 +188,16 @@ void CodeFile::CODEINSERT(std::string_view code, std::string_view title) {
   counters_[headr::PostingNeeded] = 1;
   const std::int64_t n = count();
   if (n == 0) {
-    CODEWRITE(1, code, title);
-    CODEWRITE(2, "", title);
+    put(1, code, title, 0);
+    put(2, "", title, 0);
     return;
   }
   const std::string c = padded(code, kCodeWidth);
   const std::string all = records(1, n);
   std::int64_t place = n + 1;
-  if (decode_code(std::string_view(all).substr((n - 1) * kCodeRecordLength)).Code >= c) {
+  if (decode(std::string_view(all).substr((n - 1) * kCodeRecordLength)).Code >= c) {
     for (std::int64_t i = 1; i <= n; ++i) {
-      if (decode_code(std::string_view(all).substr((i - 1) * kCodeRecordLength)).Code > c) {
+      if (decode(std::string_view(all).substr((i - 1) * kCodeRecordLength)).Code > c) {
         place = i;
         break;
       }
@@ -191,8 +206,8 @@ void CodeFile::CODEINSERT(std::string_view code, std::string_view title) {
   // The later records move up one place, byte for byte, before the new one
   // takes its place, so that no record is ever held only in memory.
   if (place <= n) write_bytes(place + 1, std::string_view(all).substr((place - 1) * kCodeRecordLength));
-  CODEWRITE(place, code, title);
-  CODEWRITE(n + 2, "", title);
+  put(place, code, title, 0);
+  put(n + 2, "", title, 0);
 }
 
 void CodeFile::CODEDELETE(std::int64_t n) {
@@ -202,7 +217,7 @@ void CodeFile::CODEDELETE(std::int64_t n) {
   Title.clear();
   if (last == 0) return;
   if (n < last) write_bytes(n, records(n + 1, last - n));
-  CODEWRITE(last, "", "");
+  put(last, "", "", 0);
   Position = std::min(n, last - 1);
 }
 

@@ -26,6 +26,7 @@ namespace kova::data {
 constexpr int kCodeRecordLength = 30;
 constexpr std::size_t kCodeWidth = 5;
 constexpr std::size_t kCodeTitleWidth = 20;
+constexpr std::size_t kLeadSheetCodeWidth = 2;
 
 // A code and its title, each with its padding.
 struct CodeDescriptionRecord {
@@ -92,9 +93,13 @@ class CodeFile {
   // (an absent file is created empty).
   bool CODEOPEN(CodeKind kind, std::string_view data_path, std::string_view client_ext);
   // The same for any file of 30-byte code records: data path + stem +
-  // client extension, its count in the header record given.
+  // client extension, its count in the header record given. Codes of
+  // kLeadSheetCodeWidth are LDSHT's: code in bytes 1-2, title in 3-22, and
+  // the chain head in 23-24 kept by a rewrite, moved with its record by an
+  // insertion or deletion and 0 in a new record; in Code they are held
+  // padded to 5 like the others.
   bool open(std::string_view stem, headr::Record count_record, std::string_view data_path,
-            std::string_view client_ext);
+            std::string_view client_ext, std::size_t code_width = kCodeWidth);
   // CODEREAD: reads record n into Code and Title.
   void CODEREAD(std::int64_t n);
   // CODEWRITE: writes record n; counts toward the backup reminder.
@@ -119,9 +124,15 @@ class CodeFile {
   // Records first..first+n-1 as stored, blanks where the file ends early.
   std::string records(std::int64_t first, std::int64_t n) const;
   bool write_bytes(std::int64_t first, std::string_view bytes);
+  bool lead_sheets() const { return code_width_ == kLeadSheetCodeWidth; }
+  CodeDescriptionRecord decode(std::string_view stored) const;
+  // Writes record n (a counted write); a lead sheet record gets the chain
+  // head given.
+  bool put(std::int64_t n, std::string_view code, std::string_view title, std::int16_t head);
 
   HeaderCounters& counters_;
   headr::Record count_record_ = headr::Option1Codes;
+  std::size_t code_width_ = kCodeWidth;
   platform::RecordFile file_;
 };
 

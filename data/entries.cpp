@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/rollback.h"
+#include "data/write_hook.h"
 #include "platform/dos.h"
 
 namespace kova::data {
@@ -250,18 +251,24 @@ EntryStatus change_all_entry_types(const JournalFiles& files, HeaderCounters& co
     return EntryStatus::NotFound;
   Operation op("CHANGE ENTRY TYPES", files, counters);
   if (!op.open()) return kFailed;
+  // Records 1..count read in one call and written back in one; a record
+  // the file lacks reads as blanks and comes back whole.
   const std::int64_t count = count_of(counters, headr::Entries);
-  std::vector<std::pair<std::int64_t, EntryHeader>> moved;
-  for (std::int64_t n = 1; n <= count; ++n) {
-    EntryHeader h = decode_entry_header(op.trans.stored(n));
-    if (h.EntryNumber[0] == old_type) moved.emplace_back(n, h);
-  }
-  if (!next_number_fits(counters, new_type, static_cast<std::int64_t>(moved.size())))
-    return EntryStatus::NumberPastLimit;
-  for (auto& [n, h] : moved) {
+  std::string all = count > 0 ? op.trans.get_range(1, count) : std::string();
+  all.resize(static_cast<std::size_t>(count) * kEntryHeaderLength, ' ');
+  std::int64_t moved = 0;
+  for (std::size_t at = 0; at < all.size(); at += kEntryHeaderLength)
+    if (all[at] == old_type) ++moved;
+  if (!next_number_fits(counters, new_type, moved)) return EntryStatus::NumberPastLimit;
+  for (std::size_t at = 0; at < all.size(); at += kEntryHeaderLength) {
+    if (all[at] != old_type) continue;
+    EntryHeader h = decode_entry_header(std::string_view(all).substr(at, kEntryHeaderLength));
     renumber(op.work, h, new_type);
-    if (!write_entry_header(op.trans, n, h)) return kFailed;
+    all.replace(at, kEntryHeaderLength, encode_entry_header(h));
   }
+  if (moved > 0 && !op.trans.put_range(1, all)) return kFailed;
+  // Each rewritten header counts as the write it replaces.
+  for (std::int64_t w = 0; w < moved; ++w) counted_write();
   op.work[last_number_record(old_type)] = 0;
   return op.finish();
 }

@@ -26,6 +26,9 @@ std::string encode_line_link(const LineLink& link) {
 }
 
 TypeLink decode_type_link(std::string_view stored) {
+  // A whole record, the common case of a file read whole, needs no copy.
+  if (stored.size() >= static_cast<std::size_t>(kTypeLinkLength))
+    return {get_int16(stored, 0), get_int16(stored, 2)};
   const std::string r = zeros_completed(stored, kTypeLinkLength);
   return {get_int16(r, 0), get_int16(r, 2)};
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/arxcl.h"
 #include "data/chart.h"
 #include "data/client.h"
 #include "data/codefile.h"
@@ -93,6 +94,11 @@ inline std::string decode_every_record(std::string_view bytes) {
     return "a heading line has the wrong width";
   if (decode_heading_line(encode_heading_line(heading)) != heading)
     return "a heading line did not read back the same";
+
+  const RatioExclusions excluded = decode_ratio_flags(bytes);
+  if (decode_ratio_flags(encode_ratio_flags(excluded)) != excluded)
+    return "the ratio categories did not read back the same";
+
   return {};
 }
 

@@ -5,7 +5,12 @@
 
 #include "data/chart.h"
 #include "data/fields.h"
+#include "data/header.h"
+#include "leadsheet/bookbalance.h"
+#include "leadsheet/journaleditor.h"
 #include "leadsheet/postingscreen.h"
+#include "leadsheet/workpaper.h"
+#include "lib/caution.h"
 #include "lib/menuprogram.h"
 #include "lib/popmenu.h"
 
@@ -43,6 +48,7 @@ class Leadpost : public lib::MenuProgram {
   void menu() override;
 
  private:
+  void act(int choice);
   void open_chart() {
     chart_.open(lib::data_file_name(block(), "CHART"), data::kChartRecordLength);
   }
@@ -82,8 +88,32 @@ void Leadpost::menu() {
                  b.MenuBg, b.MenuTitleFg, b.MenuTitleBg, "0", clear, choice);
     if (choice != 0) b.MenuSlot[lib::kSlotLeadProcessing] = static_cast<short>(choice);
     if (choice == 0 || choice == 8) return;
-    if (choice == 3) lead_sheet_posting(frame(), chart_, warned_);
+    act(choice);
   }
+}
+
+// A chain that the user gives up goes on with the program switch.
+void Leadpost::act(int choice) {
+  switch (choice) {
+    case 1: book_balances(frame(), chart_); return;
+    case 2: journal_entries(frame(), chart_); return;
+    case 3: lead_sheet_posting(frame(), chart_, warned_); return;
+    case 4:
+      frame().SHOWTITLE("P R I N T   L E A D   S H E E T   R E P O R T S");
+      if (frame().header()[data::headr::PostingNeeded] != 0 &&
+          !lib::POSTCAUTION("0", block().NormalFg, block().NormalBg))
+        return;
+      frame().KCHAIN("LEAD SHEET REPORTS PROGRAM", "LEADPRNT");
+      break;
+    case 5: work_paper_references(frame(), chart_); return;
+    case 6: frame().KCHAIN("LEAD SHEET SETUP PROGRAM", "LEADDEF"); break;
+    case 7:
+      block().HandOver = lib::handover::Sub;
+      frame().KCHAIN("LEAD SHEET SUBCODE SETUP PROGRAM", "LEADDEF");
+      break;
+    default: return;
+  }
+  throw lib::ReturnToMenu{true};
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "data/header.h"
 #include "lib/colours.h"
+#include "lib/frame.h"
 #include "lib/makewind.h"
 #include "lib/vidprint.h"
 #include "platform/keyboard.h"
@@ -68,6 +70,28 @@ void CAUTION(int n, const std::vector<std::string>& lines, const std::string& po
     step = caution_key(platform::wait_key(), step.selected);
   }
   answer = step.selected;
+}
+
+bool POSTCAUTION(const std::string& position, int fg, int bg) {
+  static const std::vector<std::string> lines = {
+      " YOU HAVE MADE CHANGES IN YOUR CHART OF ACCOUNTS ",
+      "",
+      "     To insure accuracy, you should run the      ",
+      "    Lead Sheet Posting on the Lead Sheet Menu.   ",
+      "",
+      "     BE SURE TO EXAMINE THE REPORT CLOSELY       ",
+      "       IF YOU DO NOT REPOST AT THIS TIME         ",
+  };
+  int answer = 0;
+  CAUTION(static_cast<int>(lines.size()), lines, position, fg, bg, answer);
+  return answer == 1;
+}
+
+bool POSTCAUTION(Frame& frame, const std::string& title) {
+  if (frame.header()[data::headr::PostingNeeded] == 0) return true;
+  frame.SHOWTITLE(title);
+  const ChainBlock& b = frame.block();
+  return POSTCAUTION("0", b.NormalFg, b.NormalBg);
 }
 
 }  // namespace kova::lib

@@ -45,11 +45,33 @@ const CodeSetupKind kKinds[] = {
      "TAX CODE DELETED", " Tax Code ", 1, "T A X   C O D E   L I S T I N G",
      "Tax Code             Description             Total:", "Tax Code                Description",
      "REPORTS", "REPORTS PROGRAM"},
+    {"LEAD", "LDSHT", headr::LeadSheets, 2, "LEAD SHEET CODE SETUP",
+     "A D D   L E A D   S H E E T   C O D E",
+     "C H A N G E / D E L E T E   L E A D   S H E E T   C O D E", "Lead Sheet Code   ",
+     "Description       ", "LEAD SHEET CODE DELETED", " Lead Sheet Codes ", 1,
+     "L E A D   S H E E T   C O D E   L I S T I N G",
+     "Lead Sheet Code      Description             Total:",
+     "Lead Sheet Code         Description", "LEADPOST", "LEAD SHEET PROCESSING PROGRAM",
+     " 0. Return to Lead Sheet Menu ", "U"},
+    {"SUB", "LDSHTSUB", headr::Subcodes, 5, "LEAD SHEET SUBCODE SETUP",
+     "A D D   L E A D   S H E E T   S U B C O D E",
+     "C H A N G E / D E L E T E   L E A D   S H E E T   S U B C O D E", "Subcode           ",
+     "Description       ", "LEAD SHEET SUBCODE DELETED", " Lead Sheet Subcodes ", 1,
+     "L E A D   S H E E T   S U B C O D E   L I S T I N G",
+     "Subcode              Description             Total:",
+     "Subcode                 Description", "LEADPOST", "LEAD SHEET PROCESSING PROGRAM",
+     " 0. Return to Lead Sheet Menu ", "U"},
 };
 
-const std::vector<std::string> kMenuItems = {
-    " 1. Add                    ", " 2. Change/Delete          ", " 3. Print Listing          ",
-    " 4. Screen Listing         ", " 0. Return to Reports Menu "};
+// The set-up menu's items, as wide as the kind's return item.
+std::vector<std::string> menu_items(const CodeSetupKind& kind) {
+  const std::string last = kind.return_item;
+  std::vector<std::string> items;
+  for (const char* item : {" 1. Add", " 2. Change/Delete", " 3. Print Listing", " 4. Screen Listing"})
+    items.push_back(data::padded(item, last.size()));
+  items.push_back(last);
+  return items;
+}
 constexpr int kReturnItem = 5;
 constexpr int kTitleWidth = 20;
 constexpr int kCodeRow = 10, kTitleRow = 12, kLabelCol = 26, kFieldCol = 44, kHelpCol = 55;
@@ -78,7 +100,10 @@ class CodeSetup {
  private:
   std::int16_t& count() { return frame_.header()[kind_.count_record]; }
   void bear_out_count();
-  void open_file() { file_.open(kind_.file_stem, kind_.count_record, block_.DataPath, block_.ClientExt); }
+  void open_file() {
+    file_.open(kind_.file_stem, kind_.count_record, block_.DataPath, block_.ClientExt,
+               static_cast<std::size_t>(kind_.code_width));
+  }
   std::uint8_t normal() const { return frame_.normal_attr(); }
   std::string fill(int width) const { return std::string(static_cast<std::size_t>(width), static_cast<char>(block_.KeyinFill)); }
 
@@ -96,7 +121,7 @@ class CodeSetup {
   // The code field with its F1 list; false for Esc.
   bool enter_code(std::string& code);
   void enter_title(std::string& title);
-  int edit(int row, int width, std::string& text, int exit_key);
+  int edit(int row, int width, std::string& text, int exit_key, const char* letter_case = "L");
   void insert(const std::string& code, const std::string& title);
   void remove(std::int64_t n);
 
@@ -149,7 +174,8 @@ int CodeSetup::menu_choice() {
   frame_.SHOWTITLE("");
   int clear = 0;
   int choice = menu_item_;
-  POPMENU(kind_.menu_title, static_cast<int>(kMenuItems.size()), kMenuItems, 4, block_.MenuFg,
+  const std::vector<std::string> items = menu_items(kind_);
+  POPMENU(kind_.menu_title, static_cast<int>(items.size()), items, 4, block_.MenuFg,
           block_.MenuBg, block_.MenuTitleFg, block_.MenuTitleBg, "0", clear, choice);
   if (choice != 0) menu_item_ = choice;
   return choice == kReturnItem ? 0 : choice;
@@ -168,9 +194,9 @@ void CodeSetup::labels(const std::string& code, const std::string& title) {
            normal());
 }
 
-int CodeSetup::edit(int row, int width, std::string& text, int exit_key) {
+int CodeSetup::edit(int row, int width, std::string& text, int exit_key, const char* letter_case) {
   int status = 0;
-  KEYIN(row, kFieldCol, width, text, "A", "L", 1, block_.KeyinFill, block_.KeyinStayFlag,
+  KEYIN(row, kFieldCol, width, text, "A", letter_case, 1, block_.KeyinFill, block_.KeyinStayFlag,
         block_.NormalFg, block_.NormalBg, exit_key, status);
   return status;
 }
@@ -178,7 +204,7 @@ int CodeSetup::edit(int row, int width, std::string& text, int exit_key) {
 bool CodeSetup::enter_code(std::string& code) {
   for (;;) {
     VIDPRINT("<F1> Help", kCodeRow, kHelpCol, normal());
-    const int status = edit(kCodeRow, kind_.code_width, code, block_.KeyinExitKey);
+    const int status = edit(kCodeRow, kind_.code_width, code, block_.KeyinExitKey, kind_.code_case);
     if (status == 27) return false;
     if (block_.KeyinExitKey > 0 && status == block_.KeyinExitKey) {
       int pick_status = 0;

@@ -33,9 +33,13 @@ struct CodeSetupKind {
   // its loading title, with `HandOver` unchanged.
   const char* return_program;
   const char* return_title;
+  const char* return_item = " 0. Return to Reports Menu ";  // the menu's last item
+  // The code field's letter case: "L" as typed, "U" upper case (as the
+  // account screen takes lead sheet codes and subcodes).
+  const char* code_case = "L";
 };
 
-// The kind of a name ("OP1", "OP2", "TAX"), or none.
+// The kind of a name ("OP1", "OP2", "TAX", "LEAD", "SUB"), or none.
 const CodeSetupKind* find_code_setup_kind(std::string_view name);
 
 // Runs one insertion or deletion of a code (`step`, which changes the code

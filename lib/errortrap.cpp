@@ -24,20 +24,21 @@ void centred(Frame& frame, int row, const std::string& text) {
 
 // Continue: " Press <Esc> to Quit Printing ", a null character to wake the
 // printer (unless the program's trap leaves it out), and the failed call
-// again. Quit or Esc: back to the menu, or the program's own end.
+// again. Quit or Esc: back to the menu (or the program's way out), or the
+// program's own end.
 TrapAnswer printer_choice(Frame& frame) {
   ChainBlock& b = frame.block();
   const TrapOptions& trap = frame.options().trap;
   int choice = trap.printer_continue_first ? 1 : 2;
   POINTOPT("Continue  Quit", 23, b.MenuFg, b.MenuBg, 2, choice);
   if (choice != 1) {
-    if (trap.printer_quit_text.empty()) throw ReturnToMenu{};
+    if (trap.printer_quit_text.empty()) throw ReturnToMenu{trap.printer_quit_leaves};
     CLEER(1, 1, 25, 80, b.NormalFg, b.NormalBg);
     VIDPRINT(trap.printer_quit_text, 1, 1, frame.normal_attr());
     throw platform::EndRequest{0};
   }
   frame.SHOWTITLE(frame.title);
-  VIDPRINT(" Press <Esc> to Quit Printing ", 12, 26, frame.message_attr());
+  VIDPRINT(" Press <Esc> to Quit Printing ", trap.printing_line_row, 26, frame.message_attr());
   if (trap.printer_wake) platform::printer().send(std::string(1, '\0'));
   return TrapAnswer::Retry;
 }
@@ -64,13 +65,25 @@ TrapAnswer disk_full(Frame& frame) {
   frame.row = 14;
   frame.highlighted_message(padded ? " ALL DATA MAY NOT BE WRITTEN TO DISK "
                                    : "ALL DATA MAY NOT BE WRITTEN TO DISK");
-  centred(frame, 16, "Press any key");
+  const TrapOptions& trap = frame.options().trap;
+  if (trap.disk_full_diskette_leaves) {
+    centred(frame, 16, "PUT A DISKETTE IN DRIVE " + frame.block().DataPath);
+    centred(frame, 23, "Press any key");
+  } else {
+    centred(frame, 16, trap.disk_full_leaves ? "<Enter> to Continue " : "Press any key");
+  }
   auto& v = platform::video();
   v.locate(16, 50);
   v.show_cursor(true);
-  platform::wait_key();
+  if (trap.disk_full_leaves) {
+    while (platform::key_code(platform::wait_key()) != Frame::kReturn) {
+    }
+  } else {
+    platform::wait_key();
+  }
   v.show_cursor(false);
-  if (frame.options().trap.disk_full_to_menu) throw ReturnToMenu{};
+  if (trap.disk_full_leaves || trap.disk_full_diskette_leaves) throw ReturnToMenu{true};
+  if (trap.disk_full_to_menu) throw ReturnToMenu{};
   return TrapAnswer::Skip;
 }
 
@@ -119,7 +132,7 @@ TrapAnswer error_trap(Frame& frame, int dos_error) {
     case doserr::WriteProtected:
       return disk_retry(frame, dos_error, "REMOVE WRITE-PROTECT TAB FROM DATA DISKETTE");
     case doserr::DriveNotReady:
-      return disk_retry(frame, dos_error, "INSERT DISKETTE OR CLOSE DRIVE DOOR");
+      return disk_retry(frame, dos_error, frame.options().trap.drive_not_ready_text);
     case doserr::OutOfPaper:
       return printer_screen(frame, "YOUR PRINTER IS OUT OF PAPER - PLEASE RELOAD", false);
     case doserr::DeviceUnavailable:
@@ -127,7 +140,7 @@ TrapAnswer error_trap(Frame& frame, int dos_error) {
       return printer_screen(frame, "PAPER IS JAMMED OR PRINTER IS OFF-LINE", true);
     case doserr::PrinterTimeout:
       frame.SHOWTITLE(frame.title);
-      centred(frame, 12, "YOUR PRINTER IS NOT ON-LINE");
+      centred(frame, 12, frame.options().trap.offline_text);
       return printer_choice(frame);
     case doserr::DiskFull:
       return disk_full(frame);

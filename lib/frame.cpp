@@ -57,14 +57,15 @@ bool client_chosen(const ChainBlock& block) {
 const char* kContinueQuit = "Continue  Quit";
 
 // What Continue in the printing box blanks.
-void blank_after_box(PrintingBoxOptions::Blanking blanking, std::uint8_t attr) {
+void blank_after_box(const PrintingBoxOptions& options, std::uint8_t attr) {
   using Blanking = PrintingBoxOptions::Blanking;
+  const Blanking blanking = options.blanking;
   if (blanking == Blanking::Box) {
     VIDPRINT(std::string(45, ' '), 22, 20, attr);
     VIDPRINT(std::string(45, ' '), 23, 17, attr);
     return;
   }
-  VIDPRINT(std::string(80, ' '), 22, 1, attr);
+  VIDPRINT(std::string(80, ' '), blanking == Blanking::Row22 ? options.row : 22, 1, attr);
   if (blanking == Blanking::Rows22And23) VIDPRINT(std::string(80, ' '), 23, 1, attr);
 }
 const char* kQuitPrinting = " Press <Esc> to Quit Printing ";
@@ -120,17 +121,35 @@ Frame::~Frame() {
 }
 
 std::string Frame::startup() {
+  if (options_.header_only_startup) {
+    header_only_startup();
+    return {};
+  }
   if (block_.StartMarker != handover::Passed) throw platform::EndRequest{0};
   install_trap();
-  data::set_write_hook(
-      [this] { backup_reminder(block_, [this](const std::string& m) { remind(m); }); });
+  install_reminder();
   open_client();
   platform::video().show_cursor(false);
   std::string handover = block_.HandOver;
+  if (options_.startup_sets_block || options_.startup_sets_printer_width)
+    platform::set_printer_width(254);
   if (!options_.startup_sets_block) return handover;
-  platform::set_printer_width(254);
-  block_.HandOver.clear();
+  if (options_.startup_keeps == FrameOptions::StartupKeeps::Nothing) block_.HandOver.clear();
   return handover;
+}
+
+void Frame::header_only_startup() {
+  install_trap();
+  if (block_.StartMarker != handover::Passed) throw platform::EndRequest{0};
+  install_reminder();
+  data::recover_client_files(block_.DataPath, block_.ClientExt);
+  *header_ = data::read_header_counters(data_file_name(block_, "HEADR"));
+  platform::set_printer_width(254);
+}
+
+void Frame::install_reminder() {
+  data::set_write_hook(
+      [this] { backup_reminder(block_, [this](const std::string& m) { remind(m); }); });
 }
 
 void Frame::install_trap() {
@@ -142,9 +161,10 @@ void Frame::open_client() {
   // The name and the dates come with the client record, before the chart
   // header is read (so that a failing header ends under the client's title).
   *client_ = data::read_client_record(data_file_name(block_, "CLIEN"));
+  using Keeps = FrameOptions::StartupKeeps;
   if (options_.startup_sets_block) {
-    set_client_name();
-    refresh_dates();
+    if (options_.startup_keeps != Keeps::NameAndDatesKept) set_client_name();
+    if (options_.startup_keeps == Keeps::Nothing) refresh_dates();
   }
   *header_ = data::read_header_counters(data_file_name(block_, "HEADR"));
   check_chart();
@@ -200,7 +220,9 @@ std::uint8_t Frame::emphasis_attr() const {
 
 void Frame::CLREOL() {
   auto& v = platform::video();
-  v.put(v.cursor_row(), v.cursor_col(), std::string(81 - v.cursor_col(), ' '), v.colour());
+  const int last = options_.clreol_to_79 ? 79 : 80;
+  v.put(v.cursor_row(), v.cursor_col(), std::string(std::max(0, last + 1 - v.cursor_col()), ' '),
+        v.colour());
 }
 
 void Frame::RESTORECURSOR(bool cursor_on) {
@@ -285,7 +307,7 @@ void Frame::procedure_interrupted_printing(const PrintingBoxOptions& options) {
   const int cursor_row = v.cursor_row(), cursor_col = v.cursor_col();
   const std::uint8_t current = v.colour();
   const std::string ten(10, ' ');
-  VIDPRINT(ten + options.text + ten, 22, 20, options.emphasis ? emphasis_attr() : current);
+  VIDPRINT(ten + options.text + ten, options.row, 20, options.emphasis ? emphasis_attr() : current);
   int choice = options.last_choice ? *options.last_choice : options.preselect;
   POINTOPT(kContinueQuit, 23, current & 15, current >> 4, 2, choice);
   if (options.last_choice && choice != 0) *options.last_choice = choice;
@@ -293,8 +315,8 @@ void Frame::procedure_interrupted_printing(const PrintingBoxOptions& options) {
     if (!options.on_quit) throw ReturnToMenu{true};
     options.on_quit();
   }
-  blank_after_box(options.blanking, current);
-  if (options.printing_line) VIDPRINT(kQuitPrinting, 22, 26, message_attr());
+  blank_after_box(options, current);
+  if (options.printing_line) VIDPRINT(kQuitPrinting, options.row, 26, message_attr());
   if (options.restore_cursor) v.locate(cursor_row, cursor_col);
 }
 
@@ -351,7 +373,7 @@ void Frame::fatal_error(int dos_error) {
   error_flag = -1;
   ending_ = true;
   const FatalReport report{dos_error, Routine::current()};
-  lib::end_session(block_, title, &report);
+  lib::end_session(block_, title, &report, options_.trap.session_ended_first);
 }
 
 int Frame::PRNCODE(const std::string& code) {

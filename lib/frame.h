@@ -67,6 +67,22 @@ struct TrapOptions {
   // The printer screens' "Continue  Quit" bar starts on Continue (false: on
   // Quit).
   bool printer_continue_first = false;
+  // The text of a printer that is not on-line (error 24).
+  std::string offline_text = "YOUR PRINTER IS NOT ON-LINE";
+  // The message of an open drive (error 71).
+  std::string drive_not_ready_text = "INSERT DISKETTE OR CLOSE DRIVE DOOR";
+  // Where the printer screens' Continue shows " Press <Esc> to Quit
+  // Printing " again (row, column 26) before the retry.
+  int printing_line_row = 12;
+  // The fatal end shows "KOVA/LDG Session ended" before KQUIT runs.
+  bool session_ended_first = false;
+  // The printer screens' Quit leaves the program (ReturnToMenu to its way
+  // out) instead of going back to its menu.
+  bool printer_quit_leaves = false;
+  // A full disk tells "PUT A DISKETTE IN DRIVE " and the data path on row
+  // 16 with "Press any key" on row 23, and then the program leaves by its
+  // way out instead of going on with the next statement.
+  bool disk_full_diskette_leaves = false;
   // Error 53 (file not found), when listed: the program's own mend; true
   // retries the failed call, false (or none) makes the error fatal.
   std::function<bool(Frame&)> file_not_found;
@@ -76,6 +92,10 @@ struct TrapOptions {
   // Quit or Esc in the printer choice: empty goes back to the menu;
   // otherwise the screen is cleared, this text shown and the program ends.
   std::string printer_quit_text;
+  // A full disk asks "<Enter> to Continue " and reads a line, and then the
+  // run is left for the program's way out (ReturnToMenu to the program
+  // switch) instead of going on with the next statement.
+  bool disk_full_leaves = false;
   // After the DISK FULL screen's key: back to the program's menu
   // (ReturnToMenu) instead of skipping the failed statement.
   bool disk_full_to_menu = false;
@@ -91,6 +111,13 @@ struct FrameOptions {
   // frame only; `HandOver`, `ClientName`, the dates and the printer line
   // width stay as the block brought them.
   bool startup_sets_block = true;
+  // With `startup_sets_block` false: the start-up sets the printer line
+  // width to 254 all the same.
+  bool startup_sets_printer_width = false;
+  // With startup_sets_block: the date fields and `HandOver` stay as the
+  // block brought them (`DatesKept`), and so does `ClientName` (`NameAndDatesKept`).
+  enum class StartupKeeps { Nothing, DatesKept, NameAndDatesKept };
+  StartupKeeps startup_keeps = StartupKeeps::Nothing;
   // false: the message line shows its text centred and goes on at once,
   // and the backup reminder shows on it at most once until the program
   // clears `reminder_shown` (at each showing of its menu).
@@ -100,6 +127,14 @@ struct FrameOptions {
   // The message line 25: what stands before and after the message.
   std::string message_lead = "  ";
   std::string message_tail = "     Press any key";
+  // A program that opens no client at start-up: the trap is installed
+  // before the start marker is checked, then only the chart header is read
+  // (after a change a crash cut short is undone) and the printer line width
+  // set; the cursor, `HandOver`, `ClientName` and the dates stay as the
+  // block brought them.
+  bool header_only_startup = false;
+  // CLREOL blanks up to column 79 (false: up to column 80).
+  bool clreol_to_79 = false;
 };
 
 // The program switch of a program: the main-menu choice that is the program
@@ -112,7 +147,7 @@ struct SwitchOptions {
 
 // How the printing "Procedure Interrupted" box differs by program.
 struct PrintingBoxOptions {
-  // What Continue blanks: row 22; rows 22 and 23; or the box alone (45
+  // What Continue blanks: the box's row; rows 22 and 23; or the box alone (45
   // cells at row 22 from column 20 and at row 23 from column 17).
   enum class Blanking { Row22, Rows22And23, Box };
 
@@ -123,6 +158,7 @@ struct PrintingBoxOptions {
   // chosen (Esc leaves it).
   int* last_choice = nullptr;
   Blanking blanking = Blanking::Row22;
+  int row = 22;                 // the box's row (Row22 blanks this row)
   bool printing_line = true;    // Continue shows " Press <Esc> to Quit Printing "
   bool restore_cursor = false;  // the cursor goes back where it stood
   // Quit or Esc: empty unwinds to the program switch; otherwise this is
@@ -182,7 +218,8 @@ class Frame {
   // header (sets `ClientName` and the date fields), switches the cursor off,
   // sets the printer line width to 254, and returns `HandOver` as it came
   // (which the program acts on), leaving it cleared; FrameOptions can keep
-  // the block as it came.
+  // the block as it came, or make it the start-up of a program that opens
+  // no client (it then returns an empty text).
   std::string startup();
   // The error trap alone, for a program that fills the block itself (the
   // suite's start-up). Removed again with the frame.
@@ -215,7 +252,7 @@ class Frame {
   std::uint8_t emphasis_attr() const;
 
   // Screen helpers.
-  void CLREOL();                                // blanks from the cursor to column 80
+  void CLREOL();                                // blanks from the cursor to column 80 (or 79)
   void RESTORECURSOR(bool cursor_on = false);   // cursor to row, col (and on)
   void PRESSANYKEY(const std::string& text);    // line 23, beep, one key
   void CENTREMSG(const std::string& text);      // centred on the frame's row
@@ -263,6 +300,8 @@ class Frame {
  private:
   void set_client_name();
   void check_chart();
+  void install_reminder();
+  void header_only_startup();
   void remind(const std::string& text);
   void centred_message_line(const std::string& text);
 

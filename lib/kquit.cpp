@@ -111,11 +111,13 @@ void swap_batch_files(const ChainBlock& block) {
   platform::rename_file(next_file, old_file);
 }
 
-void end_session(ChainBlock& block, const std::string& title, const FatalReport* fatal) {
+void end_session(ChainBlock& block, const std::string& title, const FatalReport* fatal,
+                 bool ended_first) {
   platform::keyboard_flags() = 0;
   show_title(block, title);
-  KQUIT(block);
   const std::uint8_t attr = platform::attribute(block.NormalFg, block.NormalBg);
+  if (ended_first) VIDPRINT("KOVA/LDG Session ended", 11, 33, attr);
+  KQUIT(block);
   VIDPRINT("KOVA/LDG Session ended", 11, 33, attr);
   VIDPRINT("DON'T FORGET TO BACK UP YOUR DATA FILES", 14, 22, attr);
   platform::video().locate(18, 1);

@@ -46,8 +46,9 @@ struct FatalReport {
 // The end of a session: clears the keyboard flags, shows the title lines
 // with `title`, runs KQUIT, shows "KOVA/LDG Session ended" and the back-up
 // reminder (and the fatal report when there is one), swaps the batch files
-// while the reminder mode is on, and ends the program.
+// while the reminder mode is on, and ends the program. With `ended_first`
+// "KOVA/LDG Session ended" stands before KQUIT runs.
 [[noreturn]] void end_session(ChainBlock& block, const std::string& title,
-                              const FatalReport* fatal);
+                              const FatalReport* fatal, bool ended_first = false);
 
 }  // namespace kova::lib

@@ -1,7 +1,9 @@
 #include "lib/numbermask.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace kova::lib {
@@ -42,38 +44,75 @@ Field parse(std::string_view mask) {
   return f;
 }
 
-std::string with_commas(const std::string& digits) {
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
+// 10 to the power n; exact for the decimals a mask has.
+double power_of_ten(int n) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                       1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+  return n >= 0 && n <= 18 ? kPowers[n] : std::pow(10.0, n);
+}
+
+// The digits of a whole number held in a double, as "%.0f" writes them,
+// into `buf`; their count.
+std::size_t whole_digits(double scaled, char* buf, std::size_t size) {
+  if (scaled < 1e18)
+    return static_cast<std::size_t>(
+        std::to_chars(buf, buf + size, static_cast<std::uint64_t>(scaled)).ptr - buf);
+  const int n = std::snprintf(buf, size, "%.0f", scaled);
+  return std::min(static_cast<std::size_t>(std::max(n, 0)), size - 1);
 }
 
 }  // namespace
 
 std::string format_number(std::string_view mask, double value) {
   const Field f = parse(mask);
-  const double scaled = std::round(std::fabs(value) * std::pow(10.0, f.decimals));
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.0f", scaled);
-  std::string digits = buf;
+  const double scaled = std::round(std::fabs(value) * power_of_ten(f.decimals));
+  // The digits, with leading zeros up to one before the decimals.
+  // Room for the 309 digits of the largest double after the zeros.
   const auto decimals = static_cast<std::size_t>(f.decimals);
-  if (digits.size() <= decimals) digits = std::string(decimals + 1 - digits.size(), '0') + digits;
-  const auto split = digits.size() - decimals;
-  std::string whole = digits.substr(0, split);
-  const std::string fraction = digits.substr(split);
-  if (whole == "0" && f.int_positions == 0) whole.clear();
-  if (f.commas) whole = with_commas(whole);
+  char held[400];
+  std::string room;
+  char* buf = held;
+  std::size_t size = sizeof held;
+  if (decimals + 320 > size) {
+    room.assign(decimals + 320, '0');
+    buf = room.data();
+    size = room.size();
+  }
+  std::size_t count = whole_digits(scaled, buf + decimals + 1, size - decimals - 1);
+  const char* digits = buf + decimals + 1;
+  if (count <= decimals) {
+    const std::size_t zeros = decimals + 1 - count;
+    digits -= zeros;
+    std::fill(buf + decimals + 1 - zeros, buf + decimals + 1, '0');
+    count += zeros;
+  }
+  const std::size_t split = count - decimals;
+  std::string_view whole(digits, split);
+  const std::string_view fraction(digits + split, decimals);
+  if (whole == "0" && f.int_positions == 0) whole = {};
+  // The whole part as printed: commas, a leading minus, then the field.
+  std::string shown;
+  shown.reserve(whole.size() * 4 / 3 + 2);
   const bool negative = value < 0 && scaled != 0;
-  if (negative && !f.trailing_minus) whole = "-" + whole;
+  if (negative && !f.trailing_minus) shown += '-';
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    if (f.commas && i > 0 && (whole.size() - i) % 3 == 0) shown += ',';
+    shown += whole[i];
+  }
   const auto positions = static_cast<std::size_t>(f.int_positions);
-  whole =
-      whole.size() > positions ? "%" + whole : std::string(positions - whole.size(), ' ') + whole;
-  std::string out(f.prefix);
-  out += whole;
-  if (f.point) out += "." + fraction;
+  std::string out;
+  out.reserve(f.prefix.size() + std::max(positions, shown.size() + 1) + decimals + 2 +
+              f.suffix.size());
+  out += f.prefix;
+  if (shown.size() > positions)
+    out += '%';
+  else
+    out.append(positions - shown.size(), ' ');
+  out += shown;
+  if (f.point) {
+    out += '.';
+    out += fraction;
+  }
   if (f.trailing_minus) out += negative ? '-' : ' ';
   out += f.suffix;
   return out;

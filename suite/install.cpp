@@ -6,6 +6,7 @@
 #include "chart/programfiles.h"
 #include "platform/dos.h"
 #include "platform/hostfile.h"
+#include "reports/tevfiles.h"
 #include "stmtgen/messages.h"
 
 namespace kova::suite {
@@ -18,6 +19,7 @@ const Producer kProducers[] = {
     program_markers,
     chart_files,
     statement_messages,
+    tev_files,
 };
 
 struct ErrorText {
@@ -68,6 +70,12 @@ std::vector<ShippedFile> chart_files(const Registry&) {
 
 std::vector<ShippedFile> statement_messages(const Registry&) {
   return {{"ERRFILE.DAT", stmtgen::errfile_text()}};
+}
+
+std::vector<ShippedFile> tev_files(const Registry&) {
+  std::vector<ShippedFile> files;
+  for (const auto& f : reports::tev_program_files()) files.push_back({f.name, f.bytes});
+  return files;
 }
 
 std::vector<ShippedFile> program_markers(const Registry& registry) {

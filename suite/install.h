@@ -31,6 +31,9 @@ std::vector<ShippedFile> chart_files(const Registry& registry);
 // The statement generator's message file errfile.dat.
 std::vector<ShippedFile> statement_messages(const Registry& registry);
 
+// TEV's PERCENT.SYS and ARCOMS.SYS.
+std::vector<ShippedFile> tev_files(const Registry& registry);
+
 // Creates the DOS folder (as "C:\KOVA\") on its drive's host folder.
 // Returns false when its drive is not mapped or not ready (its host folder
 // missing, which is never created here) or a part is no DOS name.

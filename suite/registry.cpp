@@ -1,8 +1,15 @@
 #include "suite/registry.h"
 
+#include "chart/acctlist.h"
 #include "chart/acctmain.h"
+#include "chart/classls.h"
 #include "chart/extrals.h"
+#include "leadsheet/leaddef.h"
 #include "leadsheet/leadpost.h"
+#include "leadsheet/leadprnt.h"
+#include "reports/keymetrx.h"
+#include "reports/stmtposn.h"
+#include "reports/tev.h"
 #include "stmtgen/gendf.h"
 #include "suite/kova4.h"
 #include "suite/outsideprograms.h"
@@ -50,9 +57,16 @@ const Registry& suite_registry() {
   static const Registry registry({
       {"KOVA4", make_kova4},
       {"ACCTMAIN", chart::make_acctmain},
+      {"ACCTLIST", chart::make_acctlist},
+      {"CLASSLS", chart::make_classls},
       {"EXTRALS", chart::make_extrals},
+      {"LEADDEF", leadsheet::make_leaddef},
       {"LEADPOST", leadsheet::make_leadpost},
+      {"LEADPRNT", leadsheet::make_leadprnt},
       {"REPORTS", make_reports},
+      {"STMTPOSN", reports::make_stmtposn},
+      {"KEYMETRX", reports::make_keymetrx},
+      {"TEV", reports::make_tev},
       {"PASTYEAR", yearend::make_pastyear},
       {"TOOLKITS", yearend::make_toolkits},
       {"LOOK", make_look},

@@ -1,5 +1,7 @@
 #include "reports/output/escbox.h"
 
+#include <utility>
+
 #include "lib/vidprint.h"
 #include "platform/keyboard.h"
 
@@ -35,17 +37,19 @@ EscBox::EscBox(lib::Frame& frame, ReportOutput& out, EscBoxVariant variant,
     : frame_(frame),
       out_(out),
       options_(escbox_options(variant, out.is_printer())),
-      variant_(variant) {
+      esc_line_again_(variant == EscBoxVariant::Toolkits && out.device() != Device::Screen) {
   options_.on_quit = std::move(on_quit);
   options_.last_choice = last_choice;
 }
+
+EscBox::EscBox(lib::Frame& frame, ReportOutput& out, lib::PrintingBoxOptions options)
+    : frame_(frame), out_(out), options_(std::move(options)) {}
 
 void EscBox::ESCBOX() {
   if (platform::inkey() != platform::keys::Esc) return;
   out_.flush();
   frame_.procedure_interrupted_printing(options_);
-  if (variant_ == EscBoxVariant::Toolkits && out_.device() != Device::Screen)
-    lib::VIDPRINT("Press <Esc> to Quit", 18, 31, frame_.normal_attr());
+  if (esc_line_again_) lib::VIDPRINT("Press <Esc> to Quit", 18, 31, frame_.normal_attr());
 }
 
 }  // namespace kova::report_output

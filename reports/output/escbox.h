@@ -33,6 +33,9 @@ class EscBox {
   EscBox(lib::Frame& frame, ReportOutput& out, EscBoxVariant variant,
          std::function<void()> on_quit = {}, int* last_choice = nullptr);
 
+  // A program's own form of the box.
+  EscBox(lib::Frame& frame, ReportOutput& out, lib::PrintingBoxOptions options);
+
   // The poll between two report lines. What the report wrote so far is
   // written out before the box opens.
   void ESCBOX();
@@ -41,7 +44,7 @@ class EscBox {
   lib::Frame& frame_;
   ReportOutput& out_;
   lib::PrintingBoxOptions options_;
-  EscBoxVariant variant_;
+  bool esc_line_again_ = false;  // TOOLKITS: "Press <Esc> to Quit" after Continue
 };
 
 }  // namespace kova::report_output

@@ -202,6 +202,56 @@ TEST_F(ErrorTrap, PrinterQuitLeavesTheRunForTheMenu) {
   }
 }
 
+TEST_F(ErrorTrap, AProgramsOwnPrinterAndDiskTexts) {
+  kova::lib::FrameOptions options;
+  options.trap.offline_text = "YOUR PRINTER IN NOT ON-LINE";
+  options.trap.printing_line_row = 22;
+  options.trap.printer_quit_leaves = true;
+  {
+    KeyScript keys("c");
+    keys.on_wait = [&](std::size_t) { printer->set_status(platform::lpt::Ready); };
+    Frame frame(block, options);
+    frame.startup();
+    printer->set_status(platform::lpt::Ready | platform::lpt::TimeOut);
+    EXPECT_TRUE(platform::lprint("LINE 1\r\n"));
+    EXPECT_EQ(keys.row(0, 12), std::string(25, ' ') + "YOUR PRINTER IN NOT ON-LINE");
+    EXPECT_EQ(kova::testkit::screen_at(22, 26, 30), " Press <Esc> to Quit Printing ");
+  }
+  {
+    KeyScript keys("q");
+    Frame frame(block, options);
+    frame.startup();
+    printer->set_status(platform::lpt::Ready | platform::lpt::OutOfPaper);
+    try {
+      platform::lprint("LINE 1\r\n");
+      ADD_FAILURE() << "the printer run went on";
+    } catch (const kova::lib::ReturnToMenu& r) {
+      EXPECT_TRUE(r.to_program_switch);
+    }
+  }
+}
+
+TEST_F(ErrorTrap, AFullDiskThatLeavesTheProgram) {
+  KeyScript keys("x");
+  kova::lib::FrameOptions options;
+  options.trap.padded_disk_full = false;
+  options.trap.disk_full_diskette_leaves = true;
+  Frame frame(block, options);
+  frame.startup();
+  platform::RecordFile chart(kChart, 240);
+  platform::inject_dos_error(61);
+  try {
+    chart.put(1, "10100   CASH");
+    ADD_FAILURE() << "the write went on";
+  } catch (const kova::lib::ReturnToMenu& r) {
+    EXPECT_TRUE(r.to_program_switch);
+  }
+  ASSERT_EQ(keys.waits(), 1u);
+  EXPECT_EQ(keys.row(0, 12), std::string(35, ' ') + "DISK FULL");
+  EXPECT_EQ(keys.row(0, 16), std::string(20, ' ') + "PUT A DISKETTE IN DRIVE " + block.DataPath);
+  EXPECT_EQ(keys.row(0, 23), std::string(32, ' ') + "Press any key");
+}
+
 TEST_F(ErrorTrap, AnyOtherErrorEndsTheSessionWithTheFatalReport) {
   kova::testkit::write_host_file(program_file("ERROR.TXT"),
                                  "52,Bad file name or number\r\n53,\"The file, it was not found\"\r\n");

@@ -55,6 +55,26 @@ TEST_F(FrameOptionsTest, AStartUpThatLeavesTheBlockAsItCame) {
   EXPECT_FALSE(platform::video().cursor_on());
 }
 
+TEST_F(FrameOptionsTest, AStartUpThatKeepsTheDatesOrTheNameToo) {
+  using Keeps = FrameOptions::StartupKeeps;
+  for (Keeps keeps : {Keeps::DatesKept, Keeps::NameAndDatesKept}) {
+    KeyScript keys("");
+    block.HandOver = "KEPT";
+    block.ClientName = "NAME FROM THE CHAIN";
+    block.FyeMonth = "Dec ";
+    platform::set_printer_width(80);
+    FrameOptions o;
+    o.startup_keeps = keeps;
+    Frame frame(block, o);
+    EXPECT_EQ(frame.startup(), "KEPT");
+    EXPECT_EQ(block.HandOver, "KEPT");
+    EXPECT_EQ(block.FyeMonth, "Dec ");
+    EXPECT_EQ(block.ClientName,
+              keeps == Keeps::DatesKept ? "ACME CORPORATION" : "NAME FROM THE CHAIN");
+    EXPECT_EQ(platform::printer_width(), 254);
+  }
+}
+
 TEST_F(FrameOptionsTest, RetriesAreToldOnTheirRowAndEscGivesUpThroughTheFatalPath) {
   struct Case {
     int error;

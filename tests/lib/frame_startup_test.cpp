@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/client.h"
+#include "data/header.h"
 #include "frame_fixture.h"
 #include "lib/frame.h"
 #include "platform/doserror.h"
@@ -231,4 +233,48 @@ TEST(FrameScreen, TheTitleLinesShowNoFiscalYearEndBeforeAClientIsChosen) {
   Frame frame(block);
   frame.SHOWTITLE("K O V A");
   EXPECT_EQ(screen_at(2, 67, 13), "Dec  31, 1999");
+}
+
+TEST_F(FrameStartup, AProgramThatOpensNoClientReadsTheHeaderAloneAndKeepsTheBlock) {
+  KeyScript keys("");
+  write_client("ACME CORPORATION");
+  kova::data::HeaderCounters header;
+  header[kova::data::headr::Accounts] = 12;
+  ASSERT_TRUE(kova::data::write_header_counters("C:\\KOVA\\DATA\\HEADR.ABC", header));
+  kova::lib::FrameOptions options;
+  options.header_only_startup = true;
+  block.HandOver = "KEEP";
+  block.ClientName = "AS HANDED OVER";
+  platform::set_printer_width(80);
+  platform::video().show_cursor(true);
+  Frame frame(block, options);
+  EXPECT_EQ(frame.startup(), "");
+  EXPECT_EQ(frame.header()[kova::data::headr::Accounts], 12);
+  EXPECT_EQ(frame.client().Name, "");
+  EXPECT_EQ(block.HandOver, "KEEP");
+  EXPECT_EQ(block.ClientName, "AS HANDED OVER");
+  EXPECT_EQ(block.FyeMonth, "");
+  EXPECT_TRUE(platform::video().cursor_on());
+  EXPECT_EQ(platform::printer_width(), 254);
+  // The trap is in place before the start marker is looked at.
+  block.StartMarker = "";
+  Frame ended(block, options);
+  EXPECT_THROW(ended.startup(), platform::EndRequest);
+  EXPECT_THROW(platform::raise_dos_error(53, "open"), platform::EndRequest);  // the fatal end
+}
+
+TEST(FrameScreen, ThePressAnyKeyTextAndTheEndOfLineAreOptions) {
+  kova::lib::ChainBlock block;
+  kova::lib::FrameOptions options;
+  options.press_any_key = "           Press any key";
+  options.clreol_to_79 = true;
+  Frame frame(block, options);
+  KeyScript keys("x");
+  frame.PRESSANYKEY("DONE");
+  EXPECT_NE(keys.row(0, 23).find("DONE           Press any key"), std::string::npos);
+  auto& v = platform::video();
+  v.put(5, 1, std::string(80, 'X'), 7);
+  v.locate(5, 70);
+  frame.CLREOL();
+  EXPECT_EQ(screen_at(5, 69, 12), "X          X");
 }

@@ -399,3 +399,25 @@ TEST(Caution, RowColumnPosition) {
   EXPECT_EQ(cells(keys->screen(0), 3, 5, 1), "\xDA");
   EXPECT_EQ(cells(keys->screen(0), 7, 8, 5), "SHORT");
 }
+
+TEST(Caution, ThePostingCautionHasItsSevenLines) {
+  for (const char* script : {"C", "Q"}) {
+    KeyScript keys(script);
+    EXPECT_EQ(kova::lib::POSTCAUTION("0", 7, 1), std::string(script) == "C") << script;
+    ASSERT_EQ(keys.waits(), 1u);
+    int first = 0;
+    for (int r = 1; r <= 25 && !first; ++r)
+      if (keys.row(0, r).find("YOU HAVE MADE CHANGES IN YOUR CHART OF ACCOUNTS") !=
+          std::string::npos)
+        first = r;
+    ASSERT_GT(first, 0);
+    EXPECT_NE(keys.row(0, first + 2).find("To insure accuracy, you should run the"),
+              std::string::npos);
+    EXPECT_NE(keys.row(0, first + 3).find("Lead Sheet Posting on the Lead Sheet Menu."),
+              std::string::npos);
+    EXPECT_NE(keys.row(0, first + 5).find("BE SURE TO EXAMINE THE REPORT CLOSELY"),
+              std::string::npos);
+    EXPECT_NE(keys.row(0, first + 6).find("IF YOU DO NOT REPOST AT THIS TIME"),
+              std::string::npos);
+  }
+}

@@ -2,6 +2,7 @@
 
 #include "lib/errormsg.h"
 #include "platform/dos.h"
+#include "reports/commentrpt.h"
 #include "stmtgen/messages.h"
 #include "suite/clients.h"
 #include "suite/install.h"
@@ -65,4 +66,29 @@ TEST(NewClientExtension, LettersAndDigitsOnly) {
                {"..\\", false}, {"A/B", false}, {"A B", false}, {"EXE", false}, {"WK1", false},
                {"A*C", false}};
   for (const Case& c : cases) EXPECT_EQ(valid_new_extension(c.ext), c.ok) << c.ext;
+}
+
+TEST(Install, TevsThresholdAndACommentBlockForEveryKey) {
+  kova::testkit::TempDrives drives;
+  ASSERT_TRUE(install_program_folder("C:\\KOVA\\", suite_registry()));
+  EXPECT_EQ(kova::reports::READPCT("C:\\KOVA\\"), 10);
+  const std::string arcoms = read_host_file(drives.host('C', "KOVA/ARCOMS.SYS"));
+  std::size_t start = 0, end;
+  int lines = 0;
+  while ((end = arcoms.find("\r\n", start)) != std::string::npos) {
+    EXPECT_LT(end - start, 80u) << arcoms.substr(start, end - start);
+    start = end + 2;
+    ++lines;
+  }
+  EXPECT_EQ(start, arcoms.size());
+  kova::reports::ArComments comments("C:\\KOVA\\ARCOMS.SYS");
+  int steps = 0;
+  for (const char* key : {"01-", "01+", "02-", "02+", "03-", "03+", "04-", "04+", "05-", "05+",
+                          "06-", "06+"}) {
+    const auto block = comments.block(key);
+    EXPECT_GE(block.size(), 2u) << key;
+    EXPECT_LE(block.size(), 3u) << key;
+    steps += static_cast<int>(block.size());
+  }
+  EXPECT_EQ(lines, steps + 2 * 12);  // each block's key and end lines besides
 }

@@ -1,0 +1,185 @@
+#include "reports/statementwalk.h"
+
+#include <algorithm>
+
+#include "data/chainwalk.h"
+#include "data/codefile.h"
+#include "data/fields.h"
+#include "platform/dos.h"
+
+namespace kova::reports {
+
+namespace {
+
+// The key of the blank code.
+const std::uint16_t kBlankCode = LeadSheetTable::key("  ");
+
+// The balance kinds the statements print, and the place of a kind among
+// them (-1 for another).
+constexpr int kStatementKinds[] = {2, 3, 4, 5, 11, 12};
+// Where they stand in a whole chart record.
+constexpr std::size_t kStatementOffsets[] = {
+    data::chart_offsets::Adjusted, data::chart_offsets::Report,        data::chart_offsets::Tax,
+    data::chart_offsets::History,  data::chart_offsets::ReportHistory, data::chart_offsets::TaxHistory};
+int kind_place(int kind) {
+  for (int i = 0; i < 6; ++i)
+    if (kStatementKinds[i] == kind) return i;
+  return -1;
+}
+
+// The chain number of a stored account type, by the type's two characters.
+int chain_of(std::string_view type) {
+  static const std::vector<std::uint8_t> kChains = [] {
+    std::vector<std::uint8_t> chains(256 * 256, 0);
+    for (const std::string_view t : data::kTypeChainOrder)
+      chains[LeadSheetTable::key(t)] = static_cast<std::uint8_t>(data::type_chain(t));
+    return chains;
+  }();
+  return kChains[LeadSheetTable::key(type)];
+}
+
+}  // namespace
+
+std::vector<data::TypeLink> read_type_links(const lib::ChainBlock& block) {
+  platform::RecordFile file;
+  if (!file.open(lib::data_file_name(block, "TYPLK"), data::kTypeLinkLength)) return {};
+  const std::string stored = file.read_all();
+  std::vector<data::TypeLink> links(stored.size() / data::kTypeLinkLength);
+  for (std::size_t i = 0; i < links.size(); ++i)
+    links[i] = data::decode_type_link(
+        std::string_view(stored).substr(i * data::kTypeLinkLength, data::kTypeLinkLength));
+  return links;
+}
+
+void type_chain(const std::vector<data::TypeLink>& links, int type, std::int64_t accounts,
+                std::vector<std::int64_t>& records, bool& damaged) {
+  records.clear();
+  const auto count = static_cast<std::int64_t>(links.size());
+  const auto at = [&links](std::int64_t r) { return links[static_cast<std::size_t>(r - 1)]; };
+  // An empty chain's head names no account.
+  if (type < 1 || type > count || at(type).Account == 0) return;
+  data::ChainWalk elements(type, count);
+  data::ChainWalk chained(at(type).Account, accounts);
+  while (chained.on()) {
+    records.push_back(chained.record());
+    elements.follow(at(elements.record()).Next);
+    if (!elements.on()) break;
+    // A further element without an account is no sound chain either.
+    const std::int16_t account = at(elements.record()).Account;
+    if (account == 0) damaged = true;
+    chained.follow(account);
+  }
+  damaged = damaged || elements.damaged() || chained.damaged();
+}
+
+std::uint16_t LeadSheetTable::key(std::string_view code) {
+  const auto at = [&code](std::size_t i) {
+    return i < code.size() ? static_cast<unsigned char>(code[i]) : static_cast<unsigned char>(' ');
+  };
+  return static_cast<std::uint16_t>(at(0) * 256u + at(1));
+}
+
+void LeadSheetTable::load(const lib::ChainBlock& block, int count) {
+  entries_.clear();
+  by_code_.assign(256 * 256, 0);
+  if (count <= 0) return;
+  platform::RecordFile file;
+  if (!file.open(lib::data_file_name(block, "LDSHT"), data::kCodeRecordLength)) return;
+  const std::string bytes = file.get_range(1, count);
+  entries_.resize(static_cast<std::size_t>(count));
+  for (int i = 1; i <= count; ++i) {
+    const auto offset = index(i) * data::kCodeRecordLength;
+    const std::string_view stored =
+        offset < bytes.size() ? std::string_view(bytes).substr(offset, data::kCodeRecordLength)
+                              : std::string_view();
+    const data::LeadSheetRecord rec = data::decode_lead_sheet(stored);
+    Entry& e = entries_[index(i)];
+    e.code = rec.Code;
+    e.title = rec.Title;
+    int& slot = by_code_[key(e.code)];
+    if (slot == 0 && key(e.code) != kBlankCode) slot = i;
+  }
+}
+
+void LeadSheetTable::reset_marks(int types) {
+  for (Entry& e : entries_) e.marks.assign(static_cast<std::size_t>(types), 'N');
+}
+
+bool LeadSheetTable::mark(int entry, int type) {
+  std::string& marks = entries_[index(entry)].marks;
+  const auto at = static_cast<std::size_t>(type - 1);
+  if (at >= marks.size()) marks.resize(at + 1, 'N');
+  if (marks[at] == 'Y') return false;
+  marks[at] = 'Y';
+  return true;
+}
+
+StatementWalk::StatementWalk(const lib::ChainBlock& block, const data::ChartReader& chart,
+                             std::int64_t accounts, LeadSheetTable& table)
+    : chart_(chart),
+      accounts_(std::clamp<std::int64_t>(accounts, 0, chart.records())),
+      table_(table),
+      links_(read_type_links(block)),
+      accounts_links_(static_cast<std::size_t>(accounts_ + 1)),
+      balances_(static_cast<std::size_t>(accounts_ + 1)) {
+  for (std::int64_t n = 1; n <= accounts_; ++n) {
+    const std::string_view stored = chart.stored(n);
+    Links& l = accounts_links_[static_cast<std::size_t>(n)];
+    l.lead_link = data::stored_lead_sheet_link(stored);
+    l.type = static_cast<std::uint8_t>(chain_of(data::stored_account_type(stored)));
+    l.code = LeadSheetTable::key(data::stored_lead_sheet_code(stored));
+    auto& balances = balances_[static_cast<std::size_t>(n)];
+    if (stored.size() < static_cast<std::size_t>(data::kChartRecordLength)) {
+      for (std::size_t i = 0; i < balances.size(); ++i)
+        balances[i] = data::stored_balance(stored, kStatementKinds[i]);
+      continue;
+    }
+    for (std::size_t i = 0; i < balances.size(); ++i)
+      balances[i] = data::get_amount(stored, kStatementOffsets[i]);
+  }
+}
+
+void StatementWalk::section(int type, bool by_lead, const std::function<void()>& poll,
+                            const std::function<void(const StatementLine&)>& line) {
+  type_chain(links_, type, accounts_, chain_, damaged_);
+  for (const std::int64_t record : chain_) {
+    poll();
+    const Links& l = accounts_links_[static_cast<std::size_t>(record)];
+    const int entry = !by_lead || l.code == kBlankCode ? -1 : table_.find_key(l.code);
+    // A lead sheet's accounts stand in the line of its first one.
+    if (entry > 0 && !table_.mark(entry, type)) continue;
+    // A code that LDSHT lacks: the account alone, when it is of the type.
+    if (entry == 0 && l.type != type) continue;
+    if (entry > 0) {
+      gather(type, record);
+      line({table_.code(entry), table_.title(entry), {}, members_});
+    } else {
+      chart_.READCHART(record, account_);
+      members_.assign(1, record);
+      line({account_.AccountNumber, account_.Title, account_.WorkPaperRef, members_});
+    }
+  }
+}
+
+void StatementWalk::gather(int type, std::int64_t first) {
+  members_.assign(1, first);
+  const std::uint16_t code = accounts_links_[static_cast<std::size_t>(first)].code;
+  data::ChainWalk w(first, accounts_);
+  for (w.follow(accounts_links_[static_cast<std::size_t>(first)].lead_link); w.on();) {
+    const Links& l = accounts_links_[static_cast<std::size_t>(w.record())];
+    if (l.type == type && l.code == code) members_.push_back(w.record());
+    w.follow(l.lead_link);
+  }
+  damaged_ = damaged_ || w.damaged();
+}
+
+double StatementWalk::sum(const StatementLine& line, int kind) const {
+  const int place = kind_place(kind);
+  double total = 0;
+  if (place < 0) return total;
+  for (const std::int64_t record : line.records)
+    total += balances_[static_cast<std::size_t>(record)][static_cast<std::size_t>(place)];
+  return total;
+}
+
+}  // namespace kova::reports

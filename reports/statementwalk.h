@@ -1,0 +1,122 @@
+// The lead sheet table of the statement reports and their walk over the
+// account type chains of the last lead sheet posting: an account stands on
+// its own line, or the accounts of one type on a lead sheet are summed into
+// the lead sheet's line where its first such account is met.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/chart.h"
+#include "data/links.h"
+#include "lib/chainblock.h"
+
+namespace kova::reports {
+
+// LeadSheetTable: code, title and one done mark per account type for each
+// lead sheet code of LDSHT, found by its code without a search.
+class LeadSheetTable {
+ public:
+  // Records 1 to `count` of the client's LDSHT; a record the file lacks
+  // reads as blanks and is never found.
+  void load(const lib::ChainBlock& block, int count);
+  // The entry of a code (from 1), or 0. The first of equal codes counts.
+  int find(std::string_view code) const { return find_key(key(code)); }
+  // The same by the code's key.
+  int find_key(std::uint16_t code_key) const {
+    return by_code_.empty() ? 0 : by_code_[code_key];
+  }
+  // A code's two characters as one number.
+  static std::uint16_t key(std::string_view code);
+  int size() const { return static_cast<int>(entries_.size()); }
+  const std::string& code(int entry) const { return entries_[index(entry)].code; }
+  const std::string& title(int entry) const { return entries_[index(entry)].title; }
+
+  // Every mark "N" for the first `types` account types.
+  void reset_marks(int types);
+  // Sets the mark of the chain type to "Y"; false when it was set already.
+  bool mark(int entry, int type);
+
+ private:
+  struct Entry {
+    std::string code, title, marks;
+  };
+  static std::size_t index(int entry) { return static_cast<std::size_t>(entry - 1); }
+  std::vector<Entry> entries_;
+  std::vector<int> by_code_;  // entry by the code's two characters
+};
+
+// TYPLK of a client read whole through its record codec (a missing file is
+// created and has no chains).
+std::vector<data::TypeLink> read_type_links(const lib::ChainBlock& block);
+
+// The chart records of account type chain `type` (1 AC ... 8 MN) in chain
+// order, into `records`, by the guarded walk: the TYPLK records from the
+// chain's head on and the accounts they name each ascend within their file
+// (accounts 1 to `accounts`), or the chain ends there and `damaged` is set.
+void type_chain(const std::vector<data::TypeLink>& links, int type, std::int64_t accounts,
+                std::vector<std::int64_t>& records, bool& damaged);
+
+// One line of a section: an account, or a lead sheet's accounts of the
+// section's type. `records` are the chart records summed into it.
+struct StatementLine {
+  std::string_view prefix;     // account number or lead sheet code
+  std::string_view caption;    // account title (18) or lead sheet title (20)
+  std::string_view workpaper;  // the account's W/P reference; empty for a lead sheet
+  std::span<const std::int64_t> records;
+};
+
+class StatementWalk {
+ public:
+  // The client's TYPLK and its chart, held in memory; `accounts` is the
+  // header's account count, cut to the records the chart holds.
+  StatementWalk(const lib::ChainBlock& block, const data::ChartReader& chart,
+                std::int64_t accounts, LeadSheetTable& table);
+
+  // The lines of the section of chain type `type` (1 AC ... 8 MN). With
+  // `by_lead` false every account stands alone. `poll` runs before each
+  // chain entry (the Esc test).
+  void section(int type, bool by_lead, const std::function<void()>& poll,
+               const std::function<void(const StatementLine&)>& line);
+
+  // The sum of a balance kind over a line's records, in cents: one of the
+  // kinds the statements print (data::stored_balance's 2 adjusted, 3
+  // report, 4 tax, 5 adjusted history year 1, 11 report history, 12 tax
+  // history); any other sums to 0.
+  double sum(const StatementLine& line, int kind) const;
+
+  // Whether a chain ended on a damaged link.
+  bool damaged() const { return damaged_; }
+
+ private:
+  // The records of the lead sheet line that starts with `first`.
+  void gather(int type, std::int64_t first);
+
+  // What the walk looks at of every chart record, read in one pass over the
+  // chart, so that the chains are followed and the lines summed without
+  // unpacking the accounts they pass.
+  struct Links {
+    std::int16_t lead_link = 0;  // next account on the lead sheet
+    std::uint8_t type = 0;       // chain type, 0 for none
+    std::uint16_t code = 0;      // the lead sheet code's key
+  };
+
+  const data::ChartReader& chart_;
+  std::int64_t accounts_;
+  LeadSheetTable& table_;
+  std::vector<data::TypeLink> links_;
+  std::vector<Links> accounts_links_;  // by chart record, from 1
+  // The balances of the statement kinds, in the order above, by chart record.
+  std::vector<std::array<double, 6>> balances_;
+  bool damaged_ = false;
+  std::vector<std::int64_t> chain_;
+  data::ChartRecord account_;
+  std::vector<std::int64_t> members_;
+};
+
+}  // namespace kova::reports
