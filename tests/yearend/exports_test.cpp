@@ -6,6 +6,8 @@
 #include "data/header.h"
 #include "lib/numbermask.h"
 #include "platform/doserror.h"
+#include "platform/environment.h"
+#include "platform/printer.h"
 #include "testkit/filesize_limit.h"
 #include "testkit/polling_keys.h"
 #include "toolkits_session.h"
@@ -247,6 +249,21 @@ TEST_F(Exports, EscWhileWritingOpensTheBoxWhoseQuitGoesToTheUtilitiesMenu) {
     EXPECT_TRUE(keys.shows(static_cast<std::size_t>(box) + 1, c.then));
     EXPECT_EQ(prn("ESC").find("12.45") != std::string::npos, c.whole);
   }
+}
+
+// A printer fault while printing gets the frame's printer screens; Quit goes
+// to the UTILITIES MENU.
+TEST_F(Exports, APrinterFaultWhilePrintingShowsItsScreenAndQuitGoesToTheUtilitiesMenu) {
+  // The readiness check before the report is overridden, so that the
+  // printing itself meets the fault.
+  platform::set_environment_for_test(std::vector<std::string>{"OVERRIDE=Y"});
+  fake->set_status(platform::lpt::Selected | platform::lpt::OutOfPaper);
+  run(to_accounts(false) + tls_to("P") + "Q");
+  platform::set_environment_for_test(std::nullopt);
+  const int screen = wait_showing("YOUR PRINTER IS OUT OF PAPER - PLEASE RELOAD");
+  ASSERT_GE(screen, 0);
+  ASSERT_GT(script->waits(), static_cast<std::size_t>(screen) + 1);
+  EXPECT_TRUE(script->shows(static_cast<std::size_t>(screen) + 1, "1. Data File Utilities Menu"));
 }
 
 // Grouping Code Totals: Revise picks the kind and the balances.
