@@ -83,6 +83,7 @@ TrapAnswer disk_full(Frame& frame) {
   }
   v.show_cursor(false);
   if (trap.disk_full_leaves || trap.disk_full_diskette_leaves) throw ReturnToMenu{true};
+  if (trap.disk_full_to_menu) throw ReturnToMenu{};
   return TrapAnswer::Skip;
 }
 
@@ -129,6 +130,8 @@ TrapAnswer error_trap(Frame& frame, int dos_error) {
   const auto& handled = frame.options().trap.handled;
   if (std::find(handled.begin(), handled.end(), dos_error) == handled.end())
     return fatal(frame, dos_error);
+  if (const auto& own = frame.options().trap.own_answer)
+    if (const auto answer = own(frame, dos_error)) return *answer;
   switch (dos_error) {
     case doserr::WriteProtected:
       return disk_retry(frame, dos_error, "REMOVE WRITE-PROTECT TAB FROM DATA DISKETTE");

@@ -10,12 +10,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lib/chainblock.h"
 #include "lib/colours.h"
+#include "platform/doserror.h"
 #include "platform/keyboard.h"
 
 namespace kova::data {
@@ -99,6 +101,12 @@ struct TrapOptions {
   // The full-disk message asks "<Enter> to Continue " and reads a line
   // (false: "Press any key" and one key).
   bool disk_full_reads_line = false;
+  // After the DISK FULL screen's key: back to the program's menu
+  // (ReturnToMenu) instead of skipping the failed statement.
+  bool disk_full_to_menu = false;
+  // The program's own handling of the listed errors, asked first: an answer
+  // ends the trap, nothing leaves the error to the common handling.
+  std::function<std::optional<platform::TrapAnswer>(Frame&, int)> own_answer;
 };
 
 // Where a program's frame differs from the common one.

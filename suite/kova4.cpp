@@ -69,6 +69,7 @@ class Kova4 : public lib::Program {
       open_session_client();
     else
       act_on_handover();
+    deferred_chart_request();
     main_menu();
   }
 
@@ -218,6 +219,25 @@ class Kova4 : public lib::Program {
     lib::VIDPRINT("a change there takes effect at the next session.", 15, 12, attr);
     frame_->PRESSANYKEY("");
     block().HandOver = handover::Config;
+    frame_->KCHAIN("UTILITIES PROGRAM", "TOOLKITS");
+    block().HandOver.clear();
+  }
+
+  // A sort or compress of the chart that the utilities program deferred in
+  // a RAM drive (TOVELG holds "COMPRESS" or "COLLECT") runs when the
+  // client's main menu opens: TOOLKITS is started to run it.
+  void deferred_chart_request() {
+    const lib::ChainBlock& b = block();
+    if (b.ReminderMode != -1 || !client_chosen()) return;
+    const std::string name = b.DataPath + "TOVELG";
+    std::string text;
+    if (!platform::file_exists(name) || !platform::read_file(name, text)) return;
+    const std::string request = text.substr(0, text.find_first_of("\r\n"));
+    const char* task = request == "\"COMPRESS\"" ? handover::Compress
+                       : request == "\"COLLECT\"" ? handover::Garbage
+                                                 : nullptr;
+    if (!task) return;
+    block().HandOver = task;
     frame_->KCHAIN("UTILITIES PROGRAM", "TOOLKITS");
     block().HandOver.clear();
   }

@@ -20,6 +20,7 @@
 #include "suite/reports.h"
 #include "yearend/pastyear.h"
 #include "yearend/rollover.h"
+#include "yearend/toolkits.h"
 
 namespace kova::suite {
 
@@ -84,6 +85,9 @@ const Registry& suite_registry() {
       {"SHAREMIX", reports::make_sharemix},
       {"PASTYEAR", yearend::make_pastyear},
       {"ROLLOVER", yearend::make_rollover},
+      {"TOOLKITS", yearend::make_toolkits},
+      {"LOOK", make_look},
+      {"MANAGER", make_manager},
       {"QUICK", make_quick},
       {"RENUMBER", make_renumber},
       {"GENDF", make_gendf},

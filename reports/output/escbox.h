@@ -16,6 +16,8 @@ enum class EscBoxVariant {
   Keymetrx,   // "Procedure Interrupted  " in the emphasis colours, Continue preselected
   Sharemix,   // the program's last word-bar choice preselected; Continue blanks the box alone
               // and puts the cursor back
+  Toolkits,   // Continue preselected; Continue shows "Press <Esc> to Quit" at row 18, column 31
+              // again, except on the screen
 };
 
 // The frame's box options for a variant. Continue clears rows 22 and 23 (the
@@ -42,6 +44,7 @@ class EscBox {
   lib::Frame& frame_;
   ReportOutput& out_;
   lib::PrintingBoxOptions options_;
+  bool esc_line_again_ = false;  // TOOLKITS: "Press <Esc> to Quit" after Continue
 };
 
 }  // namespace kova::report_output

@@ -28,16 +28,20 @@ struct FileNameStyle {
   const char* esc_text;
   int cleared_to;  // the last column of the cleared rows
   bool please_wait;
+  bool esc_cancels_overwrite;
 };
 
 const FileNameStyle& style_of(FileNameVariant variant) {
   static const FileNameStyle styles[] = {
       {nullptr, false, "Only the following characters are allowed in the filename :",
-       "<Esc> to exit", 80, true},
+       "<Esc> to exit", 80, true, false},
       {"S E L E C T   F I L E   N A M E", false,
-       "Only the following characters are allowed in the filename:", "<Esc> to Quit", 80, false},
+       "Only the following characters are allowed in the filename:", "<Esc> to Quit", 80, false, false},
       {nullptr, true, "Only the following characters are allowed in the filename :",
-       "<Esc> to exit", 79, false},
+       "<Esc> to exit", 79, false, false},
+      {"S E L E C T   F I L E   N A M E", false,
+       "Only the following characters are allowed in the filename:", "<Esc> to Quit", 80, false,
+       true},
   };
   return styles[static_cast<int>(variant)];
 }
@@ -56,16 +60,19 @@ void show_screen(lib::Frame& frame, const FileNameStyle& style, const ShownPath&
   lib::VIDPRINT(path.text, kPathRow, path.column, normal);
 }
 
-// The overwrite question on row 23: true for "Y"; "N" or Esc clears the row.
-bool overwrite(lib::Frame& frame) {
+enum class Overwrite { Yes, No, Esc };
+
+// The overwrite question on row 23: "Y", "N" or Esc; the row is cleared
+// unless the answer is "Y".
+Overwrite overwrite(lib::Frame& frame) {
   const lib::ChainBlock& b = frame.block();
   lib::VIDPRINT(kOverwrite, 23, 1, frame.message_attr());
   std::string answer = "N";
   int exit_key = 0, status = 0;
   lib::GETONE(23, 68, "YN", answer, b.KeyinFill, b.MessageFg, b.MessageBg, exit_key, status);
-  if (status == 0 && answer == "Y") return true;
+  if (status == 0 && answer == "Y") return Overwrite::Yes;
   lib::VIDPRINT(std::string(80, ' '), 23, 1, frame.normal_attr());
-  return false;
+  return status == 27 ? Overwrite::Esc : Overwrite::No;
 }
 
 void show_please_wait(lib::Frame& frame, const std::string& file) {
@@ -111,7 +118,11 @@ std::optional<std::string> PRNFILENAME(lib::Frame& frame, FileNameVariant varian
     const std::string file = prn_file_name(b, name);
     int count = 0;
     lib::FILECOUNT(file, count);
-    if (count > 0 && !overwrite(frame)) continue;
+    if (count > 0) {
+      const Overwrite answer = overwrite(frame);
+      if (answer == Overwrite::Esc && style.esc_cancels_overwrite) return std::nullopt;
+      if (answer != Overwrite::Yes) continue;
+    }
     if (style.please_wait) show_please_wait(frame, file);
     return name;
   }

@@ -15,6 +15,7 @@ enum class FileNameVariant {
   Stmtposn,        // under the report's own title; "Please Wait" and the file name after it
   Keymetrx,        // titled "S E L E C T   F I L E   N A M E", "<Esc> to Quit"
   SelectFileName,  // TEV and EXTRALS: "Select File Name" at row 5 under the report's title
+  Toolkits,        // KEYMETRX's screen; Esc at the overwrite question gives up the name entry
 };
 
 // Whether a typed name is one DOS can hold in the data folder: A-Z, 0-9 and

@@ -4,6 +4,7 @@
 #include "lib/dirlist.h"
 #include "lib/inttostr.h"
 #include "lib/qlxfunct.h"
+#include "lib/scrtop.h"
 #include "platform/dos.h"
 #include "testkit/errortrap.h"
 #include "testkit/tempdir.h"
@@ -171,4 +172,13 @@ TEST(Copyfile, FailuresGiveTheirResultsWithoutTheErrorTrap) {
   EXPECT_EQ(result, -1);
   EXPECT_EQ(read_host_file(drives.host('C', "SRC.DAT")), "source bytes");
   EXPECT_TRUE(trap.codes().empty());
+}
+
+TEST(PlainDigits, ShortestDigitsWithoutAZeroBeforeThePoint) {
+  const std::pair<double, const char*> cases[] = {
+      {12.5, "12.5"}, {0.05, ".05"}, {-0.05, "-.05"}, {0, "0"},     {-0.0, "0"},
+      {1234, "1234"}, {0.5, ".5"},   {-12.34, "-12.34"}, {0.125, ".125"},
+      {1e15, "1000000000000000"}, {1.0 / 3, ".3333333333333333"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(kova::lib::plain_digits(value), text) << value;
 }

@@ -71,3 +71,40 @@ TEST_F(Kova4, FromAnExistingClientHandsTheNewClientToTheSetUpProgram) {
   EXPECT_TRUE(std::filesystem::exists(fx.drives().host('C', "KOVA/DATA/CLIEN.DEF")));
   EXPECT_TRUE(std::filesystem::exists(fx.drives().host('C', "KOVA/DATA/CHART.DEF")));
 }
+
+namespace {
+
+// A sort or compress that TOOLKITS deferred in a RAM drive runs when the
+// client's main menu opens in reminder mode.
+TEST_F(Kova4, ADeferredChartRequestStartsTheUtilitiesProgram) {
+  Installed installed(fx, {"TOOLKITS"});
+  const auto tovelg = fx.host("CHART").parent_path() / "TOVELG";
+  struct Case {
+    const char* request;
+    short reminder_mode;
+    const char* chained_to;
+    const char* handover;
+  };
+  const Case cases[] = {
+      {"\"COMPRESS\"\r\n", -1, "TOOLKITS", "COMPRESS"},
+      {"\"COLLECT\"\r\n", -1, "TOOLKITS", "GARBAGE"},
+      {"\"SKIP\"\r\n", -1, "", ""},
+      {"\"COLLECT\"\r\n", 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    testkit::write_host_file(tovelg, c.request);
+    testkit::KeyScript keys("");
+    block = fx.block();
+    block.ReminderMode = c.reminder_mode;
+    auto program = suite::make_kova4();
+    const auto out = run_program(*program, block);
+    EXPECT_EQ(out.chained_to, c.chained_to);
+    if (*c.chained_to) {
+      EXPECT_EQ(block.HandOver, c.handover);
+      EXPECT_NE(testkit::screen_row(12).find("LOADING ... UTILITIES PROGRAM"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
