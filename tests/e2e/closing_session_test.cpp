@@ -6,20 +6,15 @@
 #include "data/chart.h"
 #include "data/client.h"
 #include "data/header.h"
+#include "e2e/client_home.h"
 #include "e2e/run_kova.h"
 #include "testkit/tempdir.h"
 
+using kova::e2e::kNewClientWithAccounts;
 using kova::e2e::run_kova;
 using kova::testkit::read_host_file;
 
 namespace {
-
-const std::string kNewClientWithAccounts =
-    "2ABCAcme Ltd{ENTER}123126C"
-    "121"
-    "1000{ENTER}Cash{ENTER}{ENTER}AC{ENTER}{ENTER}{ENTER}{ENTER}10000{ENTER}N"
-    "2000{ENTER}Loan{ENTER}{ENTER}LC{ENTER}{ENTER}{ENTER}{ENTER}-10000{ENTER}Q"
-    "00";
 
 // Main menu choice 5: Continue on the caution, the balance screen and the
 // closing dialog.

@@ -9,6 +9,7 @@
 #include "data/chart.h"
 #include "data/client.h"
 #include "data/header.h"
+#include "e2e/client_home.h"
 #include "e2e/pty_session.h"
 #include "e2e/run_kova.h"
 #include "testkit/tempdir.h"
@@ -20,17 +21,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class HistorySession : public ::testing::Test {
+class HistorySession : public kova::e2e::ClientHome {
  protected:
-  fs::path home() const { return dir.path() / "home"; }
-  fs::path data(const std::string& name) const { return home() / "C/KOVA/DATA" / name; }
 
   // Client .ABC created in the suite, then its files as one closing of
   // 12/31/98 leaves them: history year-end 1 and the accounts' year 1.
   void closed_client() {
-    auto run = run_kova(
-        {"--home", home().string(), "--headless", "--keys", "2ABCACME TRADING CO{ENTER}123199C0"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    create_acme();
     auto client = kova::data::decode_client(read_host_file(data("CLIEN.ABC")));
     client.HistoryYearEnd[0] = "123198";
     write_host_file(data("CLIEN.ABC"), kova::data::encode_client(client, "   "));
@@ -50,7 +47,6 @@ class HistorySession : public ::testing::Test {
     write_host_file(data("HEADR.ABC"), kova::data::encode_header(header));
   }
 
-  kova::testkit::TempDir dir;
 };
 
 // Choice 4; adjusted balances to the disk: 1010's year 1 becomes 1,502.50;

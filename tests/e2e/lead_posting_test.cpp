@@ -7,22 +7,15 @@
 #include "data/client.h"
 #include "data/header.h"
 #include "e2e/pty_session.h"
+#include "e2e/client_home.h"
 #include "e2e/run_kova.h"
 #include "testkit/tempdir.h"
 
+using kova::e2e::kNewClientWithAccounts;
 using kova::e2e::run_kova;
 using kova::testkit::read_host_file;
 
 namespace {
-
-// Creates the client .ABC and adds two accounts with book balances of
-// +100.00 and -100.00 through the chart program's Add.
-const std::string kNewClientWithAccounts =
-    "2ABCAcme Ltd{ENTER}123126C"
-    "121"
-    "1000{ENTER}Cash{ENTER}{ENTER}AC{ENTER}{ENTER}{ENTER}{ENTER}10000{ENTER}N"
-    "2000{ENTER}Loan{ENTER}{ENTER}LC{ENTER}{ENTER}{ENTER}{ENTER}-10000{ENTER}Q"
-    "00";
 
 class LeadPosting : public ::testing::Test {
  protected:

@@ -6,6 +6,7 @@
 
 #include "data/chart.h"
 #include "data/header.h"
+#include "e2e/client_home.h"
 #include "e2e/pty_session.h"
 #include "e2e/run_kova.h"
 #include "testkit/tempdir.h"
@@ -17,16 +18,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class UtilitiesSession : public ::testing::Test {
+class UtilitiesSession : public kova::e2e::ClientHome {
  protected:
-  fs::path home() const { return dir.path() / "home"; }
-  fs::path data(const std::string& name) const { return home() / "C/KOVA/DATA" / name; }
 
   // Client .ABC created in the suite, with two accounts and a deleted one.
   void client() {
-    auto run = run_kova(
-        {"--home", home().string(), "--headless", "--keys", "2ABCACME TRADING CO{ENTER}123199C0"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    create_acme();
     std::string chart;
     for (const auto& [number, lead, value] :
          {std::tuple{"1010", "A", 150000.0}, std::tuple{"3000", "B", -150000.0},
@@ -44,7 +41,6 @@ class UtilitiesSession : public ::testing::Test {
     write_host_file(data("HEADR.ABC"), kova::data::encode_header(header));
   }
 
-  kova::testkit::TempDir dir;
 };
 
 // Choice 7; reorganize, sort and compress; back to the UTILITIES MENU, the

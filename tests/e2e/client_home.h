@@ -1,0 +1,40 @@
+// A session test's home in which client .ABC is created through KOVA4's
+// new-client screen, as a new user makes it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "e2e/run_kova.h"
+#include "testkit/tempdir.h"
+
+namespace kova::e2e {
+
+// The keys that create client .ABC and add two accounts with book balances
+// of +100.00 and -100.00 through the chart program's Add.
+inline const std::string kNewClientWithAccounts =
+    "2ABCAcme Ltd{ENTER}123126C"
+    "121"
+    "1000{ENTER}Cash{ENTER}{ENTER}AC{ENTER}{ENTER}{ENTER}{ENTER}10000{ENTER}N"
+    "2000{ENTER}Loan{ENTER}{ENTER}LC{ENTER}{ENTER}{ENTER}{ENTER}-10000{ENTER}Q"
+    "00";
+
+class ClientHome : public ::testing::Test {
+ protected:
+  std::filesystem::path home() const { return dir.path() / "home"; }
+  std::filesystem::path data(const std::string& name) const {
+    return home() / "C/KOVA/DATA" / name;
+  }
+  // Client .ABC, "ACME TRADING CO", fiscal year end 12/31/99.
+  void create_acme() {
+    auto run = run_kova(
+        {"--home", home().string(), "--headless", "--keys", "2ABCACME TRADING CO{ENTER}123199C0"});
+    ASSERT_EQ(run.status, 0) << run.err;
+  }
+
+  testkit::TempDir dir;
+};
+
+}  // namespace kova::e2e
