@@ -108,7 +108,7 @@ class Sharemix : public lib::MenuProgram {
   std::optional<data::ChartReader> chart_;
   std::int64_t accounts_ = 0;
   std::vector<data::TypeLink> type_links_;
-  LeadSheetTable lead_sheets_;
+  LeadSheetCodes lead_sheets_;
   std::string fye_;
   std::array<std::string, 6> history_;
   int last_choice_ = 1;
@@ -199,17 +199,17 @@ void Sharemix::print_block(ReportOutput& out, int report) {
 
 }  // namespace
 
-void LeadSheetTable::add(std::string code, std::string title) {
+void LeadSheetCodes::add(std::string code, std::string title) {
   index_.emplace(code, entries_.size());
   entries_.push_back({std::move(code), std::move(title), false});
 }
 
-LeadSheetEntry* LeadSheetTable::find(const std::string& code) {
+LeadSheetEntry* LeadSheetCodes::find(const std::string& code) {
   const auto it = index_.find(code);
   return it == index_.end() ? nullptr : &entries_[it->second];
 }
 
-void LeadSheetTable::clear_marks() {
+void LeadSheetCodes::clear_marks() {
   for (auto& e : entries_) e.done = false;
 }
 

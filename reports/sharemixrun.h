@@ -25,8 +25,8 @@ struct LeadSheetEntry {
   bool done = false;
 };
 
-// `LeadSheetTable`: the codes of LDSHT records 1 to the header's count.
-class LeadSheetTable {
+// The codes of LDSHT records 1 to the header's count, with their done marks.
+class LeadSheetCodes {
  public:
   void add(std::string code, std::string title);
   // The entry of a code, or none.
@@ -44,7 +44,7 @@ struct SharemixRun {
   const data::ChartReader& chart;
   std::int64_t accounts = 0;  // chart records 1..accounts of the report
   const std::vector<data::TypeLink>& type_links;
-  LeadSheetTable& lead_sheets;
+  LeadSheetCodes& lead_sheets;
   std::string fye;                     // the fiscal year end as MM/DD/YY
   std::array<std::string, 6> history;  // the history year-ends, empty when blank
   int& last_choice;                    // the last word-bar choice of the program

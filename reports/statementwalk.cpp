@@ -40,38 +40,6 @@ int chain_of(std::string_view type) {
 
 }  // namespace
 
-std::vector<data::TypeLink> read_type_links(const lib::ChainBlock& block) {
-  platform::RecordFile file;
-  if (!file.open(lib::data_file_name(block, "TYPLK"), data::kTypeLinkLength)) return {};
-  const std::string stored = file.read_all();
-  std::vector<data::TypeLink> links(stored.size() / data::kTypeLinkLength);
-  for (std::size_t i = 0; i < links.size(); ++i)
-    links[i] = data::decode_type_link(
-        std::string_view(stored).substr(i * data::kTypeLinkLength, data::kTypeLinkLength));
-  return links;
-}
-
-void type_chain(const std::vector<data::TypeLink>& links, int type, std::int64_t accounts,
-                std::vector<std::int64_t>& records, bool& damaged) {
-  records.clear();
-  const auto count = static_cast<std::int64_t>(links.size());
-  const auto at = [&links](std::int64_t r) { return links[static_cast<std::size_t>(r - 1)]; };
-  // An empty chain's head names no account.
-  if (type < 1 || type > count || at(type).Account == 0) return;
-  data::ChainWalk elements(type, count);
-  data::ChainWalk chained(at(type).Account, accounts);
-  while (chained.on()) {
-    records.push_back(chained.record());
-    elements.follow(at(elements.record()).Next);
-    if (!elements.on()) break;
-    // A further element without an account is no sound chain either.
-    const std::int16_t account = at(elements.record()).Account;
-    if (account == 0) damaged = true;
-    chained.follow(account);
-  }
-  damaged = damaged || elements.damaged() || chained.damaged();
-}
-
 std::uint16_t LeadSheetTable::key(std::string_view code) {
   const auto at = [&code](std::size_t i) {
     return i < code.size() ? static_cast<unsigned char>(code[i]) : static_cast<unsigned char>(' ');
@@ -119,7 +87,7 @@ StatementWalk::StatementWalk(const lib::ChainBlock& block, const data::ChartRead
     : chart_(chart),
       accounts_(std::clamp<std::int64_t>(accounts, 0, chart.records())),
       table_(table),
-      links_(read_type_links(block)),
+      links_(data::read_type_links(lib::data_file_name(block, "TYPLK"))),
       accounts_links_(static_cast<std::size_t>(accounts_ + 1)),
       balances_(static_cast<std::size_t>(accounts_ + 1)) {
   for (std::int64_t n = 1; n <= accounts_; ++n) {
@@ -141,7 +109,7 @@ StatementWalk::StatementWalk(const lib::ChainBlock& block, const data::ChartRead
 
 void StatementWalk::section(int type, bool by_lead, const std::function<void()>& poll,
                             const std::function<void(const StatementLine&)>& line) {
-  type_chain(links_, type, accounts_, chain_, damaged_);
+  if (data::type_chain_records(links_, type, accounts_, chain_)) damaged_ = true;
   for (const std::int64_t record : chain_) {
     poll();
     const Links& l = accounts_links_[static_cast<std::size_t>(record)];

@@ -51,17 +51,6 @@ class LeadSheetTable {
   std::vector<int> by_code_;  // entry by the code's two characters
 };
 
-// TYPLK of a client read whole through its record codec (a missing file is
-// created and has no chains).
-std::vector<data::TypeLink> read_type_links(const lib::ChainBlock& block);
-
-// The chart records of account type chain `type` (1 AC ... 8 MN) in chain
-// order, into `records`, by the guarded walk: the TYPLK records from the
-// chain's head on and the accounts they name each ascend within their file
-// (accounts 1 to `accounts`), or the chain ends there and `damaged` is set.
-void type_chain(const std::vector<data::TypeLink>& links, int type, std::int64_t accounts,
-                std::vector<std::int64_t>& records, bool& damaged);
-
 // One line of a section: an account, or a lead sheet's accounts of the
 // section's type. `records` are the chart records summed into it.
 struct StatementLine {
