@@ -1,6 +1,7 @@
 #include "yearend/exportoutput.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/client.h"
 #include "data/fields.h"
@@ -262,6 +263,20 @@ double balance_of(const data::ChartRecord& r, int index) {
 void append_amount_text(std::string& line, double cents) {
   if (cents == 0) {
     line += " 0";
+    return;
+  }
+  // Whole cents, as a chart holds them: their digits go straight into the
+  // line, as plain_digits writes them (12.5, .05), with the sign in front.
+  if (cents == std::round(cents) && std::fabs(cents) < 1e13) {
+    auto n = static_cast<long long>(std::fabs(cents));
+    char buf[24];
+    char* p = buf + sizeof buf;
+    const int hundredths = static_cast<int>(n % 100);
+    if (hundredths % 10 != 0) *--p = static_cast<char>('0' + hundredths % 10);
+    if (hundredths != 0) *--p = static_cast<char>('0' + hundredths / 10), *--p = '.';
+    for (n /= 100; n > 0; n /= 10) *--p = static_cast<char>('0' + n % 10);
+    *--p = cents < 0 ? '-' : ' ';
+    line.append(p, buf + sizeof buf);
     return;
   }
   const std::string digits = lib::plain_digits(cents / 100.0);
