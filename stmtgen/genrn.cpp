@@ -6,6 +6,7 @@
 #include "platform/printer.h"
 #include "platform/process.h"
 #include "platform/windowkit.h"
+#include "stmtgen/diagnostic.h"
 #include "stmtgen/filetrap.h"
 #include "stmtgen/gendf.h"
 #include "stmtgen/sysutil.h"
@@ -320,12 +321,32 @@ void Genrn::run_lines() {
     row_shown_ = false;
     for (std::size_t i = 0; i < lines_.size(); ++i)
       if (!produce_line(i) || esc_interrupts(options_.output != 'S')) return;
-    if (options_.output != 'S' || !row_shown_) return;
+    if (options_.output != 'S') {
+      send(diagnostic_report());
+      return;
+    }
+    if (!row_shown_) return;
     // The screen shows the report again from its first line; the audit
     // file holds the first pass only.
     if (audit_open_) audit_.close();
     audit_open_ = false;
   }
+}
+
+std::string Genrn::diagnostic_report() {
+  DiagnosticRun run;
+  run.client_name = files_.client.Name;
+  run.report_name = report_name_;
+  run.extension = files_.report_extension;
+  run.client_extension = files_.config.ClientExtension;
+  date_text(run.date, 3);
+  time_text(run.time, 7);
+  run.designator = options_.designator;
+  run.partial = options_.partial;
+  run.rounding_typed = options_.rounding_typed;
+  run.zero_lines = options_.zero_lines;
+  run.posting_needed = files_.header[data::headr::PostingNeeded] != 0;
+  return DiagnosticReport(setup_, calc_, chart_, keys_, std::move(run)).print_diagnostic_report();
 }
 
 bool Genrn::produce_line(std::size_t index) {

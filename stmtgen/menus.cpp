@@ -2,6 +2,7 @@
 // and the menus' double-line box.
 #include "data/fields.h"
 #include "platform/windowkit.h"
+#include "stmtgen/diagnostic.h"
 #include "stmtgen/gendf.h"
 
 namespace kova::stmtgen {
@@ -225,27 +226,7 @@ void Gendf::show_report_status(int row, int col) {
   input_.write_text(files_.setup.Description, row, col + 21);
 }
 
-void Gendf::set_code_type_name() {
-  switch (files_.setup.CodeType) {
-    case '1':
-      code_type_name_ = "LS / Sub Code  ";
-      break;
-    case '2':
-      code_type_name_ = "LS Code Only";
-      break;
-    case '3':
-      code_type_name_ = "Option Code 1";
-      break;
-    case '4':
-      code_type_name_ = "Option Code 2";
-      break;
-    case '5':
-      code_type_name_ = "Tax Code";
-      break;
-    default:
-      code_type_name_.clear();
-  }
-}
+void Gendf::set_code_type_name() { code_type_name_ = code_type_name(files_.setup.CodeType); }
 
 void Gendf::show_code_type_line(int row) {
   set_code_type_name();
