@@ -28,13 +28,6 @@ const char* const kItemNames[] = {"",
 const char* const kColumnNames[] = {"First Column:", "Second Column:", "Third Column:",
                                     "Fourth Column:"};
 
-template <typename... Args>
-void add(std::string& out, const char* format, Args... args) {
-  char buf[512];
-  std::snprintf(buf, sizeof buf, format, args...);
-  out += buf;
-}
-
 std::string text(std::string_view view) { return std::string(view); }
 
 const char* statement_name(char type) {
@@ -130,51 +123,51 @@ void DiagnosticReport::print_listing_header(std::string& out) {
   out += "\n\n\n";
   const int pad = (129 - static_cast<int>(run_.client_name.size())) / 2;
   out += std::string(static_cast<std::size_t>(pad > 0 ? pad : 0), ' ') + run_.client_name + "\n";
-  add(out, "%50cFINANCIAL STATEMENT GENERATOR%41cPage: %2d\n", ' ', ' ', page_);
-  add(out, "Date: %s%40cReport File Listing\n", run_.date.c_str(), ' ');
-  add(out, "Time: %s%44cDiagnostic Report%20cStatement Type: %s\n", run_.time.c_str(), ' ', ' ',
+  append_format(out, "%50cFINANCIAL STATEMENT GENERATOR%41cPage: %2d\n", ' ', ' ', page_);
+  append_format(out, "Date: %s%40cReport File Listing\n", run_.date.c_str(), ' ');
+  append_format(out, "Time: %s%44cDiagnostic Report%20cStatement Type: %s\n", run_.time.c_str(), ' ', ' ',
       statement_name(setup_.StatementType));
-  add(out, "Report Name: %-6s.%-3s%69cUsing:          %s\n", run_.report_name.c_str(),
+  append_format(out, "Report Name: %-6s.%-3s%69cUsing:          %s\n", run_.report_name.c_str(),
       run_.extension.c_str(), ' ', code_type_name(setup_.CodeType).c_str());
-  add(out, "Report Description: %-35s\n", setup_.Description.c_str());
-  add(out, "Client Extension: %-35s\n", run_.client_extension.c_str());
+  append_format(out, "Report Description: %-35s\n", setup_.Description.c_str());
+  append_format(out, "Client Extension: %-35s\n", run_.client_extension.c_str());
   out += std::string(131, '=') + "\n\n";
 }
 
 void DiagnosticReport::print_column_description(int c, std::string& out) const {
   const ColumnSpec& col = calc_.columns[static_cast<std::size_t>(c)];
-  add(out, "\n      %-30s", kColumnNames[c]);
+  append_format(out, "\n      %-30s", kColumnNames[c]);
   if (c >= calc_.column_count || col.type == coltype::Unused) return;
   if (col.type == coltype::Percent || col.type == coltype::Ratio) {
-    add(out, col.type == coltype::Percent ? "Percent - Divisor = %s" : "Ratio - Divisor = %s",
+    append_format(out, col.type == coltype::Percent ? "Percent - Divisor = %s" : "Ratio - Divisor = %s",
         fmt_num(col.divisor / 100, 2).c_str());
     return;
   }
   for (int t = 0; t < kTerms && col.signs[static_cast<std::size_t>(t)] != 0; ++t) {
-    if (t == 5) add(out, "\n%30s", " ");
+    if (t == 5) append_format(out, "\n%30s", " ");
     const int item = col.items[static_cast<std::size_t>(t)];
-    add(out, "%s ", item >= 1 && item <= 12 ? kItemNames[item] : "");
+    append_format(out, "%s ", item >= 1 && item <= 12 ? kItemNames[item] : "");
     if (t + 1 < kTerms && col.signs[static_cast<std::size_t>(t + 1)] != 0)
-      add(out, "%c ", col.signs[static_cast<std::size_t>(t + 1)] < 0 ? '-' : '+');
+      append_format(out, "%c ", col.signs[static_cast<std::size_t>(t + 1)] < 0 ? '-' : '+');
   }
 }
 
 void DiagnosticReport::print_report_parameters(std::string& out) const {
   out += "\n\n    Report Parameters\n";
-  add(out, "\n      Top Margin:        %d", setup_.TopMargin);
-  add(out, "%50s %14d\n", "Left Margin:", setup_.LeftMargin);
+  append_format(out, "\n      Top Margin:        %d", setup_.TopMargin);
+  append_format(out, "%50s %14d\n", "Left Margin:", setup_.LeftMargin);
   const std::string& code = run_.rounding_typed;
   if (setup_.StatementType == 'B' && !code.empty() && code != "0") {
-    add(out, "      Rounding Code:    %s\n", cut_rounding_code(code).c_str());
+    append_format(out, "      Rounding Code:    %s\n", cut_rounding_code(code).c_str());
     for (int c = 0; c < 4; ++c) {
       const ColumnSpec& col = calc_.columns[static_cast<std::size_t>(c)];
       if (col.type == coltype::Amount)
-        add(out, "      Rounding Amount Column %d:  %-.2lf\n", c + 1, col.rounding / 100);
+        append_format(out, "      Rounding Amount Column %d:  %-.2lf\n", c + 1, col.rounding / 100);
     }
   }
-  add(out, "      Print line if all columns are zero:  %s\n", run_.zero_lines ? "Yes" : "No");
-  add(out, "      Partial Printout:  %s\n", run_.designator == '0' ? "No" : "Yes");
-  add(out, "     %-18s   %-14s\n", run_.partial[0].c_str(), run_.partial[1].c_str());
+  append_format(out, "      Print line if all columns are zero:  %s\n", run_.zero_lines ? "Yes" : "No");
+  append_format(out, "      Partial Printout:  %s\n", run_.designator == '0' ? "No" : "Yes");
+  append_format(out, "     %-18s   %-14s\n", run_.partial[0].c_str(), run_.partial[1].c_str());
   for (int c = 0; c < 4; ++c) print_column_description(c, out);
   out += "\n\n";
 }
@@ -182,12 +175,12 @@ void DiagnosticReport::print_report_parameters(std::string& out) const {
 void DiagnosticReport::print_wtb_row(const char* label, const TypeTotals& totals,
                                      std::initializer_list<int> types, double sign,
                                      std::string& out) const {
-  add(out, "%-43s", label);
+  append_format(out, "%-43s", label);
   for (int c : amount_columns()) {
     double sum = 0;
     for (int t : types)
       sum += totals.sums[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)];
-    add(out, "%15s ", fmt_num(sign * sum / 100, 2).c_str());
+    append_format(out, "%15s ", fmt_num(sign * sum / 100, 2).c_str());
   }
   out += "\n";
 }
@@ -206,9 +199,9 @@ void DiagnosticReport::print_wtb_amounts(const TypeTotals& totals, std::string& 
       "amounts against your generated report.\n";
   out += "\n       BALANCE SHEET AMOUNTS\n\n";
   for (int row = 0; row < 2; ++row) {
-    add(out, "%-43s", row == 0 ? "    Account" : "    Type");
+    append_format(out, "%-43s", row == 0 ? "    Account" : "    Type");
     for (int c : amount_columns())
-      add(out, "%-15s ",
+      append_format(out, "%-15s ",
           setup_.ColumnHeadings[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)].c_str());
     out += "\n";
   }
@@ -240,7 +233,7 @@ void DiagnosticReport::print_unknown_types(const TypeTotals& totals, std::string
   if (totals.unknown.empty()) return;
   out += "\n     Accounts of an unknown account type, in no total:\n";
   for (int n : totals.unknown)
-    add(out, "      %-9s %2s\n", text(chart_.number(n)).c_str(), text(chart_.type(n)).c_str());
+    append_format(out, "      %-9s %2s\n", text(chart_.number(n)).c_str(), text(chart_.type(n)).c_str());
 }
 
 bool DiagnosticReport::listed(const LeadKey& entry, bool income, bool used) const {
@@ -258,36 +251,20 @@ int DiagnosticReport::account_warnings_needed() const {
 
 void DiagnosticReport::print_account_warning(const LeadKey& entry, std::string& out) const {
   const int n = entry.record;
-  std::string code;
-  switch (setup_.CodeType) {
-    case '1':
-      code = text(chart_.subcode(n));
-      break;
-    case '2':
-      code = text(chart_.lead(n));
-      break;
-    case '3':
-      code = text(chart_.option1(n));
-      break;
-    case '4':
-      code = text(chart_.option2(n));
-      break;
-    default:
-      code = text(chart_.tax_code(n));
-  }
-  add(out, "\n%-9s %-23s %3s   %2s  %6s", text(chart_.number(n)).c_str(),
+  const std::string code = text(chart_.code(n, setup_.CodeType));
+  append_format(out, "\n%-9s %-23s %3s   %2s  %6s", text(chart_.number(n)).c_str(),
       text(chart_.title(n)).c_str(), text(chart_.type(n)).c_str(), text(chart_.lead(n)).c_str(),
       code.c_str());
-  for (int c : amount_columns()) add(out, " %15s", fmt_num(calc_.entry_value(entry, c) / 100, 2).c_str());
+  for (int c : amount_columns()) append_format(out, " %15s", fmt_num(calc_.entry_value(entry, c) / 100, 2).c_str());
 }
 
 void DiagnosticReport::print_warning_titles(std::string& out) const {
   const std::vector<int> columns = amount_columns();
-  add(out, "%-16s %-14s %5s %6s %5s   ", "Account", "Account", "Acct", "Lead", " Code ");
-  for (int c : columns) add(out, "%-15s ", setup_.ColumnHeadings[0][static_cast<std::size_t>(c)].c_str());
-  add(out, "\n%-16s %-14s %5s %6s %5s   ", "Number", " Title", "Type", "Sheet", " ");
-  for (int c : columns) add(out, "%-15s ", setup_.ColumnHeadings[1][static_cast<std::size_t>(c)].c_str());
-  add(out, "\n%-16s %s %s %s %s", "-------", "-------        ", "----", " -----", "----- ");
+  append_format(out, "%-16s %-14s %5s %6s %5s   ", "Account", "Account", "Acct", "Lead", " Code ");
+  for (int c : columns) append_format(out, "%-15s ", setup_.ColumnHeadings[0][static_cast<std::size_t>(c)].c_str());
+  append_format(out, "\n%-16s %-14s %5s %6s %5s   ", "Number", " Title", "Type", "Sheet", " ");
+  for (int c : columns) append_format(out, "%-15s ", setup_.ColumnHeadings[1][static_cast<std::size_t>(c)].c_str());
+  append_format(out, "\n%-16s %s %s %s %s", "-------", "-------        ", "----", " -----", "----- ");
   for (std::size_t k = 0; k < columns.size(); ++k) out += "--------------- ";
 }
 

@@ -53,17 +53,6 @@ bool output_word_sound(const std::string& w6) {
   return name.size() <= kFileNameWidth && refused_file_name_character(name) == '\0';
 }
 
-// CR LF line ends for the printer and disk files.
-std::string dos_line_ends(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 40);
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 }  // namespace
 
 std::string blanks_to_tildes(std::string text) {
@@ -230,23 +219,7 @@ bool Genrn::esc_interrupts(bool ask) {
 }
 
 bool Genrn::open_printer() {
-  for (;;) {
-    const std::uint8_t status = platform::printer_status();
-    if ((status & (platform::lpt::TimeOut | platform::lpt::IoError | platform::lpt::OutOfPaper)) ==
-            0 &&
-        (status & platform::lpt::Ready) == platform::lpt::Ready)
-      break;
-    for (int row = 4; row <= 14; ++row) input_.clear_area(row, 10, 60);
-    input_.write_text("Printer is NOT ready.  Check printer or CONFIG.SYS FILE.", 22, 12);
-    const bool go_on = show_option_bar(windows_, input_, 4, 0) == 1;
-    input_.clear_area(22, 12, 56);
-    input_.clear_area(23, 14, 30);
-    if (!go_on) return false;
-  }
-  const std::string bytes =
-      platform::printer_code_bytes(data::trimmed(files_.config.PrinterSetup));
-  if (!bytes.empty() && !platform::lprint(bytes)) return false;
-  return true;
+  return stmtgen::open_printer(windows_, input_, data::trimmed(files_.config.PrinterSetup));
 }
 
 bool Genrn::open_output() {
@@ -261,19 +234,12 @@ bool Genrn::open_output() {
 
 bool Genrn::send(const std::string& text) {
   if (text.empty()) return true;
-  const std::string bytes = dos_line_ends(text);
   if (options_.output == 'D') {
-    if (disk_.write(bytes)) return true;
+    if (disk_.write(dos_line_ends(text))) return true;
     messages_.message_box("Cannot write to the disk file " + options_.disk_file);
     return false;
   }
-  while (!platform::lprint(bytes)) {
-    input_.write_text("Printer is NOT ready.  Check printer or CONFIG.SYS FILE.", 22, 12);
-    const bool go_on = show_option_bar(windows_, input_, 4, 0) == 1;
-    input_.clear_area(22, 12, 56);
-    if (!go_on) return false;
-  }
-  return true;
+  return send_to_printer(windows_, input_, text);
 }
 
 void Genrn::read_lines() {

@@ -162,8 +162,14 @@ int Gendf::run_menu(int which, int entry) {
 int Gendf::fsg_menu(int entry) { return run_menu(kFsgMenu, entry); }
 
 int Gendf::list_rept_info_menu() {
-  while (run_menu(kListMenu, 0) != 0) not_built_yet();
-  return 99;
+  for (;;) {
+    const int choice = run_menu(kListMenu, 0);
+    if (choice == 0) return 99;
+    if (choice == 3)
+      list_audit_trail();
+    else
+      not_built_yet();
+  }
 }
 
 int Gendf::rept_analysis_menu() {
