@@ -7,6 +7,7 @@
 #include "data/reportfile.h"
 #include "gendf_fixture.h"
 #include "platform/printer.h"
+#include "testkit/polling_keys.h"
 
 namespace kova::stmtgen::test {
 
@@ -151,6 +152,18 @@ TEST_F(AuditListing, ASecondListingStartsAfreshAndAMissingFileIsSaid) {
   list("43{ENTER}");
   EXPECT_TRUE(last_said_);
   EXPECT_EQ(printer->output().size(), before);
+}
+
+TEST_F(AuditListing, EscEndsTheListingWithAFormFeed) {
+  testkit::write_host_file(data_host("AUDIT.ABC"), "120 1\r\n120 2\r\n120 3\r\n120 4\r\n");
+  // Esc at the third poll: two audit lines are listed.
+  testkit::PollingKeyScript keys("43", 3);
+  run(keys, {"BAL1", "ABC", "2"});
+  const std::string out = printer->output();
+  EXPECT_NE(out.find("Title 2"), std::string::npos);
+  EXPECT_EQ(out.find("Title 3"), std::string::npos);
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out.back(), '\f');
 }
 
 TEST_F(AuditListing, QuitAtThePrinterScreenSendsNothing) {
