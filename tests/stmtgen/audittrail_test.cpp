@@ -66,11 +66,11 @@ class AuditListing : public GendfTest {
     out.push_back(line);
     return out;
   }
-  Ended list(const std::string& keys = "43") {
+  Ended list(const std::string& keys = "43",
+             std::string_view message = "Audit Trail File does not exist") {
     KeyScript script(keys);
-    last_said_ = false;
     const Ended e = run(script, {"BAL1", "ABC", "2"});
-    last_said_ = said(script, "Audit Trail File does not exist");
+    last_said_ = said(script, message);
     return e;
   }
 
@@ -164,6 +164,18 @@ TEST_F(AuditListing, EscEndsTheListingWithAFormFeed) {
   EXPECT_EQ(out.find("Title 3"), std::string::npos);
   ASSERT_FALSE(out.empty());
   EXPECT_EQ(out.back(), '\f');
+}
+
+TEST_F(AuditListing, AMissingChartIsAFailedOpenAndADamagedAuditFileIsNoCrash) {
+  testkit::write_host_file(data_host("AUDIT.ABC"), std::string("12\0\xff 3", 7) + "\r\n\r\n 120 1");
+  list();
+  EXPECT_NE(printer->output().find("Title 1"), std::string::npos);
+  EXPECT_EQ(printer->output().back(), '\f');
+  std::filesystem::remove(fx.host("CHART"));
+  const std::size_t before = printer->output().size();
+  list("43{ENTER}", "PRINT AUDIT: ERROR OPENING FILES");
+  EXPECT_TRUE(last_said_);
+  EXPECT_EQ(printer->output().size(), before);
 }
 
 TEST_F(AuditListing, QuitAtThePrinterScreenSendsNothing) {
