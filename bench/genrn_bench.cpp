@@ -1,13 +1,15 @@
 // GENRN's calculation of a balance sheet of 200 lines and four columns
 // over a chart of 5,000 accounts (code type "1", 200 lead sheets, half the
 // accounts with subcodes), from the chart file into a memory stream, beside
-// a plain read of the same chart file.
+// a plain read of the same chart file; the run ends with its diagnostic
+// report.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "data/chart.h"
 #include "platform/dos.h"
+#include "stmtgen/diagnostic.h"
 #include "stmtgen/reportcalc.h"
 #include "stmtgen/reportout.h"
 #include "testkit/fixture_client.h"
@@ -116,6 +118,7 @@ void BM_GenrnCalculation(benchmark::State& state) {
     PrintedReport printed(r.setup, calc, page_top_line('Y', true, 4, "12/31/26", "14:00"), false);
     std::string out;
     for (const kova::data::ReportLine& l : r.lines) printed.print_report_line(l, {}, out_of_balance, out, nullptr);
+    out += DiagnosticReport(r.setup, calc, chart, keys, {}).print_diagnostic_report();
     bytes = out.size();
     benchmark::DoNotOptimize(out);
   }

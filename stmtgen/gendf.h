@@ -38,6 +38,15 @@ void draw_top_lines(const Windows& windows, const DataFiles& files);
 // `value`): the number of the word chosen; bars 4 and 5 give 1 for
 // Continue and 2 for anything else.
 int show_option_bar(const Windows& windows, const FieldInput& input, int kind, int value);
+// Waits on the printer screen ("Printer is NOT ready", Continue or Quit)
+// until the printer is ready and sends it the set-up string; false on Quit
+// or a failed send.
+bool open_printer(const Windows& windows, const FieldInput& input, std::string_view setup);
+// Sends text to the printer with CR LF line ends, offering the printer
+// screen while it fails; false when the user quits.
+bool send_to_printer(const Windows& windows, const FieldInput& input, const std::string& text);
+// The text with CR LF line ends, for the printer and disk files.
+std::string dos_line_ends(const std::string& text);
 
 // The first character of a typed report name or extension that a file name
 // may not hold (A-Z, 0-9 and ( ) { } @ # $ % & ! may be), or 0 for none.
@@ -81,6 +90,12 @@ class Gendf {
   int fsg_menu(int entry);
   int util_disp_menu();
   int list_rept_info_menu();
+  // Print Audit Trail: the printer opened and the report session closed
+  // around the listing.
+  void list_audit_trail();
+  // 0 after a listing, -1 when the audit file is missing or a report file
+  // or the chart cannot be opened.
+  int print_audit_trail();
   int rept_analysis_menu();
   int run_menu(int which, int entry);
   int option_bar(int kind, int value);

@@ -6,6 +6,7 @@
 #include "platform/printer.h"
 #include "platform/process.h"
 #include "platform/windowkit.h"
+#include "stmtgen/diagnostic.h"
 #include "stmtgen/filetrap.h"
 #include "stmtgen/gendf.h"
 #include "stmtgen/sysutil.h"
@@ -50,17 +51,6 @@ bool output_word_sound(const std::string& w6) {
   if (w6.size() < 2 || w6[0] != 'D') return false;
   const std::string name = upper(w6.substr(1));
   return name.size() <= kFileNameWidth && refused_file_name_character(name) == '\0';
-}
-
-// CR LF line ends for the printer and disk files.
-std::string dos_line_ends(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 40);
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
 }
 
 }  // namespace
@@ -229,23 +219,7 @@ bool Genrn::esc_interrupts(bool ask) {
 }
 
 bool Genrn::open_printer() {
-  for (;;) {
-    const std::uint8_t status = platform::printer_status();
-    if ((status & (platform::lpt::TimeOut | platform::lpt::IoError | platform::lpt::OutOfPaper)) ==
-            0 &&
-        (status & platform::lpt::Ready) == platform::lpt::Ready)
-      break;
-    for (int row = 4; row <= 14; ++row) input_.clear_area(row, 10, 60);
-    input_.write_text("Printer is NOT ready.  Check printer or CONFIG.SYS FILE.", 22, 12);
-    const bool go_on = show_option_bar(windows_, input_, 4, 0) == 1;
-    input_.clear_area(22, 12, 56);
-    input_.clear_area(23, 14, 30);
-    if (!go_on) return false;
-  }
-  const std::string bytes =
-      platform::printer_code_bytes(data::trimmed(files_.config.PrinterSetup));
-  if (!bytes.empty() && !platform::lprint(bytes)) return false;
-  return true;
+  return stmtgen::open_printer(windows_, input_, data::trimmed(files_.config.PrinterSetup));
 }
 
 bool Genrn::open_output() {
@@ -260,19 +234,12 @@ bool Genrn::open_output() {
 
 bool Genrn::send(const std::string& text) {
   if (text.empty()) return true;
-  const std::string bytes = dos_line_ends(text);
   if (options_.output == 'D') {
-    if (disk_.write(bytes)) return true;
+    if (disk_.write(dos_line_ends(text))) return true;
     messages_.message_box("Cannot write to the disk file " + options_.disk_file);
     return false;
   }
-  while (!platform::lprint(bytes)) {
-    input_.write_text("Printer is NOT ready.  Check printer or CONFIG.SYS FILE.", 22, 12);
-    const bool go_on = show_option_bar(windows_, input_, 4, 0) == 1;
-    input_.clear_area(22, 12, 56);
-    if (!go_on) return false;
-  }
-  return true;
+  return send_to_printer(windows_, input_, text);
 }
 
 void Genrn::read_lines() {
@@ -320,12 +287,32 @@ void Genrn::run_lines() {
     row_shown_ = false;
     for (std::size_t i = 0; i < lines_.size(); ++i)
       if (!produce_line(i) || esc_interrupts(options_.output != 'S')) return;
-    if (options_.output != 'S' || !row_shown_) return;
+    if (options_.output != 'S') {
+      send(diagnostic_report());
+      return;
+    }
+    if (!row_shown_) return;
     // The screen shows the report again from its first line; the audit
     // file holds the first pass only.
     if (audit_open_) audit_.close();
     audit_open_ = false;
   }
+}
+
+std::string Genrn::diagnostic_report() {
+  DiagnosticRun run;
+  run.client_name = files_.client.Name;
+  run.report_name = report_name_;
+  run.extension = files_.report_extension;
+  run.client_extension = files_.config.ClientExtension;
+  date_text(run.date, 3);
+  time_text(run.time, 7);
+  run.designator = options_.designator;
+  run.partial = options_.partial;
+  run.rounding_typed = options_.rounding_typed;
+  run.zero_lines = options_.zero_lines;
+  run.posting_needed = files_.header[data::headr::PostingNeeded] != 0;
+  return DiagnosticReport(setup_, calc_, chart_, keys_, std::move(run)).print_diagnostic_report();
 }
 
 bool Genrn::produce_line(std::size_t index) {

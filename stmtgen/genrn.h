@@ -68,6 +68,8 @@ class Genrn {
   void read_lines();
   void run_lines();
   bool produce_line(std::size_t index);
+  // The diagnostic report that ends a printed or disk run.
+  std::string diagnostic_report();
   // Esc waiting: true when the run is to stop; `ask` shows "Procedure
   // Interrupted" with Continue and Quit first.
   bool esc_interrupts(bool ask);

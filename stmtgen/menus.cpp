@@ -2,6 +2,7 @@
 // and the menus' double-line box.
 #include "data/fields.h"
 #include "platform/windowkit.h"
+#include "stmtgen/diagnostic.h"
 #include "stmtgen/gendf.h"
 
 namespace kova::stmtgen {
@@ -161,8 +162,14 @@ int Gendf::run_menu(int which, int entry) {
 int Gendf::fsg_menu(int entry) { return run_menu(kFsgMenu, entry); }
 
 int Gendf::list_rept_info_menu() {
-  while (run_menu(kListMenu, 0) != 0) not_built_yet();
-  return 99;
+  for (;;) {
+    const int choice = run_menu(kListMenu, 0);
+    if (choice == 0) return 99;
+    if (choice == 3)
+      list_audit_trail();
+    else
+      not_built_yet();
+  }
 }
 
 int Gendf::rept_analysis_menu() {
@@ -225,27 +232,7 @@ void Gendf::show_report_status(int row, int col) {
   input_.write_text(files_.setup.Description, row, col + 21);
 }
 
-void Gendf::set_code_type_name() {
-  switch (files_.setup.CodeType) {
-    case '1':
-      code_type_name_ = "LS / Sub Code  ";
-      break;
-    case '2':
-      code_type_name_ = "LS Code Only";
-      break;
-    case '3':
-      code_type_name_ = "Option Code 1";
-      break;
-    case '4':
-      code_type_name_ = "Option Code 2";
-      break;
-    case '5':
-      code_type_name_ = "Tax Code";
-      break;
-    default:
-      code_type_name_.clear();
-  }
-}
+void Gendf::set_code_type_name() { code_type_name_ = code_type_name(files_.setup.CodeType); }
 
 void Gendf::show_code_type_line(int row) {
   set_code_type_name();

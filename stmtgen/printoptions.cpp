@@ -2,6 +2,7 @@
 // footing warning, and the ten words with which GENRN is started.
 #include "data/fields.h"
 #include "platform/dos.h"
+#include "platform/printer.h"
 #include "stmtgen/codes.h"
 #include "stmtgen/gendf.h"
 #include "stmtgen/genrn.h"
@@ -227,6 +228,45 @@ int Gendf::print_report_options() {
     command_text_ = print_command_text();
     return kPrintResult;
   }
+}
+
+std::string dos_line_ends(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 40);
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+bool open_printer(const Windows& windows, const FieldInput& input, std::string_view setup) {
+  for (;;) {
+    const std::uint8_t status = platform::printer_status();
+    if ((status & (platform::lpt::TimeOut | platform::lpt::IoError | platform::lpt::OutOfPaper)) ==
+            0 &&
+        (status & platform::lpt::Ready) == platform::lpt::Ready)
+      break;
+    for (int row = 4; row <= 14; ++row) input.clear_area(row, 10, 60);
+    input.write_text("Printer is NOT ready.  Check printer or CONFIG.SYS FILE.", 22, 12);
+    const bool go_on = show_option_bar(windows, input, 4, 0) == 1;
+    input.clear_area(22, 12, 56);
+    input.clear_area(23, 14, 30);
+    if (!go_on) return false;
+  }
+  const std::string bytes = platform::printer_code_bytes(setup);
+  return bytes.empty() || platform::lprint(bytes);
+}
+
+bool send_to_printer(const Windows& windows, const FieldInput& input, const std::string& text) {
+  const std::string bytes = dos_line_ends(text);
+  while (!platform::lprint(bytes)) {
+    input.write_text("Printer is NOT ready.  Check printer or CONFIG.SYS FILE.", 22, 12);
+    const bool go_on = show_option_bar(windows, input, 4, 0) == 1;
+    input.clear_area(22, 12, 56);
+    if (!go_on) return false;
+  }
+  return true;
 }
 
 }  // namespace kova::stmtgen

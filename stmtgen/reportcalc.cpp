@@ -108,6 +108,21 @@ std::string_view ChartImage::lead(int n) const {
   return code[1] == ' ' ? code.substr(0, 1) : code;
 }
 
+std::string_view ChartImage::code(int n, char code_type) const {
+  switch (code_type) {
+    case '1':
+      return subcode(n);
+    case '2':
+      return lead(n);
+    case '3':
+      return option1(n);
+    case '4':
+      return option2(n);
+    default:
+      return tax_code(n);
+  }
+}
+
 double ChartImage::balance(int n, int item) const {
   if (item < 1 || item > 12) return 0;
   const std::size_t at = static_cast<std::size_t>(n - 1) * kRecord +

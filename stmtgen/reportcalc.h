@@ -46,6 +46,9 @@ class ChartImage {
   std::string_view option2(int n) const { return text(n, 39, 5); }
   std::string_view subcode(int n) const { return text(n, 210, 5); }
   std::string_view tax_code(int n) const { return text(n, 215, 5); }
+  // The code of the code type: "1" subcode, "2" lead sheet code, "3" and
+  // "4" option codes 1 and 2, another the tax code.
+  std::string_view code(int n, char code_type) const;
   // Balance item 1 to 12 in cents; 0 for another item.
   double balance(int n, int item) const;
 

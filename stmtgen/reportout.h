@@ -5,6 +5,7 @@
 // the balance-sheet check that finds the rounding amounts.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,13 @@ std::string fmt_num(double value, int kind);
 // as zero).
 std::string format_amount(ColumnSpec& column, bool pennies, char normal_balance,
                           char dollar_sign);
+// Appends a printf-formatted text (at most 511 bytes) to `out`.
+template <typename... Args>
+void append_format(std::string& out, const char* format, Args... args) {
+  char buf[512];
+  std::snprintf(buf, sizeof buf, format, args...);
+  out += buf;
+}
 // The text centred in a field of `width` bytes, width - 1 of them shown.
 std::string center_text(std::string_view text, std::size_t width);
 
