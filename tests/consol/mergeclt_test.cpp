@@ -1,0 +1,255 @@
+// MERGECLT's first entry, its consolidated client, the menu's checks and
+// hand-overs, and the way back to the utilities.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "chart/program_session.h"
+#include "consol/mergeclt.h"
+#include "data/client.h"
+#include "data/header.h"
+#include "testkit/fixture_client.h"
+#include "testkit/screen.h"
+#include "testkit/tempdir.h"
+
+using namespace kova;
+using testing_chart::Installed;
+using testing_chart::Outcome;
+
+namespace {
+
+const std::string kMenu = "CONSOLIDATE MULTIPLE CLIENTS";
+const std::string kDialogue = "A client extension and name are needed.";
+
+class Mergeclt : public ::testing::Test {
+ protected:
+  Mergeclt() {
+    fx.add_account("1000", "Cash", "AC");
+    fx.write();
+  }
+
+  Outcome run(const std::string& keys, const std::string& handover = "",
+              const std::function<void(lib::ChainBlock&)>& setup = {}) {
+    script = std::make_unique<testkit::KeyScript>(keys);
+    block = fx.block();
+    block.HandOver = handover;
+    if (setup) setup(block);
+    auto program = consol::make_mergeclt();
+    return testing_chart::run_program(*program, block);
+  }
+  int wait_showing(const std::string& text) const {
+    for (std::size_t i = 0; i < script->waits(); ++i)
+      if (script->shows(i, text)) return static_cast<int>(i);
+    return -1;
+  }
+  std::filesystem::path data(const std::string& name) const {
+    return fx.host("CHART").parent_path() / name;
+  }
+  // A consolidated client CON beside the fixture client.
+  void existing_con(bool with_chart) {
+    data::ClientRecord rec;
+    rec.Name = "GROUP OF COMPANIES";
+    rec.FiscalYearEnd = "123101";
+    rec.RunDate = "011502";
+    rec.BookTotal = 1234.5;
+    data::write_client_record(testkit::FixtureClient::kDataPath + std::string("CLIEN.CON"), rec,
+                              "   ");
+    if (with_chart) testkit::write_host_file(data("CHART.CON"), std::string(240, ' '));
+  }
+  // The block of a session that has CON as its consolidated client.
+  static void on_con(lib::ChainBlock& b) {
+    b.ConsDataPath = b.DataPath;
+    b.ConsFlag = -1;
+    b.ConsExt = ".CON";
+    b.ConsName = "GROUP OF COMPANIES";
+    b.ConsSavedExt = b.ClientExt;
+    b.ConsSavedPath = b.DataPath;
+  }
+
+  testkit::FixtureClient fx;
+  lib::ChainBlock block;
+  std::unique_ptr<testkit::KeyScript> script;
+};
+
+TEST_F(Mergeclt, ANewExtensionWritesItsClientRecordAndOpensTheMenu) {
+  // The third letter fills the extension and goes on to the name.
+  const auto out = run("CONGroup of companies{ENTER}{ENTER}");
+  EXPECT_TRUE(out.script_ended);
+  ASSERT_TRUE(std::filesystem::exists(data("CLIEN.CON")));
+  const data::ClientRecord rec =
+      data::read_client_record(testkit::FixtureClient::kDataPath + std::string("CLIEN.CON"));
+  EXPECT_EQ(rec.Name, "Group of companies");
+  EXPECT_EQ(rec.FiscalYearEnd.size(), 6u);
+  EXPECT_TRUE(script->shows(script->waits() - 1, kMenu));
+  EXPECT_EQ(script->row(script->waits() - 1, 1).substr(61), "Group of companies");
+  EXPECT_EQ(block.ConsExt, ".CON");
+  EXPECT_EQ(block.ConsSavedExt, fx.ext());
+  EXPECT_EQ(block.HandOver, "BACK");
+  EXPECT_EQ(block.ConsFlag, -1);
+  EXPECT_EQ(block.ConsDataPath, block.DataPath);
+}
+
+TEST_F(Mergeclt, AnExistingExtensionPresetsItsNameWarnsAndKeepsItsRecord) {
+  existing_con(true);
+  const std::string before = testkit::read_host_file(data("CLIEN.CON"));
+  const auto out = run("CON{ENTER}{ENTER}");
+  EXPECT_TRUE(out.script_ended);
+  const int bar = wait_showing("Client files (CON) exist.  If a new consolidation is done");
+  ASSERT_GE(bar, 0);
+  EXPECT_TRUE(script->shows(bar, "using this extension, the present data will be overwritten."));
+  EXPECT_TRUE(script->shows(bar, "GROUP OF COMPANIES"));
+  EXPECT_EQ(testkit::read_host_file(data("CLIEN.CON")), before);
+  EXPECT_EQ(block.ConsName, "GROUP OF COMPANIES");
+}
+
+TEST_F(Mergeclt, RefusedExtensionsAreAskedAgain) {
+  const std::string reserved =
+      "The extensions EXE, COM, BAT, BAC, SYS, PRN, WKS, and WK1 are not permitted.";
+  const std::string signs = "Only letters, digits and ( ) { } @ # $ % & ! are permitted";
+  struct Case {
+    const char* typed;
+    std::string message;
+  };
+  const Case cases[] = {{"SYS", reserved}, {"PRN", reserved}, {"A.B", signs},
+                        {"A\\", signs},    {"*", signs},       {"..", signs}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    std::filesystem::remove(data("CLIEN.CON"));
+    run(std::string(c.typed) + "{ENTER}X{ENTER}{ESC}");
+    const int shown = wait_showing(c.message);
+    ASSERT_GE(shown, 0);
+    EXPECT_TRUE(script->shows(static_cast<std::size_t>(shown), "Client extension:"));
+  }
+  // A blank extension asks it again without a name.
+  Installed installed(fx, {"TOOLKITS"});
+  run("{ENTER}{ESC}");
+  EXPECT_EQ(wait_showing("Client name: "), 0);
+  EXPECT_EQ(script->waits(), 2u);
+}
+
+TEST_F(Mergeclt, TheDisketteConfigurationIsRefusedUnlessADriveMatches) {
+  struct Case {
+    const char* program;
+    const char* data;
+    bool refused;
+  };
+  Installed installed(fx, {"TOOLKITS"});
+  const Case cases[] = {{"C:\\KOVA\\", "C:\\KOVA\\DATA\\", true},
+                        {"B:\\", "A:\\", true},
+                        {"A:\\", "C:\\KOVA\\DATA\\", false},
+                        {"C:\\KOVA\\", "B:\\", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + " " + c.data);
+    const auto out = run("x", "", [&](lib::ChainBlock& b) {
+      b.HardDriveFlag = 0;
+      b.DataDiskFlag = 0;
+      b.ProgramPath = c.program;
+      b.DataPath = c.data;
+    });
+    ASSERT_GE(script->waits(), 1u);
+    EXPECT_TRUE(script->shows(0, "formatted diskette for your consolidated data, or a"));
+    EXPECT_EQ(script->shows(0, "You must change your configuration."), c.refused);
+    if (c.refused) {
+      // TOOLKITS is installed in C:\KOVA\ only; from B: KCHAIN tells it is missing.
+      if (c.program[0] == 'C') {
+        EXPECT_EQ(out.chained_to, "TOOLKITS");
+      } else {
+        ASSERT_EQ(script->waits(), 2u);
+        EXPECT_TRUE(script->shows(1, "Program file 'TOOLKITS.EXE' not found."));
+      }
+    } else {
+      EXPECT_EQ(block.DataPath, "A:");
+      EXPECT_EQ(block.ConsDataPath, "B:");
+      EXPECT_EQ(block.ConsFlag, 0);
+    }
+  }
+}
+
+TEST_F(Mergeclt, BackSkipsTheDialogueAndCreatesNoFile) {
+  const auto before = std::distance(std::filesystem::directory_iterator(data("")),
+                                    std::filesystem::directory_iterator());
+  const auto out = run("x", "BACK", [](lib::ChainBlock& b) {
+    on_con(b);
+    b.ConsDataPath = "C:\\KOVA\\";  // the consolidation on the program drive
+  });
+  EXPECT_TRUE(out.script_ended);
+  EXPECT_TRUE(script->shows(0, kMenu));
+  EXPECT_FALSE(script->shows(0, kDialogue));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data("")),
+                          std::filesystem::directory_iterator()),
+            before);
+}
+
+TEST_F(Mergeclt, ChoicesTwoToSevenWaitForAConsolidation) {
+  existing_con(false);
+  for (const char* choice : {"2", "3", "4", "5", "6", "7"}) {
+    SCOPED_TRACE(choice);
+    const auto out = run(std::string(choice) + "x", "BACK", on_con);
+    EXPECT_TRUE(out.script_ended);
+    ASSERT_EQ(script->waits(), 3u);
+    EXPECT_TRUE(script->shows(1, "You must first Consolidate Data Files"));
+    EXPECT_TRUE(script->shows(2, kMenu));
+  }
+}
+
+TEST_F(Mergeclt, TheStatementsCautionWhenTheChartChangedSincePosting) {
+  existing_con(false);
+  testkit::write_host_file(data("PRAMSA.CON"), "x");
+  data::HeaderCounters h{};
+  h[data::headr::PostingNeeded] = 1;
+  data::write_header_counters(testkit::FixtureClient::kDataPath + std::string("HEADR.CON"), h,
+                              false);
+  run("6qx", "BACK", on_con);
+  const int caution = wait_showing(" YOU HAVE MADE CHANGES IN YOUR CHART OF ACCOUNTS ");
+  ASSERT_GE(caution, 0);
+  EXPECT_TRUE(script->shows(caution, "C O N S O L I D A T E D   B A L A N C E   S H E E T"));
+  EXPECT_TRUE(script->shows(caution + 1, kMenu));
+}
+
+TEST_F(Mergeclt, LeadSheetPostingChainsOnTheConsolidationDrive) {
+  testkit::write_host_file(fx.program_host("PRAMSA.CON"), "x");
+  Installed installed(fx, {"LEADPOST"});
+  const auto out = run("4", "BACK", [](lib::ChainBlock& b) {
+    on_con(b);
+    b.ConsDataPath = "C:\\KOVA\\";
+  });
+  EXPECT_EQ(out.chained_to, "LEADPOST");
+  EXPECT_EQ(block.HandOver, "POST-FROM-CONSOL");
+  EXPECT_EQ(block.DataPath, "C:\\KOVA\\");
+  EXPECT_EQ(block.ClientExt, ".CON");
+}
+
+TEST_F(Mergeclt, AMissingProgramComesBackToTheMenu) {
+  existing_con(false);
+  testkit::write_host_file(data("PRAMSA.CON"), "x");
+  Installed installed(fx, {});
+  run("4qx", "BACK", on_con);
+  const int missing = wait_showing("Program file 'LEADPOST.EXE' not found.");
+  ASSERT_GE(missing, 0);
+  EXPECT_TRUE(script->shows(static_cast<std::size_t>(missing) + 1, kMenu));
+  EXPECT_EQ(block.DataPath, testkit::FixtureClient::kDataPath);
+  EXPECT_EQ(block.HandOver, "BACK");
+}
+
+TEST_F(Mergeclt, LeavingRestoresTheOwnClientAndGoesToTheUtilities) {
+  existing_con(false);
+  Installed installed(fx, {"TOOLKITS"});
+  for (const char* keys : {"0", "{ESC}"}) {
+    SCOPED_TRACE(keys);
+    const auto out = run(keys, "BACK", on_con);
+    EXPECT_EQ(out.chained_to, "TOOLKITS");
+    EXPECT_EQ(block.HandOver, "CONSOLIDATION");
+    EXPECT_EQ(block.ClientExt, fx.ext());
+    EXPECT_EQ(block.DataPath, testkit::FixtureClient::kDataPath);
+    EXPECT_EQ(block.ClientName, "FIXTURE CLIENT");
+  }
+  // Esc in the dialogue leaves too.
+  const auto out = run("{ESC}");
+  EXPECT_EQ(out.chained_to, "TOOLKITS");
+  EXPECT_EQ(block.ClientName, "FIXTURE CLIENT");
+}
+
+}  // namespace
