@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "consol/consolidatefiles.h"
 #include "data/client.h"
 #include "data/fields.h"
 #include "data/header.h"
@@ -91,12 +92,14 @@ class Mergeclt : public lib::MenuProgram {
   platform::Key diskette_prompt(const std::string& diskette, const std::string& drive);
   void leaving_diskette_prompt();
   void load_consolidated_client();
-  bool act(int choice);
+  void act(int choice);
   void post_consolidated_client();
   void chain(const char* title, const char* program, const char* handover_string);
 
   data::ClientRecord client_;
   data::HeaderCounters header_;
+  // A missing file goes on at the Consolidate Data Files screen.
+  bool to_consolidation_ = false;
 };
 
 // Write protection and an open drive are told in the row-23 box and
@@ -117,6 +120,7 @@ std::optional<TrapAnswer> Mergeclt::own_answer(lib::Frame&, int dos_error) {
   switch (dos_error) {
     case 53:
       message_box("NO KOVA/LDG DATA ON DRIVE " + block().DataPath);
+      to_consolidation_ = true;
       throw lib::ReturnToMenu{};
     case 70:
       message_box("REMOVE WRITE-PROTECT TAB FROM DATA DISKETTE");
@@ -339,45 +343,39 @@ void Mergeclt::menu() {
   lib::ChainBlock& b = block();
   static const std::vector<std::string> items = menu_items();
   for (;;) {
+    if (to_consolidation_) {
+      to_consolidation_ = false;
+      consolidate_data_files(frame());
+    }
     load_consolidated_client();
     int clear = 0, choice = 0;
     lib::POPMENU("CONSOLIDATE MULTIPLE CLIENTS", static_cast<int>(items.size()), items, 4,
                  b.MenuFg, b.MenuBg, b.MenuTitleFg, b.MenuTitleBg, "0", clear, choice);
     if (choice == 0 || choice == 8) return;
-    if (!act(choice)) continue;
+    act(choice);
   }
 }
 
 // One menu choice. The choices of the elimination entries, the names and
 // the consolidated statements come back to the menu after their checks.
-bool Mergeclt::act(int choice) {
+void Mergeclt::act(int choice) {
   lib::ChainBlock& b = block();
-  if (choice == 1) return true;
+  if (choice == 1) return consolidate_data_files(frame());
   if (diskette_mode()) {
     const platform::Key key = diskette_prompt("consolidation data", b.ConsDataPath);
-    if (choice == 4 && key == platform::keys::Esc) return true;
+    if (choice == 4 && key == platform::keys::Esc) return;
   }
   if (!file_exists(cons_file("PRAMSA"))) {
     frame().PRESSANYKEY("You must first Consolidate Data Files");
-    return true;
+    return;
   }
   if (choice == 4) post_consolidated_client();
   if (choice == 6 || choice == 7) {
     frame().SHOWTITLE(choice == 6
                           ? "C O N S O L I D A T E D   B A L A N C E   S H E E T"
                           : "C O N S O L I D A T E D   S T A T E M E N T   O F   I N C O M E");
-    if (header_[data::headr::PostingNeeded] != 0) {
-      const std::vector<std::string> lines = {
-          " YOU HAVE MADE CHANGES IN YOUR CHART OF ACCOUNTS ", "",
-          "     To insure accuracy, you should run the      ",
-          "    Lead Sheet Posting on the Lead Sheet Menu.   ", "",
-          "     BE SURE TO EXAMINE THE REPORT CLOSELY       ",
-          "       IF YOU DO NOT REPOST AT THIS TIME         "};
-      int answer = 0;
-      lib::CAUTION(7, lines, "0", b.MessageFg, b.MessageBg, answer);
-    }
+    if (header_[data::headr::PostingNeeded] != 0) lib::POSTCAUTION("0", b.MessageFg, b.MessageBg);
   }
-  return true;
 }
 
 // LEADPOST posts the consolidated client on its own drive and comes back

@@ -252,4 +252,108 @@ TEST_F(Mergeclt, LeavingRestoresTheOwnClientAndGoesToTheUtilities) {
   EXPECT_EQ(block.ClientName, "FIXTURE CLIENT");
 }
 
+// Consolidate Data Files from the menu of CON: the number of clients, the
+// key and the amount, then the chain.
+class ConsolidateDataFiles : public Mergeclt {
+ protected:
+  ConsolidateDataFiles() { existing_con(false); }
+  Outcome consolidate(const std::string& keys) { return run("1" + keys, "BACK", on_con); }
+};
+
+const std::string kNumberTitle = "C O N S O L I D A T E   D A T A   F I L E S";
+const std::string kSelection = "Only one item can be selected";
+
+// The key column walked to key k with "+", the rows above it blank.
+std::string key_rows(int k) { return std::string(static_cast<std::size_t>(k - 1), ' ') + "+"; }
+
+TEST_F(ConsolidateDataFiles, TheNumberOfClientsKeepsToItsLimits) {
+  struct Case {
+    const char* typed;
+    const char* message;
+  };
+  const Case cases[] = {{"46", "MAXIMUM 45 COMPANIES"},
+                        {"1{ENTER}", "Must specify  2 - 45 Companies"},
+                        {"{ENTER}", "Must specify  2 - 45 Companies"},
+                        {"0{ENTER}", "Must specify  2 - 45 Companies"},
+                        {"-3", "Must specify  2 - 45 Companies"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    run(std::string("1") + c.typed + "xx", "BACK", on_con);
+    const int shown = wait_showing(c.message);
+    ASSERT_GE(shown, 0);
+    EXPECT_TRUE(script->shows(static_cast<std::size_t>(shown) + 1,
+                              "Enter the number of clients/diskettes to be consolidated"));
+  }
+  Installed installed(fx, {"GROUPMRG"});
+  consolidate("45{ENTER}" + key_rows(1) + key_rows(1) + "{ENTER}");
+  EXPECT_EQ(block.ConsClients, 45);
+}
+
+TEST_F(ConsolidateDataFiles, TheKeyChoosesTheProgramAndItsLimit) {
+  Installed installed(fx, {"GROUPMRG", "ITEMIZ"});
+  struct Case {
+    const char* number;
+    int key;
+    int amount;
+    const char* program;
+  };
+  const Case cases[] = {{"16", 7, 1, "GROUPMRG"}, {"15", 8, 2, "ITEMIZ"},
+                        {"03", 3, 12, "GROUPMRG"}, {"2{ENTER}", 1, 5, "GROUPMRG"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    const auto out = consolidate(std::string(c.number) + "{ENTER}" + key_rows(c.key) +
+                                 key_rows(c.amount) + "{ENTER}");
+    EXPECT_EQ(out.chained_to, c.program);
+    EXPECT_EQ(block.ConsKey, c.key);
+    EXPECT_EQ(block.ConsAmount, c.amount);
+    EXPECT_EQ(block.ConsClients, std::atoi(c.number));
+    EXPECT_EQ(block.HandOver, "CONSOLIDATION");
+    const std::string loading = c.key == 8 ? "LOADING ... ACCOUNT PROCESSING PROGRAM"
+                                           : "LOADING ... PROCESSING PROGRAM";
+    EXPECT_NE(testkit::screen_row(12).find(loading), std::string::npos);
+  }
+  // 16 clients with the account number: told, and the number asked again.
+  const auto out = consolidate("16{ENTER}" + key_rows(8) + key_rows(1) + "{ENTER}xx");
+  EXPECT_EQ(out.chained_to, "");
+  const int told = wait_showing("Max of 15 clients with Account Number Consolidation");
+  ASSERT_GE(told, 0);
+  EXPECT_TRUE(script->shows(static_cast<std::size_t>(told) + 1, kNumberTitle));
+  EXPECT_FALSE(script->shows(static_cast<std::size_t>(told) + 1, kSelection));
+}
+
+TEST_F(ConsolidateDataFiles, AColumnPassedBlankIsWalkedAgainUnlessAKeyWasChosen) {
+  Installed installed(fx, {"GROUPMRG"});
+  // Eight blanks on the first walk: the column is walked again.
+  auto out = consolidate("05{ENTER}" + std::string(8, ' ') + key_rows(2) + key_rows(1) + "{ENTER}");
+  EXPECT_EQ(out.chained_to, "GROUPMRG");
+  EXPECT_EQ(block.ConsKey, 2);
+  // Revise, then blanks all down both columns: key 3 and amount 4 stay.
+  out = consolidate("05{ENTER}" + key_rows(3) + key_rows(4) + "R" + std::string(8, ' ') +
+                    std::string(12, ' ') + "{ENTER}");
+  EXPECT_EQ(out.chained_to, "GROUPMRG");
+  EXPECT_EQ(block.ConsKey, 3);
+  EXPECT_EQ(block.ConsAmount, 4);
+}
+
+TEST_F(ConsolidateDataFiles, EscapeAsksTheNumberAgainOrGoesBackToTheMenu) {
+  // Esc at the selection's bar: the number again; Esc there: the menu.
+  run("105{ENTER}" + key_rows(1) + key_rows(1) + "{ESC}{ESC}", "BACK", on_con);
+  const auto last = script->waits() - 1;
+  EXPECT_TRUE(script->shows(last - 2, kSelection));
+  EXPECT_TRUE(script->shows(last - 1, kNumberTitle));
+  EXPECT_FALSE(script->shows(last - 1, kSelection));
+  EXPECT_TRUE(script->shows(last, kMenu));
+  // Esc at the number's own bar goes back to the menu too.
+  run("105{ESC}x", "BACK", on_con);
+  EXPECT_TRUE(script->shows(script->waits() - 1, kMenu));
+}
+
+TEST_F(ConsolidateDataFiles, AMissingProcessingProgramBringsTheMenuBack) {
+  Installed installed(fx, {});
+  consolidate("05{ENTER}" + key_rows(1) + key_rows(1) + "{ENTER}qx");
+  const int missing = wait_showing("Program file 'GROUPMRG.EXE' not found.");
+  ASSERT_GE(missing, 0);
+  EXPECT_TRUE(script->shows(static_cast<std::size_t>(missing) + 1, kMenu));
+}
+
 }  // namespace
