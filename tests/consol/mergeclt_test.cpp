@@ -11,6 +11,7 @@
 #include "consol/mergeclt.h"
 #include "data/client.h"
 #include "data/header.h"
+#include "platform/doserror.h"
 #include "testkit/fixture_client.h"
 #include "testkit/screen.h"
 #include "testkit/tempdir.h"
@@ -250,6 +251,55 @@ TEST_F(Mergeclt, LeavingRestoresTheOwnClientAndGoesToTheUtilities) {
   const auto out = run("{ESC}");
   EXPECT_EQ(out.chained_to, "TOOLKITS");
   EXPECT_EQ(block.ClientName, "FIXTURE CLIENT");
+}
+
+// A disk error while the menu reads the consolidated client: told in the
+// row-23 box; write protection and an open drive are retried, a missing
+// file goes on at Consolidate Data Files, anything else ends the session.
+TEST_F(Mergeclt, DiskErrorsAreToldInTheMessageBox) {
+  existing_con(false);
+  struct Case {
+    int error;
+    const char* message;
+    const std::string& then;
+  };
+  const Case cases[] = {
+      {70, " REMOVE WRITE-PROTECT TAB FROM DATA DISKETTE    Press any key", kMenu},
+      {71, " INSERT DISKETTE OR CLOSE DRIVE DOOR    Press any key", kMenu},
+      {53, " NO KOVA/LDG DATA ON DRIVE C:\\KOVA\\DATA\\    Press any key",
+       "Enter the number of clients/diskettes to be consolidated"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    script = nullptr;
+    block = fx.block();
+    on_con(block);
+    block.HandOver = "BACK";
+    script = std::make_unique<testkit::KeyScript>("2xxx");
+    script->on_wait = [&](std::size_t wait) {
+      if (wait == 1) platform::inject_dos_error(c.error);  // at "You must first ..."
+    };
+    auto program = consol::make_mergeclt();
+    testing_chart::run_program(*program, block);
+    ASSERT_GE(script->waits(), 4u);
+    EXPECT_EQ(script->row(2, 23), c.message);
+    EXPECT_TRUE(script->shows(3, c.then));
+  }
+  // Any other error is fatal.
+  script = std::make_unique<testkit::KeyScript>("2xxxxx");
+  script->on_wait = [](std::size_t wait) {
+    if (wait == 1) platform::inject_dos_error(61);
+  };
+  block = fx.block();
+  on_con(block);
+  block.HandOver = "BACK";
+  auto program = consol::make_mergeclt();
+  const auto out = testing_chart::run_program(*program, block);
+  EXPECT_TRUE(out.ended);
+  bool reported = false;
+  for (int row = 1; row <= 25; ++row)
+    reported = reported || testkit::screen_row(row).find("ERROR   61") != std::string::npos;
+  EXPECT_TRUE(reported);
 }
 
 // Consolidate Data Files from the menu of CON: the number of clients, the
