@@ -11,7 +11,10 @@
 #include "consol/mergeclt.h"
 #include "data/client.h"
 #include "data/header.h"
+#include "data/rollback.h"
 #include "platform/doserror.h"
+#include "testkit/crashpoints.h"
+#include "testkit/filesize_limit.h"
 #include "testkit/fixture_client.h"
 #include "testkit/screen.h"
 #include "testkit/tempdir.h"
@@ -91,6 +94,34 @@ TEST_F(Mergeclt, ANewExtensionWritesItsClientRecordAndOpensTheMenu) {
   EXPECT_EQ(block.HandOver, "BACK");
   EXPECT_EQ(block.ConsFlag, -1);
   EXPECT_EQ(block.ConsDataPath, block.DataPath);
+}
+
+TEST_F(Mergeclt, AKillWhileTheConsolidatedClientIsSetUpLeavesNoneOrAWholeOne) {
+  Installed installed(fx, {"TOOLKITS"});
+  const auto report = testkit::crash_every_point(
+      data(""), [this] { run("CONGroup{ENTER}{ENTER}"); },
+      [] { data::recover_client_files(testkit::FixtureClient::kDataPath, ".CON"); });
+  EXPECT_GE(report.points, 1);
+  EXPECT_EQ(report.damaged_at, 0) << (report.torn ? "torn " : "") << report.difference;
+}
+
+TEST_F(Mergeclt, AFullDiskWhileTheClientRecordIsWrittenIsFatalAndWritesNothingElse) {
+  const auto before = testkit::folder_image(data(""));
+  Outcome out;
+  {
+    testkit::FileSizeLimit limit(100);
+    out = run("CONGroup{ENTER}{ENTER}xxxx");
+  }
+  EXPECT_TRUE(out.ended);
+  bool reported = false;
+  for (int row = 1; row <= 25; ++row)
+    reported = reported || testkit::screen_row(row).find("ERROR   61") != std::string::npos;
+  EXPECT_TRUE(reported);
+  // The created record is taken away again; only the end of the session's
+  // batch file of the selected client is new.
+  auto after = testkit::folder_image(data(""));
+  EXPECT_EQ(after.erase("START.CON"), 1u);
+  EXPECT_EQ(after, before);
 }
 
 TEST_F(Mergeclt, AnExistingExtensionPresetsItsNameWarnsAndKeepsItsRecord) {
