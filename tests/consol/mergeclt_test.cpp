@@ -9,6 +9,7 @@
 
 #include "chart/program_session.h"
 #include "consol/mergeclt.h"
+#include "leadsheet/leadpost.h"
 #include "data/client.h"
 #include "data/header.h"
 #include "data/rollback.h"
@@ -252,6 +253,32 @@ TEST_F(Mergeclt, LeadSheetPostingChainsOnTheConsolidationDrive) {
   EXPECT_EQ(block.HandOver, "POST-FROM-CONSOL");
   EXPECT_EQ(block.DataPath, "C:\\KOVA\\");
   EXPECT_EQ(block.ClientExt, ".CON");
+}
+
+// The fixture client stands for the consolidated client here: LEADPOST
+// posts it unattended and comes back to the menu with "BACK".
+TEST_F(Mergeclt, LeadSheetPostingGoesThroughLeadpostAndBack) {
+  testkit::write_host_file(data("PRAMSA" + fx.ext()), "x");
+  Installed installed(fx, {"LEADPOST", "MERGECLT"});
+  const auto as_consolidated = [this](lib::ChainBlock& b) {
+    on_con(b);
+    b.ConsExt = fx.ext();
+    b.ConsName = "FIXTURE CLIENT";
+  };
+  auto out = run("4", "BACK", as_consolidated);
+  ASSERT_EQ(out.chained_to, "LEADPOST");
+  script = std::make_unique<testkit::KeyScript>("Cxxxxxxxxxx");
+  auto leadpost = leadsheet::make_leadpost();
+  out = testing_chart::run_program(*leadpost, block);
+  ASSERT_EQ(out.chained_to, "MERGECLT");
+  EXPECT_EQ(block.HandOver, "BACK");
+  EXPECT_EQ(fx.read_header()[data::headr::PostingNeeded], 0);
+  script = std::make_unique<testkit::KeyScript>("x");
+  auto mergeclt = consol::make_mergeclt();
+  out = testing_chart::run_program(*mergeclt, block);
+  EXPECT_TRUE(out.script_ended);
+  EXPECT_TRUE(script->shows(0, kMenu));
+  EXPECT_FALSE(script->shows(0, kDialogue));
 }
 
 TEST_F(Mergeclt, AMissingProgramComesBackToTheMenu) {
