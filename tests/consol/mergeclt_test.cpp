@@ -281,6 +281,27 @@ TEST_F(Mergeclt, LeadSheetPostingGoesThroughLeadpostAndBack) {
   EXPECT_FALSE(script->shows(0, kDialogue));
 }
 
+// With diskettes each choice asks for the consolidation diskette; Esc there
+// cancels only the posting.
+TEST_F(Mergeclt, TheDisketteConfigurationAsksForTheConsolidationDiskette) {
+  const auto diskettes = [](lib::ChainBlock& b) {
+    on_con(b);
+    b.HardDriveFlag = 0;
+    b.DataDiskFlag = 0;
+  };
+  Installed installed(fx, {"LEADPOST"});
+  run("4{ESC}x", "BACK", diskettes);
+  ASSERT_GE(script->waits(), 3u);
+  EXPECT_TRUE(script->shows(1, "Insert consolidation data diskette in drive B:"));
+  EXPECT_TRUE(script->shows(2, kMenu));
+  EXPECT_EQ(block.DataPath, "A:");
+  EXPECT_EQ(block.ConsDataPath, "B:");
+  run("2{ESC}x", "BACK", diskettes);
+  ASSERT_GE(script->waits(), 3u);
+  EXPECT_TRUE(script->shows(1, "Insert consolidation data diskette in drive B:"));
+  EXPECT_TRUE(script->shows(2, "You must first Consolidate Data Files"));
+}
+
 TEST_F(Mergeclt, AMissingProgramComesBackToTheMenu) {
   existing_con(false);
   testkit::write_host_file(data("PRAMSA.CON"), "x");
