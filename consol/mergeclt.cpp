@@ -103,7 +103,7 @@ class Mergeclt : public lib::MenuProgram {
 };
 
 // Write protection and an open drive are told in the row-23 box and
-// retried; a missing file is told there too. The printer errors get the
+// retried; a missing file and the backup reminder are told there too. The printer errors get the
 // frame's printer screens; anything else is fatal.
 lib::FrameOptions Mergeclt::frame_options() const {
   lib::FrameOptions o;
@@ -113,6 +113,7 @@ lib::FrameOptions Mergeclt::frame_options() const {
   o.trap.session_ended_first = true;
   auto* self = const_cast<Mergeclt*>(this);
   o.trap.own_answer = [self](lib::Frame& f, int e) { return self->own_answer(f, e); };
+  o.show_reminder = [self](const std::string& text) { self->message_box(text); };
   return o;
 }
 

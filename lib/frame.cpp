@@ -264,6 +264,7 @@ void Frame::SHOWTITLE(const std::string& text) {
 void Frame::remind(const std::string& text) {
   if (!options_.message_line_waits && reminder_shown) return;
   reminder_shown = true;
+  if (options_.show_reminder) return options_.show_reminder(text);
   message_line(text);
 }
 

@@ -97,6 +97,19 @@ TEST_F(Mergeclt, ANewExtensionWritesItsClientRecordAndOpensTheMenu) {
   EXPECT_EQ(block.ConsDataPath, block.DataPath);
 }
 
+TEST_F(Mergeclt, TheBackupReminderSpeaksInTheMessageBox) {
+  run("CONGroup{ENTER}{ENTER}xx", "", [](lib::ChainBlock& b) {
+    b.ReminderMode = -1;
+    b.WriteLimit = 0;
+    b.WriteCount = 0;
+  });
+  const int box = wait_showing("RETURN TO MAIN MENU TO BACKUP YOUR DATA FILES");
+  ASSERT_GE(box, 0);
+  EXPECT_EQ(script->row(static_cast<std::size_t>(box), 23),
+            " RETURN TO MAIN MENU TO BACKUP YOUR DATA FILES    Press any key");
+  EXPECT_TRUE(script->shows(static_cast<std::size_t>(box) + 1, kMenu));
+}
+
 TEST_F(Mergeclt, AKillWhileTheConsolidatedClientIsSetUpLeavesNoneOrAWholeOne) {
   Installed installed(fx, {"TOOLKITS"});
   const auto report = testkit::crash_every_point(
