@@ -142,8 +142,10 @@ void Frame::header_only_startup() {
   install_trap();
   if (block_.StartMarker != handover::Passed) throw platform::EndRequest{0};
   install_reminder();
-  data::recover_client_files(block_.DataPath, block_.ClientExt);
-  *header_ = data::read_header_counters(data_file_name(block_, "HEADR"));
+  if (options_.startup_reads_header) {
+    data::recover_client_files(block_.DataPath, block_.ClientExt);
+    *header_ = data::read_header_counters(data_file_name(block_, "HEADR"));
+  }
   platform::set_printer_width(254);
 }
 
@@ -262,6 +264,7 @@ void Frame::SHOWTITLE(const std::string& text) {
 void Frame::remind(const std::string& text) {
   if (!options_.message_line_waits && reminder_shown) return;
   reminder_shown = true;
+  if (options_.show_reminder) return options_.show_reminder(text);
   message_line(text);
 }
 

@@ -138,6 +138,12 @@ struct FrameOptions {
   // set; the cursor, `HandOver`, `ClientName` and the dates stay as the
   // block brought them.
   bool header_only_startup = false;
+  // With header_only_startup: the chart header is not read either, so that
+  // no file of the block's client is opened (or created) at start-up.
+  bool startup_reads_header = true;
+  // Shows the backup reminder instead of the message line (the program's
+  // own message box).
+  std::function<void(const std::string&)> show_reminder;
   // CLREOL blanks up to column 79 (false: up to column 80).
   bool clreol_to_79 = false;
 };

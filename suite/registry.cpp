@@ -5,6 +5,7 @@
 #include "chart/classls.h"
 #include "chart/extrals.h"
 #include "chart/tagshift.h"
+#include "consol/mergeclt.h"
 #include "leadsheet/leaddef.h"
 #include "leadsheet/leadpost.h"
 #include "leadsheet/leadprnt.h"
@@ -86,6 +87,7 @@ const Registry& suite_registry() {
       {"PASTYEAR", yearend::make_pastyear},
       {"ROLLOVER", yearend::make_rollover},
       {"TOOLKITS", yearend::make_toolkits},
+      {"MERGECLT", consol::make_mergeclt},
       {"LOOK", make_look},
       {"MANAGER", make_manager},
       {"QUICK", make_quick},

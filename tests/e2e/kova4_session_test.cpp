@@ -147,7 +147,7 @@ TEST_F(Kova4Session, AnUnknownClientIsToldAndTheChoiceOfClientsFollows) {
 
 TEST_F(Kova4Session, ProgramsNotYetInstalledAnswerWithTheMissingProgramText) {
   create_acme();
-  auto run = session("4q5q74q00", {"--client", ".ABC"});
+  auto run = session("4q5q74{ESC}00", {"--client", ".ABC"});
   EXPECT_EQ(run.status, 0) << run.err;
   // The historical maintenance program is there: a client without accounts
   // gets its message and goes back to the main menu.
@@ -155,10 +155,11 @@ TEST_F(Kova4Session, ProgramsNotYetInstalledAnswerWithTheMissingProgramText) {
   EXPECT_GE(find_screen(screens, "NO ACCOUNTS IN FILE             Press any key"), 0);
   // The new fiscal year program is there too: Quit on its caution box.
   EXPECT_GE(find_screen(screens, "You have indicated you want to start a new year."), 0);
-  // The utilities program is there; its consolidation is not yet.
-  EXPECT_GE(find_screen(screens, "UTILITIES MENU"), 0);
-  EXPECT_GE(find_screen(screens, "Program file 'MERGECLT.EXE' not found."), 0);
-  EXPECT_GE(find_screen(screens, "Copy this file to the KOVA/LDG directory of your hard drive."), 0);
+  // The utilities program is there, and its consolidation: Esc leaves the
+  // consolidated client's dialogue for the UTILITIES MENU.
+  const int dialogue = find_screen(screens, "A client extension and name are needed.");
+  ASSERT_GE(dialogue, 0);
+  EXPECT_GE(find_screen(screens, "UTILITIES MENU", static_cast<std::size_t>(dialogue) + 1), 0);
 }
 
 TEST_F(Kova4Session, ARemovedProgramFileIsMissingUntilTheNextStartPutsItBack) {
