@@ -284,22 +284,20 @@ void Comparisons::CMPACCOUNTS(ReportOutput& out) {
 }
 
 void Comparisons::CMPLEADSHEETS(ReportOutput& out) {
-  run_.lead_sheets.clear_marks();
+  run_.lead_sheets.reset_marks(1);
   if (out.is_printer()) CMPPAGEHEAD(out);
   data::ChartRecord rec, next;
   for (std::int64_t n = 1; n <= run_.accounts; ++n) {
     run_.esc_check(out);
     run_.chart.READCHART(n, rec);
     if (!in_range(rec.LeadSheetCode)) continue;
-    LeadSheetEntry* entry = rec.LeadSheetCode.find_first_not_of(' ') == std::string::npos
-                                ? nullptr
-                                : run_.lead_sheets.find(rec.LeadSheetCode);
-    if (!entry) {
+    // A blank code or one LDSHT lacks is never found.
+    const int entry = run_.lead_sheets.find(rec.LeadSheetCode);
+    if (entry == 0) {
       output(out, rec.AccountNumber, rec.Title, balances(rec, balance_type()));
       continue;
     }
-    if (entry->done) continue;
-    entry->done = true;
+    if (!run_.lead_sheets.mark(entry, 1)) continue;
     ComparisonYears sums = balances(rec, balance_type());
     data::ChainWalk walk(n, run_.accounts);
     for (walk.follow(rec.LeadSheetLink); walk.on(); walk.follow(next.LeadSheetLink)) {
@@ -308,7 +306,7 @@ void Comparisons::CMPLEADSHEETS(ReportOutput& out) {
       for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += y[k];
     }
     if (walk.damaged()) run_.chains_damaged = true;
-    output(out, entry->code, entry->title, sums);
+    output(out, run_.lead_sheets.code(entry), run_.lead_sheets.title(entry), sums);
   }
 }
 

@@ -24,7 +24,6 @@ namespace {
 namespace doserr = platform::doserr;
 using report_output::ReportOutput;
 
-constexpr int kCodeLength = 30;
 
 const std::vector<std::string> kHeadingItems = {
     " 1. Balance Sheets                     ", " 2. Statements of Income               ",
@@ -108,7 +107,7 @@ class Sharemix : public lib::MenuProgram {
   std::optional<data::ChartReader> chart_;
   std::int64_t accounts_ = 0;
   std::vector<data::TypeLink> type_links_;
-  LeadSheetCodes lead_sheets_;
+  LeadSheetTable lead_sheets_;
   std::string fye_;
   std::array<std::string, 6> history_;
   int last_choice_ = 1;
@@ -124,16 +123,7 @@ void Sharemix::load() {
   for (std::size_t k = 0; k < history_.size(); ++k)
     history_[k] = slashed_or_empty(client.HistoryYearEnd[k]);
   const data::HeaderCounters& header = frame().header();
-  if (header[data::headr::LeadSheets] > 0) {
-    const platform::RecordFile ldsht(lib::data_file_name(block(), "LDSHT"), kCodeLength);
-    const std::string bytes = ldsht.read_all();
-    for (int i = 0; i < header[data::headr::LeadSheets]; ++i) {
-      const std::size_t at = static_cast<std::size_t>(i) * kCodeLength;
-      const data::LeadSheetRecord rec = data::decode_lead_sheet(
-          at < bytes.size() ? std::string_view(bytes).substr(at, kCodeLength) : std::string_view());
-      lead_sheets_.add(rec.Code, rec.Title);
-    }
-  }
+  lead_sheets_.load(block(), header[data::headr::LeadSheets]);
   type_links_ = data::read_type_links(lib::data_file_name(block(), "TYPLK"));
   chart_file_.emplace(lib::data_file_name(block(), "CHART"), data::kChartRecordLength);
   chart_.emplace(*chart_file_);
@@ -198,20 +188,6 @@ void Sharemix::print_block(ReportOutput& out, int report) {
 }
 
 }  // namespace
-
-void LeadSheetCodes::add(std::string code, std::string title) {
-  index_.emplace(code, entries_.size());
-  entries_.push_back({std::move(code), std::move(title), false});
-}
-
-LeadSheetEntry* LeadSheetCodes::find(const std::string& code) {
-  const auto it = index_.find(code);
-  return it == index_.end() ? nullptr : &entries_[it->second];
-}
-
-void LeadSheetCodes::clear_marks() {
-  for (auto& e : entries_) e.done = false;
-}
 
 void SharemixRun::back_to_reports() { throw lib::ReturnToMenu{}; }
 

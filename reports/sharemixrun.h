@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "data/chart.h"
@@ -15,36 +14,16 @@
 #include "lib/frame.h"
 #include "reports/output/pagehead.h"
 #include "reports/output/reportoutput.h"
+#include "reports/statementwalk.h"
 
 namespace kova::reports {
-
-// One lead sheet code of LDSHT with its done mark.
-struct LeadSheetEntry {
-  std::string code;   // 2 characters
-  std::string title;  // 20 characters
-  bool done = false;
-};
-
-// The codes of LDSHT records 1 to the header's count, with their done marks.
-class LeadSheetCodes {
- public:
-  void add(std::string code, std::string title);
-  // The entry of a code, or none.
-  LeadSheetEntry* find(const std::string& code);
-  void clear_marks();
-  std::size_t size() const { return entries_.size(); }
-
- private:
-  std::vector<LeadSheetEntry> entries_;
-  std::unordered_map<std::string, std::size_t> index_;
-};
 
 struct SharemixRun {
   lib::Frame& frame;
   const data::ChartReader& chart;
   std::int64_t accounts = 0;  // chart records 1..accounts of the report
   const std::vector<data::TypeLink>& type_links;
-  LeadSheetCodes& lead_sheets;
+  LeadSheetTable& lead_sheets;
   std::string fye;                     // the fiscal year end as MM/DD/YY
   std::array<std::string, 6> history;  // the history year-ends, empty when blank
   int& last_choice;                    // the last word-bar choice of the program
