@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "e2e/pty_session.h"
 #include "e2e/run_kova.h"
 #include "testkit/tempdir.h"
 
@@ -32,6 +33,15 @@ class ClientHome : public ::testing::Test {
     auto run = run_kova(
         {"--home", home().string(), "--headless", "--keys", "2ABCACME TRADING CO{ENTER}123199C0"});
     ASSERT_EQ(run.status, 0) << run.err;
+  }
+
+  // At a terminal: client .ABC chosen from the list, up to the main menu.
+  static void choose_acme(PtySession& kova) {
+    ASSERT_TRUE(kova.wait_for("S E L E C T")) << kova.output();
+    kova.type("1");
+    ASSERT_TRUE(kova.wait_for("ACME TRADING CO"));
+    kova.type("\r");
+    ASSERT_TRUE(kova.wait_for("M A I N"));
   }
 
   testkit::TempDir dir;

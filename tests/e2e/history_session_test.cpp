@@ -84,12 +84,8 @@ TEST_F(HistorySession, ACorrectionIsAuditedOnDiskPrintedAgainAndChecked) {
 TEST_F(HistorySession, TheSameAtATerminal) {
   closed_client();
   kova::e2e::PtySession kova(home().string(), 25, 80);
-  // The client from the list, then the keys of the headless session.
-  ASSERT_TRUE(kova.wait_for("S E L E C T")) << kova.output();
-  kova.type("1");
-  ASSERT_TRUE(kova.wait_for("ACME TRADING CO"));
-  kova.type("\r");
-  ASSERT_TRUE(kova.wait_for("M A I N"));
+  choose_acme(kova);
+  if (HasFatalFailure()) return;
   std::size_t from = kova.output().size();
   kova.type("4");
   ASSERT_TRUE(kova.wait_for("HISTORICAL FILE MAINTENANCE", from)) << kova.output();

@@ -80,11 +80,8 @@ TEST_F(UtilitiesSession, ReorganizeSortCompressAndExport) {
 TEST_F(UtilitiesSession, TheSameAtATerminal) {
   client();
   kova::e2e::PtySession kova(home().string(), 25, 80);
-  ASSERT_TRUE(kova.wait_for("S E L E C T")) << kova.output();
-  kova.type("1");
-  ASSERT_TRUE(kova.wait_for("ACME TRADING CO"));
-  kova.type("\r");
-  ASSERT_TRUE(kova.wait_for("M A I N"));
+  choose_acme(kova);
+  if (HasFatalFailure()) return;
   std::size_t from = kova.output().size();
   kova.type("7");
   ASSERT_TRUE(kova.wait_for("UTILITIES MENU", from)) << kova.output();
