@@ -5,6 +5,7 @@
 #include "data/chart.h"
 #include "data/consolfiles.h"
 #include "lib/colours.h"
+#include "lib/frame.h"
 #include "lib/numbermask.h"
 #include "platform/clock.h"
 
@@ -14,12 +15,6 @@ namespace {
 
 constexpr int kPageLines = 40;
 constexpr int kListedExcluded = 50;
-
-// Today as MM/DD/YY.
-std::string run_date() {
-  const std::string d = platform::date_text();  // MM-DD-YYYY
-  return d.substr(0, 2) + "/" + d.substr(3, 2) + "/" + d.substr(8, 2);
-}
 
 std::string whole(float value) { return std::to_string(static_cast<long>(value)); }
 
@@ -59,7 +54,7 @@ void ExceptionReports::print_exception_heading() {
   const auto first = name.find_first_not_of(' ');
   centred(first == std::string::npos ? std::string_view() : std::string_view(name).substr(first));
   out_.line();
-  out_.print("RUN DATE:  " + run_date());
+  out_.print("RUN DATE:  " + lib::slashed_date(platform::today_mmddyy()));
   centred(block_.FyeMonth + " " + whole(block_.FyeDay) + ", " + whole(block_.FyeYear));
   out_.at(73, "PAGE " + data::integer_form(page_));
   out_.line();
@@ -108,7 +103,7 @@ void ExceptionReports::print_blank_code_total() {
   out_.form_feed();
 }
 
-void ExceptionReports::print_excluded_accounts(const data::ChartReader& chart,
+void ExceptionReports::print_excluded_accounts(std::string_view chart,
                                                const std::vector<std::int64_t>& kept_records,
                                                int excluded_count, int balance_kind) {
   if (!excluded_report_) return;
@@ -124,7 +119,10 @@ void ExceptionReports::print_excluded_accounts(const data::ChartReader& chart,
   const int listed = std::min({excluded_count, kListedExcluded,
                                static_cast<int>(kept_records.size())});
   for (int i = 0; i < listed; ++i) {
-    const std::string_view record = chart.stored(kept_records[static_cast<std::size_t>(i)]);
+    const auto at = static_cast<std::size_t>(kept_records[static_cast<std::size_t>(i)] - 1) *
+                    data::kChartRecordLength;
+    const std::string_view record =
+        at < chart.size() ? chart.substr(at, data::kChartRecordLength) : std::string_view();
     print_blank_code_line(record, data::stored_balance(record, balance_kind) / 100);
   }
   if (excluded_count > kListedExcluded)

@@ -14,10 +14,6 @@
 #include "lib/chainblock.h"
 #include "reports/output/reportoutput.h"
 
-namespace kova::data {
-class ChartReader;
-}
-
 namespace kova::consol {
 
 inline constexpr const char* kBlankCodesTitle = "LISTING OF ACCOUNTS WITH BLANK CODES";
@@ -44,9 +40,10 @@ class ExceptionReports {
   // listed, the TOTAL line, a form feed. Nothing when it is not wanted.
   void print_blank_code_total();
   // The client's excluded accounts report: the first 50 of the kept record
-  // numbers with their chosen balance (1-12), then the number of the others;
-  // "None" when there are none; a form feed. Nothing when it is not wanted.
-  void print_excluded_accounts(const data::ChartReader& chart,
+  // numbers of the chart's bytes with their chosen balance (1-12), then the
+  // number of the others; "None" when there are none; a form feed. Nothing
+  // when it is not wanted.
+  void print_excluded_accounts(std::string_view chart,
                                const std::vector<std::int64_t>& kept_records, int excluded_count,
                                int balance_kind);
 

@@ -287,7 +287,10 @@ bool accumulate_client(lib::Frame& frame, GroupingRun& run, SourceClient& client
       continue;
     }
     std::string code = code_of_record(record, run.key);
-    if (code.empty()) code = kBlankCode;
+    if (code.empty()) {
+      code = kBlankCode;
+      if (run.on_blank_code) run.on_blank_code(record, account_balance(record, run.balance));
+    }
     const int k = run.table.find_or_add_code(code, data::stored_account_type(record), [&] {
       return client.describe_code(run.key, code, record);
     });

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "consol/clientpick.h"
+#include "consol/exceptionreports.h"
 #include "consol/groupaccum.h"
 #include "lib/frame.h"
 #include "lib/program.h"
@@ -53,7 +54,10 @@ class Groupmrg : public lib::Program {
   lib::Frame& frame() { return *frame_; }
   lib::ChainBlock& block() { return frame_->block(); }
 
+  void print_exception_reports(SourceClient& client);
+
   std::optional<lib::Frame> frame_;
+  std::optional<ExceptionReports> reports_;
   ExceptionOptions options_;
   GroupingRun run_;
   WordBarMemory bars_;

@@ -25,12 +25,6 @@ std::string apostrophes(std::string_view text) {
   return out;
 }
 
-// Today as MMDDYY.
-std::string today_mmddyy() {
-  const std::string d = platform::date_text();  // MM-DD-YYYY
-  return d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2);
-}
-
 // A code as the output files carry it, with its type and each client's
 // total (client 1 first).
 struct OutputCode {
@@ -40,15 +34,16 @@ struct OutputCode {
   std::vector<double> totals;
 };
 
-std::vector<OutputCode> output_codes(const GroupingResult& r, char side) {
+std::vector<OutputCode> output_codes(const GroupingTable& table,
+                                     const std::vector<std::vector<double>>& totals, char side) {
   std::vector<OutputCode> out;
-  for (std::size_t k = 0; k < r.codes.size(); ++k) {
-    const ResultCode& code = r.codes[k];
+  for (int k = 1; k <= table.size(); ++k) {
+    const GroupingCode& code = table.at(k);
     if (code.side != side) continue;
     OutputCode o{data::output_code(code.code), data::padded(code.type, 2),
                  apostrophes(code.description), {}};
-    for (const std::vector<double>& client : r.totals)
-      o.totals.push_back(k < client.size() ? client[k] : 0.0);
+    for (const std::vector<double>& client : totals)
+      o.totals.push_back(client[static_cast<std::size_t>(k - 1)]);
     out.push_back(std::move(o));
   }
   return out;
@@ -103,15 +98,29 @@ void show_step(lib::Frame& frame, const char* text, int row, int col) {
 
 }  // namespace
 
-GroupingFiles make_grouping_files(const GroupingResult& r) {
+std::vector<std::vector<double>> merge_client_totals(const GroupingRun& run) {
+  std::vector<std::vector<double>> totals;
+  for (const std::vector<data::CodeTotal>& block : run.client_totals) {
+    std::vector<double>& client =
+        totals.emplace_back(static_cast<std::size_t>(run.table.size()), 0.0);
+    for (const data::CodeTotal& t : block)
+      if (const int k = run.table.lookup_code(t.code); k > 0)
+        client[static_cast<std::size_t>(k - 1)] += t.total;
+  }
+  return totals;
+}
+
+GroupingFiles make_grouping_files(const GroupingRun& r) {
   GroupingFiles f;
-  const std::vector<OutputCode> balance = output_codes(r, 'C'), income = output_codes(r, 'D');
-  const std::size_t n = r.totals.size();
-  for (const std::vector<double>& client : r.totals) f.ran += data::ran_record(client);
+  const std::vector<std::vector<double>> totals = merge_client_totals(r);
+  const std::vector<OutputCode> balance = output_codes(r.table, totals, 'C');
+  const std::vector<OutputCode> income = output_codes(r.table, totals, 'D');
+  const std::size_t n = totals.size();
+  for (const std::vector<double>& client : totals) f.ran += data::ran_record(client);
 
   data::ConsolParams params;
   params.clients = static_cast<int>(n);
-  params.fiscal_year_end = r.fiscal_year_end;
+  params.fiscal_year_end = r.last_fiscal_year_end;
   params.balance_lines = static_cast<int>(balance.size());
   params.income_lines = static_cast<int>(income.size());
   params.key_name = std::string(data::key_name(r.key));
@@ -131,20 +140,21 @@ GroupingFiles make_grouping_files(const GroupingResult& r) {
   return f;
 }
 
-bool write_grouping_files(lib::Frame& frame, const GroupingResult& result) {
+bool write_grouping_files(lib::Frame& frame, const GroupingRun& run) {
   const lib::ChainBlock& b = frame.block();
   const auto file = [&](const std::string& stem) {
     return data::consol_file_name(b.ConsDataPath, stem, b.ConsExt);
   };
   const std::string seq = b.ConsDataPath + std::string(data::kConsolSeq);
   const std::string ran = b.ConsDataPath + std::string(data::kConsolRan);
-  std::vector<std::string> files = {file("PRAMSA"),   file("PRAMSB"),  file("PRAMSC"),
-                                    file("PRAMSD"),   file("CONSDATA"), file("ALL_BAL"),
-                                    file("ALL_INC"),  seq,             ran};
+  std::vector<std::string> files = {file("PRAMSA"),  file("PRAMSB"),   file("PRAMSC"),
+                                    file("PRAMSD"),  file("CONSDATA"), file("ALL_BAL"),
+                                    file("ALL_INC"), seq,              ran};
   for (const char* side : {"1", "2"})
-    for (const char* f : {"1", "2", "3", "4"}) files.push_back(file(std::string("CONSOL") + side + f));
+    for (const char* f : {"1", "2", "3", "4"})
+      files.push_back(file(std::string("CONSOL") + side + f));
   data::RollbackScope scope("CONSOLIDATION", files);
-  const GroupingFiles f = make_grouping_files(result);
+  const GroupingFiles f = make_grouping_files(run);
 
   // merge_client_totals
   show_step(frame, "Creating Output Files", 12, 29);
@@ -162,8 +172,9 @@ bool write_grouping_files(lib::Frame& frame, const GroupingResult& result) {
   // write_consdata
   if (!write_lines(file("CONSDATA"), f.consdata)) return false;
 
-  ConsolidatedClient client{
-      f.accounts, grouping_client_record(b.ConsName, result.fiscal_year_end, today_mmddyy())};
+  const ConsolidatedClient client{
+      f.accounts,
+      grouping_client_record(b.ConsName, run.last_fiscal_year_end, platform::today_mmddyy())};
   if (!create_consolidated_chart(frame, client, 12)) return false;
 
   // write_statement_files

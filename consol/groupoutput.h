@@ -18,32 +18,13 @@
 #include <vector>
 
 #include "consol/consolidatedclient.h"
+#include "consol/groupaccum.h"
 
 namespace kova::lib {
 class Frame;
 }
 
 namespace kova::consol {
-
-// A grouping code of the finished run, as accumulated.
-struct ResultCode {
-  std::string code;
-  char side = 'C';  // 'C' balance sheet, 'D' income
-  std::string type;
-  std::string description;
-};
-
-// What the client loop leaves for the output stage.
-struct GroupingResult {
-  int key = 1;      // 1-7
-  int balance = 1;  // 1-12
-  std::vector<ResultCode> codes;  // the code table, in ascending code order
-  // totals[c][k]: client c + 1's total of code k + 1 in currency units (0
-  // for a code the client had no account with).
-  std::vector<std::vector<double>> totals;
-  std::vector<std::string> client_names;  // in processing order
-  std::string fiscal_year_end;            // MMDDYY of the last client
-};
 
 // The files of the stage as they are written (lines without their ends).
 struct GroupingFiles {
@@ -58,16 +39,21 @@ struct GroupingFiles {
   std::vector<data::ChartRecord> accounts;
 };
 
-// Makes every file of the stage. The codes are written as the output files
+// The client totals merged by code: totals[c][k - 1] is client c + 1's
+// total of code k of the final table (0 for a code that its block lacks).
+std::vector<std::vector<double>> merge_client_totals(const GroupingRun& run);
+
+// Makes every file of the stage from the run's code table, client totals
+// and names, the key and the balance. The codes are written as the output files
 // carry them: a double quote an apostrophe, a blank within the code an
 // underscore; a description's double quotes apostrophes. CONSDATA carries
 // clients 1 to the smaller of n and 15, under their names.
-GroupingFiles make_grouping_files(const GroupingResult& result);
+GroupingFiles make_grouping_files(const GroupingRun& run);
 
 // Steps 7 and 8 of the run on the block's consolidation data drive with
 // its consolidated client, with the screens of each step. Returns false,
 // with everything as it was before the stage, when a write failed and the
 // error trap answered Skip.
-bool write_grouping_files(lib::Frame& frame, const GroupingResult& result);
+bool write_grouping_files(lib::Frame& frame, const GroupingRun& run);
 
 }  // namespace kova::consol

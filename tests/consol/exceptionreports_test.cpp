@@ -12,10 +12,8 @@
 #include "consol/exceptionreports.h"
 #include "data/chart.h"
 #include "platform/clock.h"
-#include "platform/dos.h"
 #include "platform/printer.h"
 #include "testkit/errortrap.h"
-#include "testkit/tempdir.h"
 
 using namespace kova;
 
@@ -109,10 +107,11 @@ TEST_F(ExceptionReports, ListsBlankCodeAccountsUnderTheHeadingWithTheirTotal) {
   r.print_blank_code_line(account("1200", "Overdraft", -5), -0.05);
   r.print_blank_code_total();
   std::vector<std::string> expected = kHeading;
-  expected.push_back("1000     Cash in the f A    SUB     AC   04  OP1   OP2    TX         12,345.67 ");
+  const std::string codes = "A    SUB     AC   04  OP1   OP2    TX    ";
+  expected.push_back("1000     Cash in the f " + codes + "     12,345.67 ");
   // A zero balance leaves the column empty and adds nothing.
-  expected.push_back("1100     Petty cash    A    SUB     AC   04  OP1   OP2    TX    ");
-  expected.push_back("1200     Overdraft     A    SUB     AC   04  OP1   OP2    TX              0.05-");
+  expected.push_back("1100     Petty cash    " + codes);
+  expected.push_back("1200     Overdraft     " + codes + "          0.05-");
   expected.push_back(std::string(54, ' ') + "TOTAL          12,345.62 ");
   expected.push_back("\f");
   EXPECT_EQ(printed(), expected);
@@ -133,7 +132,8 @@ TEST_F(ExceptionReports, AClientWithoutBlankCodesPrintsNoneAndAZeroTotal) {
 TEST_F(ExceptionReports, TheFortyFirstLineStartsPageTwo) {
   auto r = reports(true, false);
   r.start_client();
-  for (int i = 1; i <= 41; ++i) r.print_blank_code_line(account(std::to_string(1000 + i), "A", 100), 1);
+  for (int i = 1; i <= 41; ++i)
+    r.print_blank_code_line(account(std::to_string(1000 + i), "A", 100), 1);
   r.print_blank_code_total();
   const auto out = printed();
   ASSERT_EQ(out.size(), 13u + 40 + 13 + 1 + 1 + 1);
@@ -152,29 +152,22 @@ TEST_F(ExceptionReports, TheFortyFirstLineStartsPageTwo) {
 }
 
 TEST_F(ExceptionReports, NothingIsPrintedOfAReportThatIsNotWanted) {
-  testkit::TempDrives drives;
-  platform::RecordFile chart("C:CHART.ABC", data::kChartRecordLength);
-  const data::ChartReader reader(chart);
   auto r = reports(false, false);
   r.start_client();
   r.print_blank_code_total();
-  r.print_excluded_accounts(reader, {}, 3, 1);
+  r.print_excluded_accounts(account("1000", "Memo", 1), {1}, 1, 1);
   EXPECT_EQ(printer->output(), "");
 }
 
 TEST_F(ExceptionReports, ExcludedAccountsListTheFirstFiftyAndCountTheRest) {
-  testkit::TempDrives drives;
-  std::string bytes;
-  for (int i = 1; i <= 80; ++i) bytes += account(std::to_string(5000 + i), "Memo", 200.0 * i);
-  platform::replace_file("C:CHART.ABC", bytes);
-  platform::RecordFile chart("C:CHART.ABC", data::kChartRecordLength);
-  const data::ChartReader reader(chart);
+  std::string chart;
+  for (int i = 1; i <= 80; ++i) chart += account(std::to_string(5000 + i), "Memo", 200.0 * i);
   std::vector<std::int64_t> kept;
   for (int i = 1; i <= 50; ++i) kept.push_back(i + 5);  // records 6 to 55
 
   auto r = reports(false, true);
   r.start_client();
-  r.print_excluded_accounts(reader, kept, 75, 1);
+  r.print_excluded_accounts(chart, kept, 75, 1);
   const auto out = printed();
   // Two pages: 40 lines, then 10 and the count of the others (the form
   // feed stands on the first line of the second heading).
@@ -190,7 +183,7 @@ TEST_F(ExceptionReports, ExcludedAccountsListTheFirstFiftyAndCountTheRest) {
   // None excluded: a page with "None".
   const std::size_t before = printer->output().size();
   r.start_client();
-  r.print_excluded_accounts(reader, {}, 0, 1);
+  r.print_excluded_accounts(chart, {}, 0, 1);
   const auto none = lines_of(printer->output().substr(before));
   ASSERT_EQ(none.size(), 13u + 2);
   EXPECT_EQ(none[13], "  None");

@@ -35,16 +35,36 @@ std::string zeros(int count) {
   return out;
 }
 
+struct Code {
+  std::string code, type, description;
+};
+
+// A run whose table holds the codes, and whose client c has the totals
+// totals[c] of those codes (in the order given) in its block.
+consol::GroupingRun make_run(int key, const std::vector<Code>& codes,
+                             const std::vector<std::vector<double>>& totals) {
+  consol::GroupingRun run;
+  run.key = key;
+  run.balance = 1;
+  for (const Code& c : codes)
+    run.table.find_or_add_code(c.code, c.type, [&] { return c.description; });
+  for (const std::vector<double>& client : totals) {
+    std::vector<data::CodeTotal> block;
+    for (std::size_t i = 0; i < client.size(); ++i) block.push_back({codes[i].code, client[i]});
+    run.client_totals.push_back(block);
+    run.client_names.push_back("CLIENT " + std::to_string(run.client_names.size() + 1));
+  }
+  run.last_fiscal_year_end = "123102";
+  return run;
+}
+
 // Three clients, key option code 1, book balance: client 1 has "A B" with
 // 123.45 and "SALES" with -10, client 2 "A B" with .50, client 3 neither.
-consol::GroupingResult three_clients() {
-  consol::GroupingResult r;
-  r.key = 5;
-  r.balance = 1;
-  r.codes = {{"A B", 'C', "AC", "Alpha \"Beta\""}, {"SALES", 'D', "IN", "Sales, all"}};
-  r.totals = {{123.45, -10}, {0.5, 0}, {0, 0}};
+consol::GroupingRun three_clients() {
+  consol::GroupingRun r = make_run(
+      5, {{"A B", "AC", "Alpha \"Beta\""}, {"SALES", "IN", "Sales, all"}},
+      {{123.45, -10}, {0.5, 0}, {0, 0}});
   r.client_names = {"FIRST CLIENT LTD", "SECOND", "THIRD \"3\""};
-  r.fiscal_year_end = "123102";
   return r;
 }
 
@@ -100,13 +120,10 @@ std::vector<double> column_values(const std::array<std::vector<std::string>, 4>&
 TEST(GroupingFiles, ClientsFillTheLastColumnsClientOneLeftmost) {
   for (const int n : {1, 20, 45}) {
     SCOPED_TRACE(n);
-    consol::GroupingResult r;
-    r.codes = {{"X", 'C', "AN", "X"}};
-    for (int c = 1; c <= n; ++c) {
-      r.totals.push_back({static_cast<double>(c)});
-      r.client_names.push_back("CLIENT " + std::to_string(c));
-    }
-    const consol::GroupingFiles f = consol::make_grouping_files(r);
+    std::vector<std::vector<double>> totals;
+    for (int c = 1; c <= n; ++c) totals.push_back({static_cast<double>(c)});
+    const consol::GroupingFiles f =
+        consol::make_grouping_files(make_run(1, {{"X", "AN", "X"}}, totals));
     const std::vector<double> columns = column_values(f.balance_columns);
     for (int j = 1; j <= 45; ++j)
       EXPECT_EQ(columns[static_cast<std::size_t>(j - 1)], j <= 45 - n ? 0 : j - (45 - n)) << j;
@@ -126,14 +143,11 @@ TEST(GroupingFiles, ClientsFillTheLastColumnsClientOneLeftmost) {
 }
 
 TEST(GroupingFiles, OtherTypesStayOutOfTheStatementFilesAndABlankTypeIsAn) {
-  consol::GroupingResult r;
-  r.key = 1;
-  r.codes = {{"BLANK", 'C', "  ", ""},   {"E1", 'C', "RC", "Retained, closing"},
-             {"L1", 'C', "LC", "Loans"}, {"M1", 'D', "MN", "Memo"},
-             {"N1", 'C', "", "No type"}, {"X1", 'D', "XX", "Other"}};
-  r.totals = {{1, 2, 3, 4, 5, 6}};
-  r.client_names = {"ONE"};
-  const consol::GroupingFiles f = consol::make_grouping_files(r);
+  const consol::GroupingFiles f = consol::make_grouping_files(
+      make_run(1,
+               {{"BLANK", "AC", ""},   {"E1", "RC", "Retained, closing"}, {"L1", "LC", "Loans"},
+                {"M1", "MN", "Memo"}, {"N1", "", "No type"},             {"X1", "XX", "Other"}},
+               {{1, 2, 3, 4, 5, 6}}));
   EXPECT_EQ(f.pramsc.size(), 4u);
   EXPECT_EQ(f.pramsc[1], "\"E1\",\"RC\",\"Retained, closing\"");
   EXPECT_EQ(f.pramsc[3], "\"N1\",\"  \",\"No type\"");
@@ -152,13 +166,17 @@ TEST(GroupingFiles, OtherTypesStayOutOfTheStatementFilesAndABlankTypeIsAn) {
   EXPECT_EQ(f.accounts[0].LeadSheetCode, "  ");
 }
 
+TEST(GroupingFiles, ACodeMissingFromAnEarlierClientsBlockIsZeroForIt) {
+  // Client 1 was processed before "B" was known: its block lists "A" only.
+  consol::GroupingRun run = make_run(1, {{"A", "AC", ""}, {"B", "AC", ""}}, {{1}, {2, 3}});
+  const std::vector<std::vector<double>> totals = {{1, 0}, {2, 3}};
+  EXPECT_EQ(consol::merge_client_totals(run), totals);
+}
+
 TEST(GroupingFiles, TheConsolidatedTotalIsWholeCents) {
-  consol::GroupingResult r;
-  r.codes = {{"A", 'C', "AC", ""}, {"B", 'C', "AC", ""}};
   // 0.07 x 100 is 7.000000000000001 in floating point.
-  r.totals = {{0.07, 0.1}, {0, 0.2}, {-0.01, 0}};
-  r.client_names = {"1", "2", "3"};
-  const consol::GroupingFiles f = consol::make_grouping_files(r);
+  const consol::GroupingFiles f = consol::make_grouping_files(
+      make_run(1, {{"A", "AC", ""}, {"B", "AC", ""}}, {{0.07, 0.1}, {0, 0.2}, {-0.01, 0}}));
   EXPECT_EQ(f.accounts[0].Book, 6);
   EXPECT_EQ(f.accounts[1].Book, 30);
   EXPECT_EQ(f.accounts[1].Report, 30);
@@ -188,7 +206,7 @@ class GroupOutputStage : public ::testing::Test {
   }
 
   // Runs the stage with the key script installed by the caller.
-  bool run(const consol::GroupingResult& r) {
+  bool run(const consol::GroupingRun& r) {
     lib::ChainBlock block = cons_block();
     lib::Frame frame(block);
     return consol::write_grouping_files(frame, r);
@@ -250,9 +268,7 @@ TEST_F(GroupOutputStage, LeavesTheKeptFilesAndTheConsolidatedClientOnly) {
 }
 
 TEST_F(GroupOutputStage, TwoCodesMadeOneByTheRewriteAreListedAsDuplicates) {
-  consol::GroupingResult r = three_clients();
-  r.codes.insert(r.codes.begin() + 1, {"A_B", 'C', "AN", "Other"});
-  for (auto& client : r.totals) client.insert(client.begin() + 1, 1.0);
+  consol::GroupingRun r = make_run(5, {{"A B", "AC", ""}, {"A_B", "AN", "Other"}}, {{1, 2}});
   testkit::KeyScript keys("x");
   ASSERT_TRUE(run(r));
   ASSERT_EQ(keys.waits(), 1u);
