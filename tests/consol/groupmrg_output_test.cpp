@@ -80,6 +80,53 @@ TEST_F(GroupmrgOutput, EachClientsExceptionReportsArePrintedAfterItsAccounts) {
   EXPECT_EQ(beta.substr(beta.size() - 9), "  None\r\n\f");
 }
 
+// A printer that runs out of paper once, after its first line.
+class PaperRunsOut : public platform::FakePrinter {
+ public:
+  bool send(std::string_view bytes) override {
+    const bool sent = FakePrinter::send(bytes);
+    if (!ran_out_) set_status(platform::lpt::OutOfPaper);
+    ran_out_ = true;
+    return sent;
+  }
+
+ private:
+  bool ran_out_ = false;
+};
+
+TEST_F(GroupmrgOutput, PaperOutDuringAReportGetsThePrinterCheckThenARetryOrTheChainBack) {
+  two_clients();
+  previous_consolidation();
+  const testkit::FolderImage before = cons_without_seq();
+  for (const bool retry : {false, true}) {
+    SCOPED_TRACE(retry);
+    auto device = std::make_unique<PaperRunsOut>();
+    PaperRunsOut* paper = device.get();
+    platform::set_printer(std::move(device));
+    // The printer check's question: N gives up; Y after the paper is in
+    // goes on printing.
+    script = std::make_unique<testkit::KeyScript>("{ENTER}" + pick(1) + (retry ? "Y" : "N") +
+                                                  pick(2) + "x");
+    script->on_wait = [&](std::size_t i) {
+      if (script->shows(i, "Printer NOT ready.")) {
+        EXPECT_TRUE(script->shows(i, "YOUR PRINTER IS OUT OF PAPER - PLEASE RELOAD"));
+        if (retry) paper->set_status(platform::lpt::Ready);
+      }
+    };
+    const auto out = run_with(2, 1, 1);
+    EXPECT_EQ(out.chained_to, "MERGECLT");
+    EXPECT_GE(wait_showing("Printer NOT ready."), 0);
+    if (retry) {
+      EXPECT_NE(paper->output().find("BETA CO"), std::string::npos);
+      EXPECT_NE(cons_without_seq().at("PRAMSA.CON"), before.at("PRAMSA.CON"));
+    } else {
+      EXPECT_EQ(wait_showing("CLIENT 2 OF 2"), -1);
+      EXPECT_EQ(cons_without_seq(), before);
+    }
+    testkit::restore_folder(cons(), before);
+  }
+}
+
 TEST_F(GroupmrgOutput, AFullDiskInTheOutputStageIsFatalAndKeepsThePreviousConsolidation) {
   two_clients();
   previous_consolidation();
