@@ -19,12 +19,6 @@ constexpr std::size_t kConsdataClients = 15;
 constexpr std::array<const char*, 5> kBalanceTypes = {"AC", "AN", "LC", "LN", "RN"};
 constexpr std::array<const char*, 3> kIncomeTypes = {"IN", "EN", "MN"};
 
-std::string apostrophes(std::string_view text) {
-  std::string out(text);
-  std::replace(out.begin(), out.end(), '"', '\'');
-  return out;
-}
-
 // A code as the output files carry it, with its type and each client's
 // total (client 1 first).
 struct OutputCode {
@@ -40,8 +34,7 @@ std::vector<OutputCode> output_codes(const GroupingTable& table,
   for (int k = 1; k <= table.size(); ++k) {
     const GroupingCode& code = table.at(k);
     if (code.side != side) continue;
-    OutputCode o{data::output_code(code.code), data::padded(code.type, 2),
-                 apostrophes(code.description), {}};
+    OutputCode o{data::output_code(code.code), data::padded(code.type, 2), code.description, {}};
     for (const std::vector<double>& client : totals)
       o.totals.push_back(client[static_cast<std::size_t>(k - 1)]);
     out.push_back(std::move(o));
