@@ -39,8 +39,8 @@ struct StageSetUp {
     run.key = 5;
     run.balance = 1;
     for (int k = 0; k < kCodes; ++k)
-      run.table.find_or_add_code("C" + std::to_string(1000 + k), k % 2 == 0 ? "AC" : "IN",
-                                 [k] { return "Code number " + std::to_string(k); });
+      run.table.add_code("C" + std::to_string(1000 + k), k % 2 == 0 ? "AC" : "IN",
+                         "Code number " + std::to_string(k));
     for (int c = 1; c <= kClients; ++c) {
       std::vector<data::CodeTotal> block_totals;
       for (int k = 1; k <= run.table.size(); ++k)

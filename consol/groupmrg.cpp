@@ -142,6 +142,7 @@ bool Groupmrg::take_client(int c) {
       if (prompt && b.DataDiskFlag == 0) client_diskette_prompt(c);
       prompt = true;
       if (!CLIENTPICK(frame(), c, b.ConsClients, bars_, [this] {
+            source_.emplace(block());
             if (block().DataDiskFlag != 0) load_client_record();
           }))
         return false;
@@ -201,7 +202,7 @@ Groupmrg::Check Groupmrg::check_client(int c) {
   frame().SHOWTITLE("P R O C E S S   C L I E N T");
   reports_->start_client();
   platform::video().show_cursor(false);
-  const data::HeaderCounters header = SourceClient(b).header();
+  const data::HeaderCounters header = source_->header();
   if (header[data::headr::Accounts] < 1) {
     frame().PRESSANYKEY("NO ACCOUNTS ON FILE");
     return Check::Again;
@@ -223,7 +224,6 @@ bool Groupmrg::process_client(int c) {
   const lib::ChainBlock& b = block();
   const auto attr = frame().normal_attr();
   lib::VIDPRINT(std::string(45, ' '), 23, 19, attr);
-  SourceClient client(b);
   load_client_record();
   run_.client_names.push_back(b.ClientName);
   lib::VIDPRINT(b.ClientName, 7, 22, attr);
@@ -232,12 +232,12 @@ bool Groupmrg::process_client(int c) {
   lib::VIDPRINT("Processing" + (b.DataDiskFlag != 0 ? " Client Extension: " + b.ClientExt
                                                     : " diskette number " + std::to_string(c)),
                 8, 25, attr);
-  if (!accumulate_client(frame(), run_, client, client.header(), bars_, seq_)) return false;
-  print_exception_reports(client);
+  if (!accumulate_client(frame(), run_, *source_, source_->header(), bars_, seq_)) return false;
+  print_exception_reports(*source_);
   return true;
 }
 
-void Groupmrg::print_exception_reports(SourceClient& client) {
+void Groupmrg::print_exception_reports(const SourceClient& client) {
   reports_->print_blank_code_total();
   if (reports_->excluded_report_wanted())
     reports_->print_excluded_accounts(client.chart(), run_.excluded_records, run_.excluded,
@@ -247,7 +247,7 @@ void Groupmrg::print_exception_reports(SourceClient& client) {
 // The client's name and dates into the block; no client record: no data.
 void Groupmrg::load_client_record() {
   lib::ChainBlock& b = block();
-  const std::optional<std::string> stored = SourceClient(b).client_record();
+  const std::optional<std::string>& stored = source_->client_record();
   if (!stored) no_data_on_drive();
   const data::ClientRecord rec = data::decode_client(*stored);
   b.ClientName = std::string(data::trimmed(rec.Name));

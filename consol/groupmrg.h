@@ -54,12 +54,13 @@ class Groupmrg : public lib::Program {
   lib::Frame& frame() { return *frame_; }
   lib::ChainBlock& block() { return frame_->block(); }
 
-  void print_exception_reports(SourceClient& client);
+  void print_exception_reports(const SourceClient& client);
 
   std::optional<lib::Frame> frame_;
   std::optional<ExceptionReports> reports_;
   ExceptionOptions options_;
   GroupingRun run_;
+  std::optional<SourceClient> source_;  // the client taken at the client entry
   WordBarMemory bars_;
   platform::TextFile seq_;
 };

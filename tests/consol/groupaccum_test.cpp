@@ -95,27 +95,30 @@ TEST(GroupingCodes, EveryAdditionIsRoundedToWholeCents) {
 
 TEST(GroupingCodes, TheTableStaysInCodeOrderAndKeepsWhatTheFirstAccountBrought) {
   consol::GroupingTable t;
-  int described = 0;
-  auto describe = [&] { return "text " + std::to_string(++described); };
-  EXPECT_EQ(t.find_or_add_code("B", "IN", describe), 1);
-  EXPECT_EQ(t.find_or_add_code("AB", "AC", describe), 1);
-  EXPECT_EQ(t.find_or_add_code("A", "LC", describe), 1);  // a beginning sorts first
-  EXPECT_EQ(t.find_or_add_code("BLANK", "IN", describe), 4);
-  EXPECT_EQ(t.find_or_add_code("AB", "EN", describe), 2);  // known: nothing changes
-  EXPECT_EQ(described, 4);
-  ASSERT_EQ(t.size(), 4);
+  const int b = t.add_code("B", "IN", "text 1");
+  const int ab = t.add_code("AB", "AC", "text 2");
+  t.add_code("A", "LC", "text 3");
+  t.add_code("BLANK", "IN", "text 4");
+  t.add_code("ABC", "AC", "text 5");
+  ASSERT_EQ(t.size(), 5);
+  const char* order[] = {"A", "AB", "ABC", "B", "BLANK"};  // a beginning sorts first
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(t.at(k).code, order[k - 1]) << k;
   EXPECT_EQ(t.at(2).type, "AC");
   EXPECT_EQ(t.at(2).description, "text 2");
-  EXPECT_EQ(t.at(4).side, 'C');
-  EXPECT_EQ(t.at(4).type, "  ");
-  EXPECT_EQ(t.balance_codes, 3);
+  EXPECT_EQ(t.at(5).side, 'C');
+  EXPECT_EQ(t.at(5).type, "  ");
+  EXPECT_EQ(t.balance_codes, 4);
   EXPECT_EQ(t.income_codes, 1);
-  EXPECT_EQ(t.lookup_code("B"), 3);
+  EXPECT_EQ(t.lookup_code("B"), 4);
   EXPECT_EQ(t.lookup_code("C"), 0);
-  t.add(2, 1.5);
-  t.add(2, 0.05);
+  EXPECT_EQ(t.entry_of("AB"), ab);
+  EXPECT_EQ(t.entry_of("B"), b);
+  EXPECT_EQ(t.entry_of("ABCD"), -1);
+  t.add(ab, 1.5);
+  t.add(ab, 0.05);
   const auto totals = t.take_totals();
-  EXPECT_EQ(totals[1].total, 1.55);
+  EXPECT_EQ(totals[1], (data::CodeTotal{"AB", 1.55}));
+  EXPECT_EQ(totals[3], (data::CodeTotal{"B", 0}));
   EXPECT_EQ(t.at(2).total, 0);
 }
 

@@ -47,7 +47,7 @@ consol::GroupingRun make_run(int key, const std::vector<Code>& codes,
   run.key = key;
   run.balance = 1;
   for (const Code& c : codes)
-    run.table.find_or_add_code(c.code, c.type, [&] { return c.description; });
+    run.table.add_code(c.code, c.type, c.description);
   for (const std::vector<double>& client : totals) {
     std::vector<data::CodeTotal> block;
     for (std::size_t i = 0; i < client.size(); ++i) block.push_back({codes[i].code, client[i]});
