@@ -173,6 +173,17 @@ TEST(GroupingFiles, ACodeMissingFromAnEarlierClientsBlockIsZeroForIt) {
   EXPECT_EQ(consol::merge_client_totals(run), totals);
 }
 
+TEST(GroupingFiles, ADoubleQuoteInACodeIsAnApostropheInEveryFileAndTheChart) {
+  const consol::GroupingFiles f =
+      consol::make_grouping_files(make_run(5, {{"Q\"1", "AC", "Quoted"}}, {{2.5}}));
+  EXPECT_EQ(f.pramsc.at(0), "\"Q'1\",\"AC\",\"Quoted\"");
+  EXPECT_EQ(f.balance_columns[0].at(0).substr(0, 12), "\"Q'1\",\"AC\",0");
+  EXPECT_EQ(f.consdata.at(3), "\"Q'1\",\"AC\",\"Quoted\",2.5");
+  EXPECT_EQ(f.all_bal.at(0).substr(0, 12), "\"Q'1  \",\"AC\"");
+  EXPECT_EQ(f.accounts.at(0).AccountNumber, "Q'1     ");
+  EXPECT_EQ(f.accounts.at(0).OptionCode1, "Q'1  ");
+}
+
 TEST(GroupingFiles, TheConsolidatedTotalIsWholeCents) {
   // 0.07 x 100 is 7.000000000000001 in floating point.
   const consol::GroupingFiles f = consol::make_grouping_files(
