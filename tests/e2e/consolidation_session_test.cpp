@@ -164,13 +164,41 @@ TEST_F(ConsolidationSession, TheSameAtATerminal) {
   ASSERT_TRUE(kova.wait_for("Sort Complete...Press any key", from)) << kova.output();
   kova.type("x");
   ASSERT_TRUE(kova.wait_for("CONSOLIDATE MULTIPLE CLIENTS", from)) << kova.output();
+  // Posted by choice 4: Continue, then the out of balance caution's key.
+  from = kova.output().size();
+  kova.type("4");
+  ASSERT_TRUE(kova.wait_for("L E A D   S H E E T   P O S T I N G", from)) << kova.output();
+  kova.type("C");
+  ASSERT_TRUE(kova.wait_for("YOU ARE OUT OF BALANCE", from)) << kova.output();
+  kova.type("x");
+  ASSERT_TRUE(kova.wait_for("CONSOLIDATE MULTIPLE CLIENTS", from)) << kova.output();
+  from = kova.output().size();
   kova.type("0");
   ASSERT_TRUE(kova.wait_for("UTILITIES MENU", from)) << kova.output();
+  // The consolidated client chosen from the main menu; its chart viewed.
+  from = kova.output().size();
+  kova.type("08");
+  ASSERT_TRUE(kova.wait_for("S E L E C T   C L I E N T", from)) << kova.output();
+  kova.type("1");
+  ASSERT_TRUE(kova.wait_for(".CON  Group", from)) << kova.output();
+  from = kova.output().size();
+  kova.type("\x1b[B\r");
+  ASSERT_TRUE(kova.wait_for("M A I N   M E N U", from)) << kova.output();
+  from = kova.output().size();
+  kova.type("1");
+  ASSERT_TRUE(kova.wait_for("CLIENT CHART OF ACCOUNTS PROCESSING", from)) << kova.output();
+  from = kova.output().size();
+  kova.type("3C");
+  ASSERT_TRUE(kova.wait_for("-.30", from)) << kova.output();
+  kova.type("\x1b");
+  ASSERT_TRUE(kova.wait_for("CLIENT CHART OF ACCOUNTS PROCESSING", from)) << kova.output();
   kova.type("00");
   EXPECT_EQ(kova.wait_exit(), std::optional<int>(0));
   EXPECT_EQ(read_host_file(data("ALL_BAL.CON")),
             statement_line("A", "3,2,1") + statement_line("B", "-.15,-.1,-.05"));
   EXPECT_FALSE(std::filesystem::exists(data("CONSOL.SEQ")));
+  EXPECT_NE(read_host_file(home() / "LPT1.PRN").find("EXCLUDED ACCOUNTS REPORT"),
+            std::string::npos);
 }
 
 }  // namespace
