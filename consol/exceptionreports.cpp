@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "consol/groupaccum.h"
 #include "data/chart.h"
 #include "data/consolfiles.h"
 #include "lib/colours.h"
@@ -123,7 +124,7 @@ void ExceptionReports::print_excluded_accounts(std::string_view chart,
                     data::kChartRecordLength;
     const std::string_view record =
         at < chart.size() ? chart.substr(at, data::kChartRecordLength) : std::string_view();
-    print_blank_code_line(record, data::stored_balance(record, balance_kind) / 100);
+    print_blank_code_line(record, account_balance(record, balance_kind));
   }
   if (excluded_count > kListedExcluded)
     out_.line("AN ADDITIONAL " + data::integer_form(excluded_count - kListedExcluded) +
