@@ -276,14 +276,7 @@ void Mergeclt::create_consolidated_client() {
 // The data-diskette prompt: only with diskettes. Returns the key pressed.
 platform::Key Mergeclt::diskette_prompt(const std::string& diskette, const std::string& drive) {
   if (!diskette_mode()) return {};
-  const auto attr = frame().normal_attr();
-  frame().SHOWTITLE("");
-  const int column = 26 - static_cast<int>(diskette.size() / 2.0 + 0.5);
-  lib::VIDPRINT("Insert " + diskette + " diskette in drive " + drive, 8, column, attr);
-  lib::VIDPRINT("Press any key", 23, 28, attr);
-  const platform::Key key = platform::wait_key();
-  lib::VIDPRINT(std::string(30, ' '), 23, 28, attr);
-  return key;
+  return consol::diskette_prompt(frame(), diskette, drive);
 }
 
 // Until the user's own data diskette holds a chart.
