@@ -66,6 +66,10 @@ TEST(GroupingCodes, TheCodeOfEachKeyAndTheSideOfEachType) {
   EXPECT_EQ(consol::code_of_record(stored, 6), "ABC");
   EXPECT_EQ(consol::code_of_record(stored, 7), "");
   EXPECT_EQ(consol::code_of_record(stored.substr(0, 100), 7), "");  // cut short
+  r.OptionCode1 = "ABC  ";
+  EXPECT_EQ(consol::code_of_record(data::encode_chart(r), 5), "ABC");
+  r.OptionCode1 = "A B  ";
+  EXPECT_EQ(consol::code_of_record(data::encode_chart(r), 5), "A B");
   const std::pair<const char*, char> sides[] = {{"AC", 'C'}, {"AN", 'C'}, {"LC", 'C'},
                                                 {"LN", 'C'}, {"RN", 'C'}, {"RC", 'C'},
                                                 {"  ", 'C'}, {"IN", 'D'}, {"EN", 'D'},
