@@ -19,6 +19,7 @@
 #include "stmtgen/datafile.h"
 #include "stmtgen/fieldinput.h"
 #include "stmtgen/messages.h"
+#include "stmtgen/reportutil.h"
 #include "stmtgen/sortedfile.h"
 #include "stmtgen/windows.h"
 
@@ -77,7 +78,7 @@ class Gendf {
   void open_report_session(const std::string& report_dir, const std::string& data_dir);
   void close_report_session();
   // Plays back a journal left in the report directory for the report's
-  // extension, before the report's files are read.
+  // extension and the client's, before the report's files are read.
   void recover_report_files(const std::string& report_dir);
   bool take_report_words(const std::vector<std::string>& words);
   int run_fsg_menu(int entry);
@@ -207,6 +208,39 @@ class Gendf {
   // Writes the setup record; false after its message.
   bool write_setup();
   std::vector<std::string> report_file_names() const;
+  ReportFiles current_report_files() const;
+
+  // Report file utilities: an entry, then DISP_OPT1 until Continue carries
+  // the task out (`act` false: the bar again) or Quit leaves with -1.
+  int utility_task(int (Gendf::*enter)(), bool (Gendf::*act)());
+  int reincrement_lines();
+  void reincrement_screen();
+  int enter_reincrement();
+  bool reincrement_act();
+  int copy_report_file();
+  void copy_screen();
+  int enter_copy();
+  bool confirm_replace();
+  bool copy_act();
+  int delete_report_file();
+  void delete_screen();
+  int enter_delete();
+  bool delete_act();
+  // The drive and directory of a copy's source or a deletion, from the
+  // report directory; the drive at `row`, the directory two rows below.
+  void start_source_folder();
+  int enter_source_folder(int row);
+  // A report name or extension; F1 lists the reports of the layer's
+  // directory when `help`.
+  int enter_name_part(std::string& value, int row, int width, bool required, bool help);
+  std::string client_extension_letters() const;
+  // Closes the session without saving the setup and opens it again when
+  // the report's files are there.
+  void reopen_report_session();
+
+  // Compress and Reorganize Files.
+  int compress_report_files();
+  void compress_caution_screen();
 
   Windows windows_;
   Messages messages_;
@@ -244,6 +278,15 @@ class Gendf {
     char date_and_time = 'Y', footing = 'Y';
   };
   PrintAnswers print_;
+  // The answers of the report file utilities.
+  struct UtilityAnswers {
+    int start = 0, increment = 0;
+    char drive = 'C';
+    std::string dir, name, ext, new_name;
+  };
+  UtilityAnswers util_;
+  // Whether a copy in the utilities menu copied a file.
+  bool report_copied_ = false;
 };
 
 }  // namespace kova::stmtgen

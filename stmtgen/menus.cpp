@@ -178,13 +178,33 @@ int Gendf::rept_analysis_menu() {
 }
 
 int Gendf::util_disp_menu() {
+  report_copied_ = false;
   for (;;) {
-    const int choice = run_menu(kUtilMenu, 0);
-    if (choice == 0) return 99;
-    if (choice == 4)
-      rept_analysis_menu();
-    else
-      not_built_yet();
+    files_.directory = report_dir_;
+    switch (run_menu(kUtilMenu, 0)) {
+      case 0:
+        return report_copied_ ? 2 : 99;
+      case 1:
+        reincrement_lines();
+        break;
+      case 2:
+        copy_report_file();
+        break;
+      case 3:
+        delete_report_file();
+        break;
+      case 4:
+        rept_analysis_menu();
+        break;
+      case 5: {
+        // The session reads the rebuilt files.
+        const bool was_open = session_open_;
+        close_report_session();
+        compress_report_files();
+        if (was_open) open_report_session(report_dir_, data_dir_);
+        break;
+      }
+    }
   }
 }
 
