@@ -18,6 +18,7 @@
 
 #include "stmtgen/datafile.h"
 #include "stmtgen/fieldinput.h"
+#include "stmtgen/listreport.h"
 #include "stmtgen/messages.h"
 #include "stmtgen/reportutil.h"
 #include "stmtgen/sortedfile.h"
@@ -98,6 +99,21 @@ class Gendf {
   // or the chart cannot be opened.
   int print_audit_trail();
   int rept_analysis_menu();
+
+  // List Report Information: the setup and line file listings on the
+  // printer (opened by the menu). A printer the user quits at its screen
+  // ends the listing.
+  ListingHeading listing_heading() const;
+  bool print(const std::string& text);
+  void print_setup_listing();
+  void print_line_listing();
+  // The range of line numbers to list; false when the entry was left
+  // with Esc.
+  bool enter_line_range(int& first, int& last);
+  LineDescriptions load_line_descriptions(const data::ReportLine& line);
+  void printing_notice();
+  // After Esc: " Procedure Interrupted" and Continue or Quit.
+  bool go_on_after_esc();
   int run_menu(int which, int entry);
   int option_bar(int kind, int value);
   void show_report_status(int row, int col);

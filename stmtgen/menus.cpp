@@ -163,12 +163,21 @@ int Gendf::fsg_menu(int entry) { return run_menu(kFsgMenu, entry); }
 
 int Gendf::list_rept_info_menu() {
   for (;;) {
-    const int choice = run_menu(kListMenu, 0);
-    if (choice == 0) return 99;
-    if (choice == 3)
-      list_audit_trail();
-    else
-      not_built_yet();
+    switch (run_menu(kListMenu, 0)) {
+      case 0:
+        return 99;
+      case 1:
+        if (open_printer(windows_, input_, data::trimmed(files_.config.PrinterSetup)))
+          print_setup_listing();
+        break;
+      case 2:
+        if (open_printer(windows_, input_, data::trimmed(files_.config.PrinterSetup)))
+          print_line_listing();
+        break;
+      case 3:
+        list_audit_trail();
+        break;
+    }
   }
 }
 
