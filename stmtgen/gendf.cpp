@@ -238,8 +238,6 @@ void Gendf::start_genrn() {
   throw platform::StartRequest{"GENRN", words};
 }
 
-void Gendf::not_built_yet() { messages_.message_box("This task is not available yet"); }
-
 int Gendf::run_fsg_menu(int entry) {
   int result = 0;
   for (bool first = true;; first = false) {

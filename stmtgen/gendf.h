@@ -86,7 +86,6 @@ class Gendf {
   void screen_top_lines();
   int insert_program_diskette();
   void start_replay();
-  void not_built_yet();
 
   // Menus and option bars.
   int fsg_menu(int entry);
@@ -253,6 +252,20 @@ class Gendf {
   // Closes the session without saving the setup and opens it again when
   // the report's files are there.
   void reopen_report_session();
+
+  // FSG Report File Analysis: the viewers of the setup, line and
+  // description records.
+  void show_setup_record();
+  void wait_any_key();
+  // Shows records 1 to count one at a time with DISP_OPT3: Find (`find`
+  // gives the record of a line number, or 0), Next, Previous, Quit.
+  void browse_records(int count, void (Gendf::*show)(int), int (Gendf::*find)(int, int));
+  int find_line_record(int count, int number);
+  int find_description_record(int count, int number);
+  void browse_line_records();
+  void show_line_fields(int n);
+  void browse_description_records();
+  void show_description_fields(int n);
 
   // Compress and Reorganize Files.
   int compress_report_files();

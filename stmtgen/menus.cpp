@@ -182,8 +182,21 @@ int Gendf::list_rept_info_menu() {
 }
 
 int Gendf::rept_analysis_menu() {
-  while (run_menu(kAnalysisMenu, 0) != 0) not_built_yet();
-  return 99;
+  for (;;) {
+    switch (run_menu(kAnalysisMenu, 0)) {
+      case 0:
+        return 99;
+      case 1:
+        show_setup_record();
+        break;
+      case 2:
+        browse_line_records();
+        break;
+      case 3:
+        browse_description_records();
+        break;
+    }
+  }
 }
 
 int Gendf::util_disp_menu() {
