@@ -89,3 +89,30 @@ TEST_F(GendfSession, ANewReportIsSetUpAndGetsItsLinesAndTheUserComesBack) {
   more.Text = "and equivalents";
   EXPECT_EQ(data_file("BAL1DS.ABC"), data::encode_report_desc(more));
 }
+
+TEST_F(GendfSession, TheReportIsListedRenumberedAndCompressed) {
+  std::string keys(kKeys);
+  keys.pop_back();  // stay in the statement generator's menu
+  // List the setup and the lines; renumber from 1000 by 100; compress.
+  keys += "412c0" "511000100c" "5c" "00";
+  const std::string dump = (dir.path() / "screen.txt").string();
+  auto run = run_kova({"--home", home(), "--headless", "--keys", keys, "--dump-screen", dump});
+  EXPECT_EQ(run.status, 3) << run.err;
+  const std::string last = read_host_file(dump);
+  EXPECT_NE(last.find("M A I N   M E N U"), std::string::npos) << last;
+
+  const std::string printed = read_host_file(dir.path() / "home/LPT1.PRN");
+  EXPECT_NE(printed.find("Setup Information"), std::string::npos);
+  EXPECT_NE(printed.find("Line Information"), std::string::npos);
+  EXPECT_NE(printed.find(" 100   BALANCE"), std::string::npos);
+  EXPECT_NE(printed.find("and equivalents"), std::string::npos);
+
+  const std::string lines = data_file("BAL1LN.ABC");
+  ASSERT_EQ(lines.size(), std::size_t{data::kLineSlotLength + data::kLineRecordLength});
+  EXPECT_EQ(data::decode_report_line(lines, '1').Number, 1000);
+  EXPECT_EQ(data::decode_report_line(lines.substr(data::kLineSlotLength), '1').Number, 1100);
+  EXPECT_EQ(data::decode_report_desc(data_file("BAL1DS.ABC")).Line, 1000);
+  const data::ReportSetup setup = data::decode_setup(data_file("BAL1ST.ABC"));
+  EXPECT_EQ(setup.LineCount, 2);
+  EXPECT_EQ(setup.DescCount, 1);
+}
