@@ -76,7 +76,8 @@ BENCHMARK(BM_CompressReport)->Unit(benchmark::kMillisecond);
 
 void BM_CopyReport(benchmark::State& state) {
   BigReport r;
-  const stmtgen::ReportFiles to = stmtgen::report_files(testkit::FixtureClient::kDataPath, "BAL2", "ABC");
+  const stmtgen::ReportFiles to =
+      stmtgen::report_files(testkit::FixtureClient::kDataPath, "BAL2", "ABC");
   for (auto _ : state) benchmark::DoNotOptimize(stmtgen::copy_report(r.files, to));
 }
 BENCHMARK(BM_CopyReport)->Unit(benchmark::kMillisecond);

@@ -41,8 +41,9 @@ void Gendf::show_setup_record() {
   input_.write_text(s.Description, 6, 22);
   input_.write_text("Report Headings:", 7, kFieldCol);
   for (int k = 0; k < 5; ++k)
-    input_.write_text(formatted("Line %d = [%s]", k + 1, s.Heading[static_cast<std::size_t>(k)].c_str()),
-                      8 + k, kFieldCol);
+    input_.write_text(
+        formatted("Line %d = [%s]", k + 1, s.Heading[static_cast<std::size_t>(k)].c_str()), 8 + k,
+        kFieldCol);
   input_.write_text("Report Footing = [" + s.Footing + "]", 13, kFieldCol);
   input_.write_text("Report Type = [" + shown(s.StatementType) + "]", 14, kFieldCol);
   input_.write_text("Column Contents:", 16, kFieldCol);
@@ -59,7 +60,8 @@ void Gendf::show_setup_record() {
     for (int col = 0; col < 4; ++col)
       input_.write_text(
           formatted("Col %d, Row %d = [%s]", col + 1, row + 1,
-                    s.ColumnHeadings[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].c_str()),
+                    s.ColumnHeadings[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]
+                        .c_str()),
           6 + row * 4 + col, kFieldCol);
   input_.write_text("Underline Area  = [" + shown(s.UnderlineArea) + "]", 14, kFieldCol);
   input_.write_text("Print Heading   = [" + shown(s.HeaderControl) + "]", 15, kFieldCol);
@@ -67,8 +69,9 @@ void Gendf::show_setup_record() {
   input_.write_text(formatted("Left Margin     = [%d]", s.LeftMargin), 17, kFieldCol);
   for (int k = 0; k < 3; ++k) {
     const data::ReportRange& r = s.Divisors[static_cast<std::size_t>(k)];
-    input_.write_text(formatted("Divisor Range %d = [%s-%s]", k + 2, r.Start.c_str(), r.End.c_str()),
-                      18 + k, kFieldCol);
+    input_.write_text(
+        formatted("Divisor Range %d = [%s-%s]", k + 2, r.Start.c_str(), r.End.c_str()), 18 + k,
+        kFieldCol);
   }
   input_.write_text(formatted("Line Count = [%d]", s.LineCount), 22, kFieldCol);
   input_.write_text(formatted("Desc Count = [%d]", s.DescCount), 23, kFieldCol);
@@ -128,14 +131,15 @@ void Gendf::show_line_fields(int n) {
     int row = 6;
     for (const std::string& text : rows) input_.write_text(text, row++, kFieldCol);
     for (std::size_t k = 0; k < 5; ++k)
-      input_.write_text(formatted("      %d            = [%s]      [%s-%s]", static_cast<int>(k + 1),
-                                  shown(l.Operators[k]).c_str(), l.Ranges[k].Start.c_str(),
-                                  l.Ranges[k].End.c_str()),
+      input_.write_text(formatted("      %d            = [%s]      [%s-%s]",
+                                  static_cast<int>(k + 1), shown(l.Operators[k]).c_str(),
+                                  l.Ranges[k].Start.c_str(), l.Ranges[k].End.c_str()),
                         row++, kFieldCol);
     input_.write_text("Underline Type     = [" + (description_line ? "" : shown(l.Underline)) + "]",
                       19, kFieldCol);
-    input_.write_text("Dollar Sign        = [" + (description_line ? "" : shown(l.DollarSign)) + "]",
-                      20, kFieldCol);
+    input_.write_text(
+        "Dollar Sign        = [" + (description_line ? "" : shown(l.DollarSign)) + "]", 20,
+        kFieldCol);
   }
   kit.cursor_normal();
 }

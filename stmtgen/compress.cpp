@@ -39,8 +39,8 @@ CompressOutcome rebuild_report_files(const ReportFiles& files) {
   data::ReportSetup setup = data::decode_setup(setup_bytes);
   // The descriptions by their key, the first of each among the live ones.
   std::map<std::pair<int, char>, std::string_view> by_key;
-  const std::size_t desc_records =
-      std::min<std::size_t>(descs.size() / kDesc, static_cast<std::size_t>(std::max<int>(setup.DescCount, 0)));
+  const std::size_t desc_records = std::min<std::size_t>(
+      descs.size() / kDesc, static_cast<std::size_t>(std::max<int>(setup.DescCount, 0)));
   for (std::size_t i = 0; i < desc_records; ++i) {
     const std::string_view rec = std::string_view(descs).substr(i * kDesc, kDesc);
     by_key.emplace(std::make_pair(data::get_int16(rec, 0), rec[2]), rec);
@@ -72,7 +72,8 @@ CompressOutcome rebuild_report_files(const ReportFiles& files) {
   setup.LineCount = static_cast<std::int16_t>(out.lines);
   setup.DescCount = static_cast<std::int16_t>(out.descs);
   data::RollbackScope scope("COMPRESS", {files.lines, files.descs, files.setup});
-  if (!platform::replace_file(files.lines, new_lines)) out.fault = "COMPRESS ERROR:  writing LINE file";
+  if (!platform::replace_file(files.lines, new_lines))
+    out.fault = "COMPRESS ERROR:  writing LINE file";
   if (!out.fault && !platform::replace_file(files.descs, new_descs))
     out.fault = "COMPRESS ERROR:  writing DESC file";
   if (!out.fault) {

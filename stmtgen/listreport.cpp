@@ -19,19 +19,34 @@ constexpr int kFirstRow = 9, kLastRow = 11, kRangeCol = 48;
 
 // The names of heading codes *1 to *14: other statements, tax statements,
 // column headings.
-const char* const kStatementNames[] = {
-    "Client Name", "Fiscal Year End", "1 Year Prior FYE", "2 Year Prior FYE", "3 Year Prior FYE",
-    "BALANCE SHEETS", "STATEMENTS OF INCOME", "Years Ended Fiscal Year End and 1 Year Prior FYE",
-    "See Notes to Financial Statements.", "See Accountants' Compilation Report.",
-    "Fiscal Year End and 1 Year Prior FYE"};
-const char* const kTaxNames[] = {
-    "Client Name", "Address Line 1", "Address Line 2", "Fiscal Year End", "FEID",
-    "1 Year Prior FYE", "Form 1120, Page 1", "Other Income", "Other Deductions",
-    "Form 1120, Schedule L", "Line 17, Other Current Liabilities", "Line 5, Other Current Assets",
-    "Schedule A", "Balance Sheet"};
-const char* const kColumnNames[] = {"FYE Year", "1st Prior Year", "2nd Prior Year", "AMOUNT",
-                                    "PERCENT", "PERCENT OF", "OF SALES", "TOTAL ASSETS",
-                                    "Beginning of", "End of", "Tax Year"};
+const char* const kStatementNames[] = {"Client Name",
+                                       "Fiscal Year End",
+                                       "1 Year Prior FYE",
+                                       "2 Year Prior FYE",
+                                       "3 Year Prior FYE",
+                                       "BALANCE SHEETS",
+                                       "STATEMENTS OF INCOME",
+                                       "Years Ended Fiscal Year End and 1 Year Prior FYE",
+                                       "See Notes to Financial Statements.",
+                                       "See Accountants' Compilation Report.",
+                                       "Fiscal Year End and 1 Year Prior FYE"};
+const char* const kTaxNames[] = {"Client Name",
+                                 "Address Line 1",
+                                 "Address Line 2",
+                                 "Fiscal Year End",
+                                 "FEID",
+                                 "1 Year Prior FYE",
+                                 "Form 1120, Page 1",
+                                 "Other Income",
+                                 "Other Deductions",
+                                 "Form 1120, Schedule L",
+                                 "Line 17, Other Current Liabilities",
+                                 "Line 5, Other Current Assets",
+                                 "Schedule A",
+                                 "Balance Sheet"};
+const char* const kColumnNames[] = {
+    "FYE Year", "1st Prior Year", "2nd Prior Year", "AMOUNT", "PERCENT", "PERCENT OF",
+    "OF SALES", "TOTAL ASSETS",   "Beginning of",   "End of", "Tax Year"};
 
 // The name of code *n from a table, or nothing.
 template <std::size_t N>
@@ -123,7 +138,8 @@ std::string line_type_text(char type) {
 }
 
 std::string heading_code_text(std::string_view line, char statement_type) {
-  const auto name = statement_type == 'T' ? code_name(line, kTaxNames) : code_name(line, kStatementNames);
+  const auto name =
+      statement_type == 'T' ? code_name(line, kTaxNames) : code_name(line, kStatementNames);
   return name.value_or(std::string(line));
 }
 
@@ -139,23 +155,26 @@ std::string setup_listing(const ListingHeading& h, const data::ReportSetup& s) {
   out += std::string(kRuleWidth, '=') + "\n\n";
   out += "Report Header\n";
   for (int k = 0; k < 5; ++k)
-    append_format(out, "  Line %d: %s\n", k + 1,
-                  heading_code_text(s.Heading[static_cast<std::size_t>(k)], s.StatementType).c_str());
+    append_format(
+        out, "  Line %d: %s\n", k + 1,
+        heading_code_text(s.Heading[static_cast<std::size_t>(k)], s.StatementType).c_str());
   out += "\nReport Footing\n";
   append_format(out, "  Line 1: %s\n", heading_code_text(s.Footing, s.StatementType).c_str());
   append_format(out, "\nPrint Header Control: %s\n", header_control_text(s.HeaderControl));
-  out += "\n                   Column 1                  Column 2                  Column 3"
-         "                  Column 4\n";
+  out +=
+      "\n                   Column 1                  Column 2                  Column 3"
+      "                  Column 4\n";
   out += std::string(19, ' ');
   for (int k = 0; k < 4; ++k) out += (k ? "   " : "") + std::string(23, '-');
   out += "\nColumn Headers:\n";
   for (int row = 0; row < 2; ++row) {
     out += row == 0 ? "  Upper:    " : "  Lower:    ";
     for (int col = 0; col < 4; ++col)
-      append_format(out, "       %-14s     ",
-                    column_heading_code_text(s.ColumnHeadings[static_cast<std::size_t>(row)]
-                                                             [static_cast<std::size_t>(col)])
-                        .c_str());
+      append_format(
+          out, "       %-14s     ",
+          column_heading_code_text(
+              s.ColumnHeadings[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)])
+              .c_str());
     out += "\n";
   }
   out += "\nColumn Contents:";
@@ -175,12 +194,14 @@ std::string line_listing_header(const ListingHeading& h, int page) {
   heading_lines(out, h, "Date: %8s%40cReport File Listing\n",
                 "Time: %s%45cLine Information%22cStatement Type: %s\n");
   append_format(out, "%94cNormal  \n", ' ');
-  append_format(out,
-                "Line   Line          Underline   Desc                                                  "
-                "Dollar Debit  Line      %s\n",
-                h.code_type.c_str());
-  out += "Number Type          Type        Indent Description                                    "
-         "Sign   Credit Advance   Ranges\n";
+  append_format(
+      out,
+      "Line   Line          Underline   Desc                                                  "
+      "Dollar Debit  Line      %s\n",
+      h.code_type.c_str());
+  out +=
+      "Number Type          Type        Indent Description                                    "
+      "Sign   Credit Advance   Ranges\n";
   out += std::string(kRuleWidth, '=') + "\n\n";
   return out;
 }
@@ -201,8 +222,8 @@ std::string line_listing_entry(const data::ReportLine& l, const LineDescriptions
       }
     return out + "\n";
   }
-  append_format(out, "%4d   %-12s  %-6s      %2d     %-46s  %1c      %1c  %5s", l.Number, type.c_str(),
-                underline_text(l.Underline), l.Indent, l.Description.c_str(),
+  append_format(out, "%4d   %-12s  %-6s      %2d     %-46s  %1c      %1c  %5s", l.Number,
+                type.c_str(), underline_text(l.Underline), l.Indent, l.Description.c_str(),
                 printable(l.DollarSign), printable(l.NormalBalance), advance.c_str());
   // The first range's operator shows only as a minus.
   out += "      ";
@@ -231,9 +252,14 @@ std::string line_listing_entry(const data::ReportLine& l, const LineDescriptions
 }
 
 ListingHeading Gendf::listing_heading() const {
-  ListingHeading h{std::string(data::trimmed(files_.client.Name)), report_name_,
-                   files_.report_extension, files_.setup.Description,
-                   statement_type_name(files_.setup), code_type_name(files_.setup.CodeType), "", ""};
+  ListingHeading h{std::string(data::trimmed(files_.client.Name)),
+                   report_name_,
+                   files_.report_extension,
+                   files_.setup.Description,
+                   statement_type_name(files_.setup),
+                   code_type_name(files_.setup.CodeType),
+                   "",
+                   ""};
   date_text(h.date, 3);
   time_text(h.time, 7);
   return h;

@@ -66,8 +66,13 @@ const char* renumber_report_lines(const ReportFiles& files, int line_count, int 
   std::string lines = file_bytes(files.lines, lines_read);
   std::string descs = file_bytes(files.descs, descs_read);
   if (!lines_read) return "REINCREMENT ERROR:  reading LINE file";
+  // Descriptions that are there but cannot be read would keep their old
+  // numbers: nothing is renumbered.
+  if (!descs_read && platform::file_exists(files.descs))
+    return "REINCREMENT ERROR:  reading DESC file";
   std::size_t desc_at = 0;
-  const std::size_t desc_end = std::min(descs.size() / kDesc, static_cast<std::size_t>(std::max(desc_count, 0)));
+  const std::size_t desc_end =
+      std::min(descs.size() / kDesc, static_cast<std::size_t>(std::max(desc_count, 0)));
   for (int i = 1; i <= line_count; ++i) {
     const std::size_t at = static_cast<std::size_t>(i - 1) * kSlot;
     if (at + data::kLineRecordLength > lines.size()) break;
@@ -175,9 +180,9 @@ int Gendf::enter_source_folder(int row) {
     FieldValue drive = shown_drive;
     if (input_.qwgets(drive, row, kUtilValueCol, 1, true, 'S', 'O', shown_drive) == -1) return -1;
     FieldValue dir = util_.dir;
-    const int r = input_.qwgets(dir, row + 2, kUtilValueCol, kUtilDirWidth, true, 'S', 'O',
-                                util_.dir.empty() ? std::nullopt
-                                                  : std::optional<std::string_view>(util_.dir));
+    const int r = input_.qwgets(
+        dir, row + 2, kUtilValueCol, kUtilDirWidth, true, 'S', 'O',
+        util_.dir.empty() ? std::nullopt : std::optional<std::string_view>(util_.dir));
     if (r == -1) return -1;
     const std::string letter(data::trimmed(text_of(drive)));
     const std::string typed(data::trimmed(text_of(dir)));
@@ -198,9 +203,9 @@ int Gendf::enter_source_folder(int row) {
 int Gendf::enter_name_part(std::string& value, int row, int width, bool required, bool help) {
   for (;;) {
     FieldValue v = value;
-    const int r = input_.qwgets(v, row, kUtilValueCol, width, true, 'S', required ? 'R' : 'O',
-                                value.empty() ? std::nullopt
-                                              : std::optional<std::string_view>(value));
+    const int r =
+        input_.qwgets(v, row, kUtilValueCol, width, true, 'S', required ? 'R' : 'O',
+                      value.empty() ? std::nullopt : std::optional<std::string_view>(value));
     if (r == kHelpKey) {
       if (help) show_report_directory(files_.directory);
       continue;
@@ -232,7 +237,8 @@ int Gendf::enter_reincrement() {
     FieldValue start = std::int16_t{0}, increment = std::int16_t{0};
     if (input_.qwgets_range(start, kStartRow, kNumberCol, 4, false, 'I', 'R', 1, 9990) == -1)
       return -1;
-    const int r = input_.qwgets_range(increment, kIncrementRow, kNumberCol, 3, false, 'I', 'R', 1, 100);
+    const int r =
+        input_.qwgets_range(increment, kIncrementRow, kNumberCol, 3, false, 'I', 'R', 1, 100);
     if (r == -1) return -1;
     util_.start = static_cast<int>(integer_of(start));
     util_.increment = static_cast<int>(integer_of(increment));

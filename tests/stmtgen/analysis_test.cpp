@@ -53,7 +53,8 @@ TEST_F(Analysis, TheSetupViewerShowsTwoScreensOfFields) {
   ASSERT_GE(keys.waits(), 5u);
   bool first = false, second = false;
   for (std::size_t i = 0; i < keys.waits(); ++i) {
-    if (keys.row(i, 6) == " Code Type = [1]" && keys.row(i, 24).find("Any key to continue") != std::string::npos &&
+    if (keys.row(i, 6) == " Code Type = [1]" &&
+        keys.row(i, 24).find("Any key to continue") != std::string::npos &&
         keys.shows(i, "Report Description = Balance") && keys.shows(i, "Report Type = [B]"))
       first = true;
     if (keys.shows(i, "Underline Area  = [U]") && keys.shows(i, "Top Margin      = [6]") &&
@@ -77,9 +78,10 @@ TEST_F(Analysis, TheLineViewerStepsWithinTheLinesAndFindsThem) {
                          keys.row(i, 20) == " Underline Type     = []" &&
                          keys.row(i, 21) == " Dollar Sign        = []";
     if (keys.row(i, 7) == " Line Number        = [10]")
-      balance_line = keys.row(i, 10) == " DR/CR              = [D]" &&
-                     keys.row(i, 12) == " Additional Desc    = [1]" &&
-                     keys.row(i, 15).find("1            = [+]      [1000 -1999 ]") != std::string::npos;
+      balance_line =
+          keys.row(i, 10) == " DR/CR              = [D]" &&
+          keys.row(i, 12) == " Additional Desc    = [1]" &&
+          keys.row(i, 15).find("1            = [+]      [1000 -1999 ]") != std::string::npos;
   }
   EXPECT_TRUE(description_line);
   EXPECT_TRUE(balance_line);

@@ -18,7 +18,9 @@ class Compress : public test::GendfTest {
     GendfTest::SetUp();
     write_report("BAL1", '1', "Balance");
   }
-  ReportFiles names() const { return report_files(testkit::FixtureClient::kDataPath, "BAL1", "ABC"); }
+  ReportFiles names() const {
+    return report_files(testkit::FixtureClient::kDataPath, "BAL1", "ABC");
+  }
   std::pair<int, int> counts() const { return {setup().LineCount, setup().DescCount}; }
   // Lines 1 to count, each with description A, every `deleted`-th one
   // freed.
@@ -31,14 +33,17 @@ class Compress : public test::GendfTest {
     }
     write_lines("BAL1", lines, descs);
   }
-  testkit::FolderImage image() const { return testkit::folder_image(data_host("CHART.ABC").parent_path()); }
+  testkit::FolderImage image() const {
+    return testkit::folder_image(data_host("CHART.ABC").parent_path());
+  }
 };
 
 }  // namespace
 
 TEST_F(Compress, TheCautionScreenAndContinueRebuildTheFiles) {
-  write_lines("BAL1", {report_line(10, 'B', "Cash", 1), report_line(20, '~', "gone", 1),
-                       report_line(30, 'T', "Total")},
+  write_lines("BAL1",
+              {report_line(10, 'B', "Cash", 1), report_line(20, '~', "gone", 1),
+               report_line(30, 'T', "Total")},
               {{10, 'A', "a"}, {20, 'A', "b"}});
   KeyScript keys("55c00");
   EXPECT_EQ(run(keys, {"BAL1", "ABC", "1"}), Ended::Replay);
@@ -73,19 +78,46 @@ TEST_F(Compress, KeepsLiveLinesAndTheDescriptionsTheyCount) {
   } cases[] = {
       {"three lines, none deleted",
        {report_line(10, 'B', "a"), report_line(20, 'D', "b"), report_line(30, 'T', "c")},
-       {}, -1, -1, "10B0 20D0 30T0", ""},
+       {},
+       -1,
+       -1,
+       "10B0 20D0 30T0",
+       ""},
       {"a count of 2 with only A",
-       {report_line(10, 'B', "a", 2)}, {{10, 'A', "x"}}, -1, -1, "10B1", "10A:x"},
+       {report_line(10, 'B', "a", 2)},
+       {{10, 'A', "x"}},
+       -1,
+       -1,
+       "10B1",
+       "10A:x"},
       {"a description of no line dropped",
-       {report_line(10, 'B', "a", 1)}, {{10, 'A', "x"}, {15, 'A', "orphan"}}, -1, -1, "10B1", "10A:x"},
+       {report_line(10, 'B', "a", 1)},
+       {{10, 'A', "x"}, {15, 'A', "orphan"}},
+       -1,
+       -1,
+       "10B1",
+       "10A:x"},
       {"damaged slots dropped with their descriptions",
        {report_line(10, 'X', "a", 1), report_line(20, '\0', "b"), report_line(30, 'D', "c", 2)},
-       {{10, 'A', "x"}, {30, 'A', "y"}, {30, 'B', "z"}}, -1, -1, "30D2", "30A:y 30B:z"},
+       {{10, 'A', "x"}, {30, 'A', "y"}, {30, 'B', "z"}},
+       -1,
+       -1,
+       "30D2",
+       "30A:y 30B:z"},
       {"stale slots past the counts dropped",
        {report_line(10, 'B', "a", 1), report_line(20, 'B', "a"), report_line(10, 'B', "stale", 1)},
-       {{10, 'A', "x"}, {10, 'A', "stale"}}, 2, 1, "10B1 20B0", "10A:x"},
+       {{10, 'A', "x"}, {10, 'A', "stale"}},
+       2,
+       1,
+       "10B1 20B0",
+       "10A:x"},
       {"a line counting no descriptions keeps none",
-       {report_line(10, 'B', "a")}, {{10, 'A', "x"}}, -1, -1, "10B0", ""},
+       {report_line(10, 'B', "a")},
+       {{10, 'A', "x"}},
+       -1,
+       -1,
+       "10B0",
+       ""},
   };
   for (const Case& c : cases) {
     write_lines("BAL1", c.lines, c.descs, c.line_count, c.desc_count);

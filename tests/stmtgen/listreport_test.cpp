@@ -1,11 +1,12 @@
 // List Report Information: the setup and line file listings on a fake
 // printer, through GENDF's List Report Information menu.
+#include "stmtgen/listreport.h"
+
 #include <ctime>
 
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "stmtgen/gendf_fixture.h"
-#include "stmtgen/listreport.h"
 #include "testkit/polling_keys.h"
 
 using namespace kova;
@@ -13,6 +14,24 @@ using namespace kova::stmtgen;
 using kova::testkit::KeyScript;
 
 namespace {
+
+// A printer that runs out of paper after it has taken `sends` texts.
+class RunsOutOfPaper : public platform::FakePrinter {
+ public:
+  explicit RunsOutOfPaper(int sends) : sends_(sends) {}
+  std::uint8_t status() override {
+    return taken_ < sends_ ? platform::lpt::Ready : platform::lpt::OutOfPaper;
+  }
+  bool send(std::string_view bytes) override {
+    if (taken_ >= sends_) return false;
+    ++taken_;
+    return FakePrinter::send(bytes);
+  }
+
+ private:
+  int sends_;
+  int taken_ = 0;
+};
 
 class ListReport : public test::GendfTest {
  protected:
@@ -96,7 +115,9 @@ TEST_F(ListReport, TheSetupListingNamesItsHeadingCodes) {
   KeyScript keys("41{ENTER}00");
   EXPECT_EQ(list(keys), Ended::Replay);
   const std::vector<std::string> expected = {
-      "", "", "",
+      "",
+      "",
+      "",
       std::string(57, ' ') + "FIXTURE CLIENT",
       std::string(50, ' ') + "FINANCIAL STATEMENT GENERATOR",
       "Date: 12/31/26" + std::string(40, ' ') + "Report File Listing",
@@ -118,7 +139,8 @@ TEST_F(ListReport, TheSetupListingNamesItsHeadingCodes) {
       "",
       "Print Header Control: First Page",
       "",
-      "                   Column 1                  Column 2                  Column 3                  Column 4",
+      "                   Column 1                  Column 2                  Column 3             "
+      "     Column 4",
       std::string(19, ' ') + std::string(23, '-') + "   " + std::string(23, '-') + "   " +
           std::string(23, '-') + "   " + std::string(23, '-'),
       "Column Headers:",
@@ -127,7 +149,8 @@ TEST_F(ListReport, TheSetupListingNamesItsHeadingCodes) {
       "",
       "Column Contents:   1" + std::string(25, ' ') + "2" + std::string(25, ' ') + "1-2",
       "",
-      "Divisor Ranges:" + std::string(26, ' ') + "    A - B" + std::string(22, ' ') + "-" + std::string(25, ' ') + "-",
+      "Divisor Ranges:" + std::string(26, ' ') + "    A - B" + std::string(22, ' ') + "-" +
+          std::string(25, ' ') + "-",
       "",
       "",
       "Column Underline Area:  Under Column Headings",
@@ -139,7 +162,8 @@ TEST_F(ListReport, TheSetupListingNamesItsHeadingCodes) {
   };
   std::vector<std::string> got = printed();
   ASSERT_GE(got.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rstrip(got[i]), rstrip(expected[i])) << i;
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(rstrip(got[i]), rstrip(expected[i])) << i;
   // Tax statements use the tax names.
   EXPECT_EQ(heading_code_text("*4", 'T'), "Fiscal Year End");
   EXPECT_EQ(heading_code_text("*4", 'B'), "2 Year Prior FYE");
@@ -167,7 +191,9 @@ TEST_F(ListReport, TheLineListingPrintsTheLinesOfItsRangeWithTheirDescriptionsAn
   EXPECT_EQ(list(keys), Ended::Replay);
   const std::vector<std::string> got = printed();
   const std::vector<std::string> expected = {
-      "", "", "",
+      "",
+      "",
+      "",
       std::string(57, ' ') + "FIXTURE CLIENT",
       std::string(50, ' ') + "FINANCIAL STATEMENT GENERATOR" + std::string(41, ' ') + "Page:  1",
       "Date: 12/31/26" + std::string(40, ' ') + "Report File Listing",
@@ -176,24 +202,30 @@ TEST_F(ListReport, TheLineListingPrintsTheLinesOfItsRangeWithTheirDescriptionsAn
       "Report Name: BAL1  .ABC" + std::string(71, ' ') + "Using:          LS / Sub Code",
       "Report Description:  Balance",
       std::string(94, ' ') + "Normal",
-      "Line   Line          Underline   Desc                                                  Dollar Debit  Line      LS / Sub Code",
-      "Number Type          Type        Indent Description                                    Sign   Credit Advance   Ranges",
+      "Line   Line          Underline   Desc                                                  "
+      "Dollar Debit  Line      LS / Sub Code",
+      "Number Type          Type        Indent Description                                    Sign "
+      "  Credit Advance   Ranges",
       std::string(131, '='),
       "",
-      "  20   BALANCE       SINGLE       2     Cash" + std::string(44, ' ') + "Y      D      1      - 1000  - 1999",
+      "  20   BALANCE       SINGLE       2     Cash" + std::string(44, ' ') +
+          "Y      D      1      - 1000  - 1999",
       std::string(40, ' ') + "On hand" + std::string(39 + 23, ' ') + "- 2000  - 2999",
       std::string(40, ' ') + "In banks" + std::string(38 + 23, ' ') + "+ 3000  - 3999",
       std::string(109, ' ') + "+ 5000  - 5999",
       "",
-      "  25   DESCRIPTION" + std::string(16, ' ') + "0     Heading" + std::string(39 + 12 + 4, ' ') + "2",
+      "  25   DESCRIPTION" + std::string(16, ' ') + "0     Heading" +
+          std::string(39 + 12 + 4, ' ') + "2",
       std::string(40, ' ') + "More",
       "",
-      "  30   TOTAL         DOUBLE       2     Total" + std::string(43, ' ') + "Y      D   Page        1000  - 1999",
+      "  30   TOTAL         DOUBLE       2     Total" + std::string(43, ' ') +
+          "Y      D   Page        1000  - 1999",
       "",
       "<FF>",
   };
   ASSERT_GE(got.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rstrip(got[i]), rstrip(expected[i])) << i;
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(rstrip(got[i]), rstrip(expected[i])) << i;
   EXPECT_EQ(count_of("Ten"), 0u);
   EXPECT_EQ(count_of("Fifty"), 0u);
 }
@@ -261,6 +293,24 @@ TEST_F(ListReport, QuitAtThePrinterScreenEndsTheListing) {
   EXPECT_EQ(list(keys), Ended::Replay);
   EXPECT_TRUE(showed(keys, "Printer is NOT ready.  Check printer or CONFIG.SYS FILE."));
   EXPECT_EQ(printer->output(), "");
+}
+
+TEST_F(ListReport, APrinterThatFailsDuringTheListingGetsThePrinterScreen) {
+  write_report("BAL1", '1', "Balance");
+  std::vector<data::ReportLine> lines;
+  for (int n = 1; n <= 5; ++n) lines.push_back(ranged(n * 10, 'B', "Line " + std::to_string(n)));
+  write_lines("BAL1", lines, {});
+  auto failing = std::make_unique<RunsOutOfPaper>(3);  // the heading and two lines
+  RunsOutOfPaper* device = failing.get();
+  platform::set_printer(std::move(failing));
+  printer = device;
+  // Quit at the printer screen: back to the menu, nothing more sent.
+  KeyScript keys("42c{RIGHT}{ENTER}00");
+  EXPECT_EQ(list(keys), Ended::Replay);
+  EXPECT_TRUE(showed(keys, "Printer is NOT ready.  Check printer or CONFIG.SYS FILE."));
+  EXPECT_EQ(count_of("Line 2"), 1u);
+  EXPECT_EQ(count_of("Line 3"), 0u);
+  EXPECT_EQ(printer->output().find('\f'), std::string::npos);
 }
 
 TEST(LineTypeText, NamesTheThreeTypes) {

@@ -1,14 +1,16 @@
 // The report file utilities: Reincrement, Copy and Delete through GENDF's
 // utilities menu, their checks and messages, and each as one change of the
 // files.
-#include "stmtgen/gendf_fixture.h"
 #include "stmtgen/reportutil.h"
+
+#include "platform/doserror.h"
+#include "stmtgen/gendf_fixture.h"
 #include "testkit/filesize_limit.h"
 
 using namespace kova;
 using namespace kova::stmtgen;
-using kova::testkit::KeyScript;
 using kova::stmtgen::test::typed_over;
+using kova::testkit::KeyScript;
 
 namespace {
 
@@ -79,7 +81,8 @@ TEST_F(ReportUtilities, ReincrementRefusesALastNumberAbove9999AndRenumbersBothFi
   EXPECT_TRUE(showed(keys, "R E I N C R E M E N T   R E P O R T   L I N E S"));
   EXPECT_TRUE(said(keys, "Resulting Line Number Exceeds 9999: Reenter"));
   std::string expected;
-  for (int n = 500; n <= 5450; n += 50) expected += (expected.empty() ? "" : " ") + std::to_string(n);
+  for (int n = 500; n <= 5450; n += 50)
+    expected += (expected.empty() ? "" : " ") + std::to_string(n);
   EXPECT_EQ(numbers(), expected);
   // Each description carries its line's new number: line 3 became 600.
   const std::string ds = desc_slots();
@@ -107,10 +110,15 @@ TEST_F(ReportUtilities, AFullDiskOrAKillLeavesTheOldNumbersOrTheNew) {
   const std::string ln = file("BAL1LN.ABC"), ds = file("BAL1DS.ABC");
   {
     testkit::FileSizeLimit full(1000);
-    EXPECT_STREQ(renumber_report_lines(names, 100, 33, 10, 10), "REINCREMENT ERROR:  writing LINE file");
+    EXPECT_STREQ(renumber_report_lines(names, 100, 33, 10, 10),
+                 "REINCREMENT ERROR:  writing LINE file");
   }
   EXPECT_TRUE(file("BAL1LN.ABC") == ln);
   EXPECT_TRUE(file("BAL1DS.ABC") == ds);
+  platform::inject_dos_error(platform::doserr::DeviceIO);
+  EXPECT_STREQ(renumber_report_lines(names, 100, 33, 10, 10),
+               "REINCREMENT ERROR:  reading LINE file");
+  EXPECT_TRUE(file("BAL1LN.ABC") == ln);
   expect_crash_safe([&] { renumber_report_lines(names, 100, 33, 10, 10); });
 }
 
@@ -163,8 +171,7 @@ TEST_F(ReportUtilities, ACopyOnlyCountsWhenAFileWasCopied) {
   SkipFileErrors trap;
   source_report();
   const ReportFiles to = report_files(testkit::FixtureClient::kDataPath, "BAL4", "ABC");
-  const CopyOutcome none =
-      copy_report(report_files("A:\\NOWHERE\\", "BAL", "XYZ"), to);
+  const CopyOutcome none = copy_report(report_files("A:\\NOWHERE\\", "BAL", "XYZ"), to);
   EXPECT_EQ(none.copied, 0);
   EXPECT_TRUE(none.source_missing);
   const CopyOutcome all = copy_report(report_files("A:\\REPORTS\\", "BAL", "XYZ"), to);
@@ -236,8 +243,11 @@ TEST_F(ReportUtilities, DeleteCollectsTheFailuresInTheirOrder) {
   SkipFileErrors trap;
   const std::vector<int> none = delete_report(report_files("C:\\NOPE\\", "X", "ABC"));
   EXPECT_EQ(none, (std::vector<int>{3, 3, 3}));
-  const std::vector<int> missing = delete_report(report_files(testkit::FixtureClient::kDataPath, "X", "ABC"));
+  const std::vector<int> missing =
+      delete_report(report_files(testkit::FixtureClient::kDataPath, "X", "ABC"));
   EXPECT_EQ(missing, (std::vector<int>{2, 2, 2}));
+  const std::vector<int> no_drive = delete_report(report_files("Q:\\", "X", "ABC"));
+  EXPECT_EQ(no_drive, (std::vector<int>{15, 15, 15}));
 }
 
 TEST_F(ReportUtilities, AKillInADeletionLeavesTheReportOrNothingOfIt) {
@@ -251,7 +261,8 @@ TEST_F(ReportUtilities, AKillInADeletionLeavesTheReportOrNothingOfIt) {
 TEST_F(ReportUtilities, AfterACopyPrintStillSendsTheReportDirectory) {
   source_report();
   testkit::write_host_file(fx.program_host("GENRN.EXE"), "GENRN");
-  KeyScript keys(copy_keys("BAL2") + "03{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}10{ENTER}{ENTER}{ENTER}{ENTER}");
+  KeyScript keys(copy_keys("BAL2") +
+                 "03{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}10{ENTER}{ENTER}{ENTER}{ENTER}");
   std::vector<std::string> words;
   try {
     gendf_main({"BAL1", "ABC", "1"});
