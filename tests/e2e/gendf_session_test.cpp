@@ -116,3 +116,25 @@ TEST_F(GendfSession, TheReportIsListedRenumberedAndCompressed) {
   EXPECT_EQ(setup.LineCount, 2);
   EXPECT_EQ(setup.DescCount, 1);
 }
+
+TEST_F(GendfSession, AReportIsCopiedLookedThroughAndACopyDeleted) {
+  std::string keys(kKeys);
+  keys.pop_back();
+  // In the utilities: copy BAL1 of the data folder to BAL2 and BAL3,
+  // delete BAL3, the line viewer (Next, Quit).
+  const std::string copy = "2{ENTER}{ENTER}{ENTER}{ENTER}";
+  keys += "5" + copy + "BAL2{ENTER}c" + copy + "BAL3{ENTER}c" +
+          "3{ENTER}{ENTER}BAL3{ENTER}{ENTER}c" + "42nq0" + "00";
+  const std::string screens = (dir.path() / "screens.txt").string();
+  auto run = run_kova({"--home", home(), "--headless", "--keys", keys, "--screens", screens});
+  EXPECT_EQ(run.status, 3) << run.err;
+  const std::string shown = read_host_file(screens);
+  EXPECT_NE(shown.find("Line Number        = [200]"), std::string::npos);
+
+  std::string padded = data_file("BAL1LN.ABC");
+  padded.resize(2 * data::kLineSlotLength, '\0');
+  EXPECT_TRUE(data_file("BAL2LN.ABC") == padded);
+  EXPECT_EQ(data::decode_setup(data_file("BAL2ST.ABC")).Description, "Balance Sheet");
+  for (const char* gone : {"BAL3ST.ABC", "BAL3LN.ABC", "BAL3DS.ABC"})
+    EXPECT_FALSE(fs::exists(dir.path() / "home/C/KOVA/DATA" / gone)) << gone;
+}
