@@ -200,6 +200,18 @@ TEST_F(ReportUtilities, AFullDiskOrAKillInACopyLeavesTheOldTargetOrTheNew) {
   expect_crash_safe([&] { copy_report(from, to); });
 }
 
+TEST_F(ReportUtilities, F1ListsTheReportsOfTheSourceFolder) {
+  source_report();
+  data::ReportSetup other;
+  other.Description = "Other client's";
+  testkit::write_host_file(fx.drives().host('A', "REPORTS/OTHERST.ABC"), data::encode_setup(other));
+  KeyScript keys("52" + typed_over("A", 1) + typed_over("\\REPORTS", 25) + "{F1}x{ESC}q00");
+  EXPECT_EQ(utilities(keys), Ended::Replay);
+  EXPECT_TRUE(showed(keys, "OTHER.ABC   Other client's"));
+  // The report directory's own reports are not in that list.
+  EXPECT_FALSE(showed(keys, "BAL1.ABC"));
+}
+
 TEST_F(ReportUtilities, TypedNamesAndFoldersAreCheckedBeforeTheyBecomeFileNames) {
   source_report();
   struct Case {
