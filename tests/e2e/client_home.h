@@ -25,10 +25,12 @@ inline const std::string kNewClientWithAccounts =
     "00";
 
 // A key script's named keys as a terminal sends them: {ENTER} a carriage
-// return, {ESC} the escape character.
+// return, {ESC} the escape character, {DOWN} the cursor key's sequence.
 inline std::string terminal_keys(std::string keys) {
-  for (const auto& [name, code] : {std::pair{"{ENTER}", "\r"}, std::pair{"{ESC}", "\x1b"}})
-    for (std::size_t at = 0; (at = keys.find(name, at)) != std::string::npos; ++at)
+  for (const auto& [name, code] : {std::pair{"{ENTER}", "\r"}, std::pair{"{ESC}", "\x1b"},
+                                   std::pair{"{DOWN}", "\x1b[B"}})
+    for (std::size_t at = 0; (at = keys.find(name, at)) != std::string::npos;
+         at += std::string_view(code).size())
       keys.replace(at, std::string_view(name).size(), code);
   return keys;
 }

@@ -1,6 +1,7 @@
 // A new user's lead sheet codes and subcodes: two codes and two subcodes
 // set up through LEADPOST's items 6 and 7, given to accounts in the chart
-// program's Add, entries of the three types added and posted; then from
+// program's Add, two book balances typed in LEADPOST's list, entries of
+// the three types added and posted; then from
 // PRINT LEAD SHEET REPORTS the Lead Sheet Report grouped by subcode, the
 // subcode trial balance and the three journal entry listings, headless and
 // at a terminal.
@@ -33,25 +34,32 @@ const std::string kCodes =
 // The chart program's Add: review code 04 gives type AC and lead sheet A
 // (its subcode field starts as "A"; left so, the account has none); 26
 // gives LC and lead sheet BB, typed over with "L "; 60 gives IN and lead
-// sheet 10, a code without a description.
+// sheet 10, a code without a description. The last two without a balance.
 const std::string kAccounts =
     "121"
     "1000{ENTER}Cash box{ENTER}04{ENTER}{ENTER}S1{ENTER}{ENTER}{ENTER}{ENTER}10000{ENTER}N"
     "1100{ENTER}Till{ENTER}04{ENTER}{ENTER}S1{ENTER}{ENTER}{ENTER}{ENTER}5000{ENTER}N"
     "1200{ENTER}Bank{ENTER}04{ENTER}{ENTER}S2{ENTER}{ENTER}{ENTER}{ENTER}20000{ENTER}N"
     "1300{ENTER}Float{ENTER}04{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}2500{ENTER}N"
-    "2000{ENTER}Loan{ENTER}26{ENTER}L {ENTER}{ENTER}{ENTER}{ENTER}-30000{ENTER}N"
-    "4000{ENTER}Sales{ENTER}60{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}-7500{ENTER}Q00";
+    "2000{ENTER}Loan{ENTER}26{ENTER}L {ENTER}{ENTER}{ENTER}{ENTER}{ENTER}N"
+    "4000{ENTER}Sales{ENTER}60{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}Q00";
+
+// LEADPOST's item 1: the two balances typed in the list, which then says
+// the books balance; LEADPOST's menu again.
+const std::string kBookBalances =
+    "21{DOWN}{DOWN}{DOWN}{DOWN}{ENTER}-30000{ENTER}-7500{ENTER}{ESC}{ESC}N";
 
 // An adjusting, a report and a tax reclassification entry, each balanced
-// with "?"; then the posting, which ends at LEADPOST's menu.
+// with "?"; then the posting, up to its balance message.
 const std::string kEntriesPosted =
-    "221"
+    "21"
     "ACash count{ENTER}{ENTER}C1000{ENTER}2500{ENTER}2000{ENTER}?{ENTER}{ESC}Q"
     "RFloat banked{ENTER}per bank statement{ENTER}C1200{ENTER}1000{ENTER}1300{ENTER}?{ENTER}{ESC}Q"
     "TTill for tax{ENTER}{ENTER}C1100{ENTER}500{ENTER}4000{ENTER}?{ENTER}{ESC}Q"
     "{ESC}0"
     "3C";
+
+const std::string kSetUp = kCodes + kAccounts + kBookBalances + kEntriesPosted;
 
 // From LEADPOST's menu: item 4; the Lead Sheet Report with its defaults
 // (printer, report reclassifications, subcodes) for all lead sheets; the
@@ -310,9 +318,14 @@ class LeadSubcodes : public kova::e2e::ClientHome {
 TEST_F(LeadSubcodes, SetUpGivenPostedAndPrintedHeadless) {
   create_acme();
   const auto screens = dir.path() / "screens.txt";
-  const auto r = run(kCodes + kAccounts + kEntriesPosted + "x" + kPrinted + "000", screens);
+  const auto r = run(kSetUp + "x" + kPrinted + "000", screens);
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(read_host_file(screens).find("YOUR ACCOUNTS ARE IN BALANCE"), std::string::npos);
+  // The book balance list's message, then the posting's.
+  const std::string shown = read_host_file(screens);
+  const auto listed = shown.find("\n" + std::string(24, ' ') + "YOUR ACCOUNTS ARE IN BALANCE");
+  ASSERT_NE(listed, std::string::npos);
+  EXPECT_NE(shown.find("\n" + std::string(26, ' ') + "YOUR ACCOUNTS ARE IN BALANCE", listed),
+            std::string::npos);
   expect_codes_given();
   expect_printed();
 }
@@ -323,7 +336,7 @@ TEST_F(LeadSubcodes, SetUpGivenPostedAndPrintedHeadless) {
 TEST_F(LeadSubcodes, TheReportsOnTheScreenHeadless) {
   create_acme();
   const auto screens = dir.path() / "screens.txt";
-  auto r = run(kCodes + kAccounts + kEntriesPosted + "x00", screens);
+  auto r = run(kSetUp + "x00", screens);
   ASSERT_EQ(r.status, 0) << r.err;
   std::filesystem::remove(screens);
   r = run("243RS2YCA{ENTER}xxx{ESC}2RS2NCCC000", screens);
@@ -372,17 +385,23 @@ TEST_F(LeadSubcodes, SetUpGivenPostedAndPrintedAtATerminal) {
   choose_acme(kova);
   if (HasFatalFailure()) return;
   // Keys typed once the screen before is complete (a report throws away
-  // keys typed while it runs), then the texts they bring.
+  // keys typed while it runs), then the texts they bring, one after the
+  // other.
   const auto step = [&kova](const std::string& keys, std::initializer_list<const char*> shows) {
-    const std::size_t from = kova.output().size();
+    std::size_t at = kova.output().size();
+    const std::size_t from = at;
     kova.type(terminal_keys(keys));
-    for (const char* text : shows)
-      if (!kova.wait_for(text, from))
+    for (const char* text : shows) {
+      if (!kova.wait_for(text, at))
         return ::testing::AssertionFailure()
                << keys << ": no " << text << " in " << kova.output().substr(from);
+      at = kova.output().find(text, at) + std::string_view(text).size();
+    }
     return ::testing::AssertionSuccess();
   };
-  ASSERT_TRUE(step(kCodes + kAccounts + kEntriesPosted, {"YOUR ACCOUNTS ARE IN BALANCE"}));
+  ASSERT_TRUE(step(kCodes + kAccounts + kBookBalances,
+                   {"B O O K", "YOUR ACCOUNTS ARE IN BALANCE", "LEAD SHEET PROCESSING"}));
+  ASSERT_TRUE(step(kEntriesPosted, {"P O S T I N G", "YOUR ACCOUNTS ARE IN BALANCE"}));
   ASSERT_TRUE(step("x", {"LEAD SHEET PROCESSING"}));
   const char* menu = "PRINT LEAD SHEET REPORTS";
   ASSERT_TRUE(step("4", {menu}));
