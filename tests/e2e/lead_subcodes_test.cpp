@@ -1,10 +1,9 @@
 // A new user's lead sheet codes and subcodes: two codes and two subcodes
 // set up through LEADPOST's items 6 and 7, given to accounts in the chart
 // program's Add, two book balances typed in LEADPOST's list, entries of
-// the three types added and posted; then from
-// PRINT LEAD SHEET REPORTS the Lead Sheet Report grouped by subcode, the
-// subcode trial balance and the three journal entry listings, headless and
-// at a terminal.
+// the three types added and posted; then from PRINT LEAD SHEET REPORTS the
+// Lead Sheet Report grouped by subcode, the subcode trial balance and the
+// three journal entry listings, headless and at a terminal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -284,6 +283,7 @@ class LeadSubcodes : public kova::e2e::ClientHome {
     EXPECT_EQ(read_host_file(data("LDSHT.ABC")).substr(30, 8), "L Loans ");
     EXPECT_EQ(read_host_file(data("LDSHTSUB.ABC")).substr(0, 16), "S1   Petty cash ");
     EXPECT_EQ(read_host_file(data("LDSHTSUB.ABC")).substr(30, 19), "S2   Bank accounts ");
+    ASSERT_EQ(read_host_file(data("CHART.ABC")).size(), 6u * 240);
     const std::vector<std::vector<std::string>> given = {
         {"A ", "S1   "}, {"A ", "S1   "}, {"A ", "S2   "},
         {"A ", "     "}, {"L ", "     "}, {"10", "     "}};
@@ -298,6 +298,7 @@ class LeadSubcodes : public kova::e2e::ClientHome {
   void expect_printed() const {
     const auto printed = pages(read_host_file(home() / "LPT1.PRN"));
     ASSERT_EQ(printed.size(), 7u);
+    for (const Page& page : printed) ASSERT_GE(page.heading.size(), 3u);
     EXPECT_EQ(printed[0].heading[1], std::string(61, ' ') + "A  : Cash");
     EXPECT_EQ(printed[0].heading[2], std::string(60, ' ') + "LEAD SHEET");
     EXPECT_EQ(printed[0].body, kLeadSheetA);
