@@ -7,6 +7,8 @@
 
 #include "consol/consfiles.h"
 #include "consol/consolidatefiles.h"
+#include "consol/elimentries.h"
+#include "consol/elimreport.h"
 #include "data/client.h"
 #include "data/fields.h"
 #include "data/rollback.h"
@@ -91,6 +93,7 @@ class Mergeclt : public lib::MenuProgram {
   void leaving_diskette_prompt();
   void load_consolidated_client();
   void act(int choice);
+  void print_elimination_entries();
   void post_consolidated_client();
   void chain(const char* title, const char* program, const char* handover_string);
 
@@ -358,8 +361,8 @@ void Mergeclt::menu() {
   }
 }
 
-// One menu choice. The choices of the elimination entries, the names and
-// the consolidated statements come back to the menu after their checks.
+// One menu choice. The choices of the names and the consolidated
+// statements come back to the menu after their checks.
 void Mergeclt::act(int choice) {
   lib::ChainBlock& b = block();
   if (choice == 1) return consolidate_data_files(frame());
@@ -371,6 +374,8 @@ void Mergeclt::act(int choice) {
     frame().PRESSANYKEY("You must first Consolidate Data Files");
     return;
   }
+  if (choice == 2) elimination_entries(frame(), cons_files());
+  if (choice == 3) print_elimination_entries();
   if (choice == 4) post_consolidated_client();
   if (choice == 6 || choice == 7) {
     frame().SHOWTITLE(choice == 6
@@ -378,6 +383,16 @@ void Mergeclt::act(int choice) {
                           : "C O N S O L I D A T E D   S T A T E M E N T   O F   I N C O M E");
     if (header_[data::headr::PostingNeeded] != 0) lib::POSTCAUTION("0", b.MessageFg, b.MessageBg);
   }
+}
+
+// The print goes to the printer; a printer check given up goes on at the
+// Consolidate Data Files screen.
+void Mergeclt::print_elimination_entries() {
+  const ConsFiles files = cons_files();
+  const auto options = elimination_print_options(frame(), files);
+  if (!options) return;
+  frame().SHOWTITLE("E L I M I N A T I O N   E N T R I E S");
+  if (!consol::print_elimination_entries(frame(), files, *options)) to_consolidation_ = true;
 }
 
 // LEADPOST posts the consolidated client on its own drive and comes back

@@ -1,0 +1,189 @@
+// The elimination entries of a consolidated client: Add, Change, Delete and
+// Delete All as they leave TRANS, JRNAL and HEADR, byte for byte.
+#include <gtest/gtest.h>
+
+#include "consol/elim_session.h"
+#include "data/header.h"
+#include "data/rollback.h"
+#include "testkit/crashpoints.h"
+#include "testkit/hexbytes.h"
+
+using namespace kova;
+using testing_consol::typed_lines;
+
+namespace {
+
+constexpr const char* kSubmenu = " ADD/CHANGE/DELETE ELIMINATION ENTRIES ";
+
+class ElimEntries : public testing_consol::ElimSession {};
+
+TEST_F(ElimEntries, AddWritesTheLinesTheHeaderAndTheCounters) {
+  write();
+  run("21INTERCO{ENTER}{ENTER}{ENTER}" + typed_lines({{"110", "100000"}, {"200", "?"}}) +
+      "{ESC}{ENTER}{ESC}0");
+  const std::string t = record("TRANS", 128, 1);
+  EXPECT_EQ(t.substr(0, 4), "A001");
+  EXPECT_EQ(t.substr(4, 120), data::padded("INTERCO", 120));
+  EXPECT_EQ(testkit::to_hex(t.substr(124)), "01 00 02 00");
+  EXPECT_EQ(record("JRNAL", 20, 1),
+            "110     " + testkit::hex("00 00 00 00 00 50 43 91") + "    ");
+  EXPECT_EQ(record("JRNAL", 20, 2),
+            "200     " + testkit::hex("00 00 00 00 00 50 C3 91") + "    ");
+  const data::HeaderCounters h = fx.read_header();
+  EXPECT_EQ(h[data::headr::Entries], 1);
+  EXPECT_EQ(h[data::headr::Lines], 2);
+  EXPECT_EQ(h[data::headr::LastAdjusting], 1);
+  EXPECT_EQ(h[data::headr::PostingNeeded], 1);
+  // The first Add shows its number; the next one the number after it.
+  const int first = wait_showing("A D D   E L I M I N A T I O N   E N T R I E S");
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(script->row(static_cast<std::size_t>(first), 7).substr(44, 6), "AJE001");
+  EXPECT_GE(wait_showing("TRANSACTION NUMBER  AJE002", first), 0);
+  EXPECT_TRUE(script->shows(script->waits() - 1, "CONSOLIDATE MULTIPLE CLIENTS"));
+}
+
+TEST_F(ElimEntries, AnEntryOfZeroLinesTakesItsNumberAndNoLine) {
+  write();
+  run("21EMPTY{ENTER}{ENTER}{ENTER}" + typed_lines({{"110", "0"}}) + "{ESC}{ENTER}{ESC}0");
+  const data::EntryHeader h = trans(1);
+  EXPECT_EQ(h.EntryNumber, "A001");
+  EXPECT_EQ(h.First, 0);
+  EXPECT_EQ(h.Last, 0);
+  EXPECT_FALSE(std::filesystem::exists(host("JRNAL")) &&
+               std::filesystem::file_size(host("JRNAL")) > 0);
+  EXPECT_EQ(fx.read_header()[data::headr::LastAdjusting], 1);
+  EXPECT_EQ(fx.read_header()[data::headr::Lines], 0);
+}
+
+// Change A002 to three lines: its two records are blanked and the lines go
+// to the end of JRNAL, the header on disk at once.
+TEST_F(ElimEntries, ChangeMovesALongerEntryToTheEndAndWritesTheHeaderAtOnce) {
+  three_entries();
+  // Continue the remarks; walk both lines as they are; add a third pair of
+  // 500 and 500-; Quit.
+  run("22002{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}" + typed_lines({{"400", "500"}, {"110", "?"}}) +
+      "{ESC}{ENTER}");
+  for (int r : {3, 4}) EXPECT_EQ(jrnal(r), (data::EntryLine{std::string(8, ' '), 0})) << r;
+  const data::EntryHeader h = trans(2);
+  EXPECT_EQ(h.EntryNumber, "A002");
+  EXPECT_EQ(h.First, 7);
+  EXPECT_EQ(h.Last, 10);
+  EXPECT_EQ(jrnal(7), (data::EntryLine{"110     ", 2000}));
+  EXPECT_EQ(jrnal(9), (data::EntryLine{"400     ", 500}));
+  EXPECT_EQ(jrnal(10), (data::EntryLine{"110     ", -500}));
+  // The script ended in Change: the header was written with the entry.
+  EXPECT_EQ(fx.read_header()[data::headr::Lines], 10);
+  EXPECT_EQ(fx.read_header()[data::headr::PostingNeeded], 1);
+}
+
+TEST_F(ElimEntries, ChangeKeepsAShorterEntryInPlace) {
+  fx.add_entry("A001", {{"110", 1000}, {"400", 500}, {"200", -1500}}, "THREE");
+  fx.add_entry("A002", {{"110", 1}, {"200", -1}}, "NEXT");
+  write();
+  // The first line's amount made 1500, the second 0, the third kept.
+  run("22001{ENTER}{ENTER}1500{ENTER}{ENTER}0{ENTER}{ENTER}{ENTER}{ESC}{ENTER}");
+  const data::EntryHeader h = trans(1);
+  EXPECT_EQ(h.First, 1);
+  EXPECT_EQ(h.Last, 2);
+  EXPECT_EQ(jrnal(1), (data::EntryLine{"110     ", 1500}));
+  EXPECT_EQ(jrnal(2), (data::EntryLine{"200     ", -1500}));
+  EXPECT_EQ(jrnal(3), (data::EntryLine{std::string(8, ' '), 0}));
+  EXPECT_EQ(jrnal(4), (data::EntryLine{"110     ", 1}));
+  EXPECT_EQ(fx.read_header()[data::headr::Lines], 5);
+}
+
+// MERGECLT seeks "A" and the characters as typed: "1" is not "001".
+TEST_F(ElimEntries, ANumberTypedShortFindsNothing) {
+  three_entries();
+  struct Case {
+    const char* choice;
+    const char* message;
+  };
+  for (const Case& c : {Case{"2", " RECORD NOT FOUND"},
+                        Case{"3", "RECORD NOT FOUND"}}) {
+    SCOPED_TRACE(c.choice);
+    run(std::string("2") + c.choice + "1{ENTER}x");
+    const int told = wait_showing(c.message);
+    ASSERT_GE(told, 0);
+    // The number is asked again.
+    EXPECT_TRUE(script->shows(static_cast<std::size_t>(told) + 1, "TRANSACTION NUMBER"));
+  }
+}
+
+TEST_F(ElimEntries, DeleteEmptiesTheEntryAndKeepsItsNumber) {
+  three_entries();
+  run("23001Yx{ESC}1");
+  EXPECT_GE(wait_showing("Recored Deleted"), 0);
+  const data::EntryHeader h = trans(1);
+  EXPECT_EQ(h.EntryNumber, "A001");
+  EXPECT_EQ(h.Remarks1 + h.Remarks2, std::string(120, ' '));
+  EXPECT_EQ(h.First, 0);
+  EXPECT_EQ(h.Last, 0);
+  for (int r : {1, 2}) EXPECT_EQ(jrnal(r), (data::EntryLine{std::string(8, ' '), 0}));
+  EXPECT_EQ(jrnal(3), (data::EntryLine{"110     ", 2000}));
+  EXPECT_EQ(fx.read_header()[data::headr::Entries], 3);
+  // The next Add gets the number after the highest.
+  const int add = wait_showing("A D D   E L I M I N A T I O N");
+  ASSERT_GE(add, 0);
+  EXPECT_EQ(script->row(static_cast<std::size_t>(add), 7).substr(44, 6), "AJE004");
+}
+
+TEST_F(ElimEntries, DeleteAllRemovesTheFilesAndStartsTheNumbersAgain) {
+  three_entries();
+  run("24C" "x1");
+  EXPECT_FALSE(std::filesystem::exists(host("TRANS")));
+  EXPECT_FALSE(std::filesystem::exists(host("JRNAL")));
+  const int told = wait_showing("All elimination entries deleted for client .CON");
+  ASSERT_GE(told, 0);
+  EXPECT_EQ(script->row(static_cast<std::size_t>(told), 23).substr(29), "Press any key");
+  const data::HeaderCounters h = fx.read_header();
+  for (int r : {3, 4, 5, 6, 7}) EXPECT_EQ(h[r], 0) << r;
+  EXPECT_EQ(h[data::headr::PostingNeeded], 1);
+  const int add = wait_showing("A D D   E L I M I N A T I O N");
+  ASSERT_GE(add, 0);
+  EXPECT_EQ(script->row(static_cast<std::size_t>(add), 7).substr(44, 6), "AJE001");
+
+  // Without the files: told, and the header stays.
+  const data::HeaderCounters before = fx.read_header();
+  run("24Cx");
+  EXPECT_GE(wait_showing(" No elimination entries found for client .CON"), 0);
+  EXPECT_EQ(fx.read_header(), before);
+  // Quit at the caution changes nothing.
+  run("24Q");
+  EXPECT_TRUE(script->shows(script->waits() - 1, kSubmenu));
+}
+
+// After AJE999 Add refuses a new entry and says that only Delete All starts
+// the numbers again.
+TEST_F(ElimEntries, TheNumbersEndAt999) {
+  fx.add_entry("A999", {{"110", 1}, {"200", -1}});
+  write();
+  run("21x");
+  EXPECT_GE(wait_showing("AJE999 IS THE LAST NUMBER - ONLY DELETE ALL STARTS AGAIN AT 001"), 0);
+  EXPECT_TRUE(script->shows(script->waits() - 1, kSubmenu));
+  EXPECT_EQ(fx.read_header()[data::headr::Entries], 1);
+}
+
+// Each save is one rollback scope beside the consolidated client's files;
+// the menu pass plays back a journal a crash left there.
+TEST_F(ElimEntries, AKillWhileAnEntryIsAddedLeavesItWholeOrAbsent) {
+  three_entries();
+  const std::string keys = "21CRASH{ENTER}{ENTER}{ENTER}" +
+                           typed_lines({{"110", "700"}, {"200", "?"}}) + "{ESC}{ENTER}";
+  const auto report = testkit::crash_every_point(
+      host("CHART").parent_path(), [&] { run(keys); }, [this] { run("x"); });
+  EXPECT_GE(report.points, 3);
+  EXPECT_EQ(report.damaged_at, 0) << (report.torn ? "torn " : "") << report.difference;
+}
+
+TEST_F(ElimEntries, AKillWhileAnEntryIsChangedLeavesItOldOrNew) {
+  three_entries();
+  const std::string keys = "22002{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}" +
+                           typed_lines({{"400", "500"}, {"110", "?"}}) + "{ESC}{ENTER}";
+  const auto report = testkit::crash_every_point(
+      host("CHART").parent_path(), [&] { run(keys); }, [this] { run("x"); });
+  EXPECT_GE(report.points, 3);
+  EXPECT_EQ(report.damaged_at, 0) << (report.torn ? "torn " : "") << report.difference;
+}
+
+}  // namespace
