@@ -13,6 +13,7 @@
 #include "data/journal.h"
 #include "platform/dos.h"
 #include "testkit/fixture_client.h"
+#include "testkit/polling_keys.h"
 #include "testkit/screen.h"
 #include "testkit/tempdir.h"
 
@@ -39,8 +40,14 @@ class ElimSession : public ::testing::Test {
     write();
   }
 
-  testing_chart::Outcome run(const std::string& keys) {
-    script = std::make_unique<testkit::KeyScript>(keys);
+  // With `esc_at_poll` the n-th poll for a waiting key between report
+  // lines finds Esc.
+  testing_chart::Outcome run(const std::string& keys, std::size_t esc_at_poll = 0) {
+    script.reset();
+    if (esc_at_poll > 0)
+      script = std::make_unique<testkit::PollingKeyScript>(keys, esc_at_poll);
+    else
+      script = std::make_unique<testkit::KeyScript>(keys);
     block = fx.block();
     block.HandOver = "BACK";
     block.ConsDataPath = block.DataPath;
