@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <unordered_map>
 
 #include "data/fields.h"
 #include "data/journal.h"
@@ -56,9 +58,15 @@ class Report {
     out_->form_feed();
     page_heading();
   }
+  struct Account {
+    std::string title, reference;
+  };
+  // The number is the 8 bytes of a stored line.
+  const Account& account(std::string_view number);
   bool printed(const data::EntryHeader& h) const;
   void entry_block(const data::EntryHeader& h);
-  void detail(const data::EntryLine& line);
+  void put(int column, std::string_view text);
+  void detail(std::string_view stored);
   void amount(int column, double cents) { out_->at(column, lib::format_cents(cents)); }
   void totals();
 
@@ -69,7 +77,9 @@ class Report {
   const ConsChart chart_;
   report_output::ReportOutput* out_ = nullptr;
   report_output::EscBox* esc_ = nullptr;
+  std::unordered_map<std::uint64_t, Account> accounts_;
   std::string jrnal_;
+  std::string line_;
   int count_ = 0;
   double debits_ = 0, credits_ = 0;
 };
@@ -122,30 +132,50 @@ void Report::entry_block(const data::EntryHeader& h) {
   for (std::int64_t r = std::max<std::int64_t>(h.First, 1); r <= std::min<std::int64_t>(h.Last, held);
        ++r) {
     esc_->ESCBOX();
-    detail(data::decode_entry_line(std::string_view(jrnal_).substr(
-        static_cast<std::size_t>(r - 1) * data::kEntryLineLength, data::kEntryLineLength)));
+    detail(std::string_view(jrnal_).substr(static_cast<std::size_t>(r - 1) * data::kEntryLineLength,
+                                           data::kEntryLineLength));
   }
   out.line();
   out.line();
   count_ += 2;
 }
 
-void Report::detail(const data::EntryLine& line) {
-  auto& out = *out_;
-  std::string title = "ACCOUNT UNDEFINED ", reference(6, ' ');
-  if (const std::int64_t record = chart_.find_account(line.AccountNumber)) {
-    const data::ChartRecord account = chart_.get_chart_account(record);
-    title = account.Title;
-    reference = account.WorkPaperRef;
+// Each account is sought in the chart once per print; the accounts found
+// are kept by the eight bytes of their number.
+const Report::Account& Report::account(std::string_view number) {
+  std::uint64_t key = 0;
+  std::memcpy(&key, number.data(), sizeof key);
+  if (const auto known = accounts_.find(key); known != accounts_.end()) return known->second;
+  Account found{"ACCOUNT UNDEFINED ", std::string(6, ' ')};
+  if (const std::int64_t record = chart_.find_account(std::string(number))) {
+    data::ChartRecord rec = chart_.get_chart_account(record);
+    found = {std::move(rec.Title), std::move(rec.WorkPaperRef)};
   }
-  const bool credit = line.Amount < 0;
-  out.at(19, line.AccountNumber);
-  out.at(31, (credit ? "  " : "") + title);
-  out.at(76, reference);
-  const double cents = std::fabs(line.Amount);
-  out.at(credit ? 110 : 94, cents == 0 ? std::string(15, ' ') : lib::format_cents(cents));
+  return accounts_.emplace(key, std::move(found)).first->second;
+}
+
+// The detail line is put together by column and printed in one piece: it
+// is the report's bulk.
+void Report::put(int column, std::string_view text) {
+  line_.resize(static_cast<std::size_t>(column - 1), ' ');
+  line_ += text;
+}
+
+// A JRNAL record as stored, whole.
+void Report::detail(std::string_view stored) {
+  const std::string_view number = data::line_account(stored);
+  const double amount = data::get_amount(stored, data::kLineAccountWidth);
+  const Account& a = account(number);
+  const bool credit = amount < 0;
+  line_.clear();
+  put(19, number);
+  put(31, credit ? "  " : "");
+  line_ += a.title;
+  put(76, a.reference);
+  const double cents = std::fabs(amount);
+  put(credit ? 110 : 94, cents == 0 ? std::string(15, ' ') : lib::format_cents(cents));
   (credit ? credits_ : debits_) += cents;
-  out.line();
+  out_->line(line_);
   ++count_;
   page_break();
 }

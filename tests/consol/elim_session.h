@@ -12,6 +12,7 @@
 #include "data/fields.h"
 #include "data/journal.h"
 #include "platform/dos.h"
+#include "testkit/consolidated_client.h"
 #include "testkit/fixture_client.h"
 #include "testkit/polling_keys.h"
 #include "testkit/screen.h"
@@ -48,14 +49,7 @@ class ElimSession : public ::testing::Test {
       script = std::make_unique<testkit::PollingKeyScript>(keys, esc_at_poll);
     else
       script = std::make_unique<testkit::KeyScript>(keys);
-    block = fx.block();
-    block.HandOver = "BACK";
-    block.ConsDataPath = block.DataPath;
-    block.ConsFlag = -1;
-    block.ConsExt = fx.ext();
-    block.ConsName = "FIXTURE CLIENT";
-    block.ConsSavedExt = fx.ext();
-    block.ConsSavedPath = block.DataPath;
+    block = testkit::consolidated_block(fx, "FIXTURE CLIENT");
     auto program = consol::make_mergeclt();
     return testing_chart::run_program(*program, block);
   }

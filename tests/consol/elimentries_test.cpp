@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "consol/elim_session.h"
+#include "leadsheet/leadpost.h"
 #include "data/header.h"
 #include "data/rollback.h"
 #include "testkit/crashpoints.h"
@@ -184,6 +185,27 @@ TEST_F(ElimEntries, AKillWhileAnEntryIsChangedLeavesItOldOrNew) {
       host("CHART").parent_path(), [&] { run(keys); }, [this] { run("x"); });
   EXPECT_GE(report.points, 3);
   EXPECT_EQ(report.damaged_at, 0) << (report.torn ? "torn " : "") << report.difference;
+}
+
+// An entry added at choice 2 and posted by choice 4 through the lead sheet
+// posting moves the adjusted balances of its accounts.
+TEST_F(ElimEntries, AnEntryPostedByChoiceFourMovesTheAdjustedBalances) {
+  fx.accounts[0].Book = 250000;
+  fx.accounts[1].Book = -250000;
+  write();
+  testing_chart::Installed installed(fx, {"LEADPOST", "MERGECLT"});
+  auto out = run("21INTERCO{ENTER}{ENTER}{ENTER}" + typed_lines({{"110", "100000"}, {"200", "?"}}) +
+                 "{ESC}{ENTER}{ESC}04");
+  ASSERT_EQ(out.chained_to, "LEADPOST");
+  script = std::make_unique<testkit::KeyScript>("Cxxxxxxxxxx");
+  auto leadpost = leadsheet::make_leadpost();
+  out = testing_chart::run_program(*leadpost, block);
+  ASSERT_EQ(out.chained_to, "MERGECLT");
+  const std::vector<data::ChartRecord> chart = fx.read_chart(4);
+  EXPECT_EQ(chart[0].Adjusted, 350000);
+  EXPECT_EQ(chart[1].Adjusted, -350000);
+  EXPECT_EQ(chart[3].Adjusted, 0);
+  EXPECT_EQ(fx.read_header()[data::headr::PostingNeeded], 0);
 }
 
 }  // namespace
