@@ -171,4 +171,32 @@ TEST_F(ElimEditor, TheHandBackEndsWithItsEntry) {
               script->shows(script->waits() - 1, "AJE001"));
 }
 
+// F1 at an account shows the chart with its adjusted column; the line is
+// asked again afterwards.
+TEST_F(ElimEditor, FOneShowsTheChartOfAccounts) {
+  write();
+  run(add("{F1}"));
+  const std::size_t last = script->waits() - 1;
+  EXPECT_TRUE(script->shows(last, " CHART OF ACCOUNTS "));
+  EXPECT_TRUE(script->shows(last, "Due from sub"));
+  EXPECT_TRUE(script->shows(last, "Adjusted"));
+  EXPECT_TRUE(script->shows(last, "2500.00"));
+  run(add("{F1}{ESC}"));
+  EXPECT_NE(script->row(script->waits() - 1, 23).find("<F1> Help"), std::string::npos);
+  EXPECT_FALSE(script->shows(script->waits() - 1, " CHART OF ACCOUNTS "));
+}
+
+// A Change whose walk handed over to the add editor with "<" and was then
+// left at the revise editor's bar is dropped: nothing is written.
+TEST_F(ElimEditor, AChangeLeftAfterAHandOverIsDropped) {
+  fx.add_entry("A001", {{"110", 100}, {"200", -100}});
+  write();
+  const std::string before = testkit::read_host_file(host("JRNAL"));
+  run("22001{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}<{ENTER}{ENTER}{ENTER}{ESC}{ENTER}x");
+  EXPECT_EQ(testkit::read_host_file(host("JRNAL")), before);
+  EXPECT_EQ(fx.read_header()[data::headr::PostingNeeded], 0);
+  // Change asks for the next number.
+  EXPECT_TRUE(script->shows(script->waits() - 1, "C H A N G E   E L I M I N A T I O N"));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/header.h"
 #include "data/rollback.h"
 #include "testkit/crashpoints.h"
+#include "testkit/filesize_limit.h"
 #include "testkit/hexbytes.h"
 
 using namespace kova;
@@ -185,6 +186,34 @@ TEST_F(ElimEntries, AKillWhileAnEntryIsChangedLeavesItOldOrNew) {
       host("CHART").parent_path(), [&] { run(keys); }, [this] { run("x"); });
   EXPECT_GE(report.points, 3);
   EXPECT_EQ(report.damaged_at, 0) << (report.torn ? "torn " : "") << report.difference;
+}
+
+TEST_F(ElimEntries, AKillWhileAnEntryIsDeletedLeavesItOrItsEmptyRecord) {
+  three_entries();
+  const auto report = testkit::crash_every_point(
+      host("CHART").parent_path(), [&] { run("23002Y"); }, [this] { run("x"); });
+  EXPECT_GE(report.points, 3);
+  EXPECT_EQ(report.damaged_at, 0) << (report.torn ? "torn " : "") << report.difference;
+}
+
+// A full disk while an entry is written is fatal, and the entry is absent.
+TEST_F(ElimEntries, AFullDiskWhileAnEntryIsWrittenLeavesItAbsent) {
+  three_entries();
+  const auto before = testkit::folder_image(host("CHART").parent_path());
+  testing_chart::Outcome out;
+  {
+    testkit::FileSizeLimit limit(100);
+    out = run("21FULL{ENTER}{ENTER}{ENTER}" + typed_lines({{"110", "700"}, {"200", "?"}}) +
+              "{ESC}{ENTER}xxxx");
+  }
+  EXPECT_TRUE(out.ended);
+  bool reported = false;
+  for (int row = 1; row <= 25; ++row)
+    reported = reported || testkit::screen_row(row).find("ERROR   61") != std::string::npos;
+  EXPECT_TRUE(reported);
+  auto after = testkit::folder_image(host("CHART").parent_path());
+  after.erase("START.CON");
+  EXPECT_EQ(after, before);
 }
 
 // An entry added at choice 2 and posted by choice 4 through the lead sheet

@@ -179,4 +179,28 @@ TEST_F(ElimReport, PaperOutMidReportGoesBackToTheMenu) {
   EXPECT_TRUE(script->shows(script->waits() - 1, "CONSOLIDATE MULTIPLE CLIENTS"));
 }
 
+// An entry whose lines lie past the end of JRNAL prints what the file
+// holds; one whose first line lies above its last prints none.
+TEST_F(ElimReport, LineRangesOutsideTheJournalPrintWhatItHolds) {
+  fx.add_entry("A001", {{"110", 100}, {"200", -100}}, "PAST THE END").Last = 900;
+  fx.add_entry("A002", {{"110", 200}, {"200", -200}}, "BACKWARDS");
+  fx.entries[1].First = 4;
+  fx.entries[1].Last = 3;
+  write();
+  run("3N{ENTER}");
+  const std::vector<Page> p = pages();
+  ASSERT_FALSE(p.empty());
+  const Page& page = p[0];
+  const int a001 = find_line(page, "AJE001");
+  const int a002 = find_line(page, "AJE002");
+  ASSERT_GE(a001, 0);
+  ASSERT_GE(a002, 0);
+  // "******", the four records of JRNAL, two blank lines and the blank line
+  // of the next block.
+  EXPECT_EQ(a002 - a001, 1 + 4 + 2 + 1 + 1);
+  EXPECT_EQ(page[static_cast<std::size_t>(a002) + 1], at(19, "******"));
+  EXPECT_EQ(page[static_cast<std::size_t>(a002) + 2], "");
+  EXPECT_GE(find_line(page, "TOTALS:"), 0);
+}
+
 }  // namespace
