@@ -166,6 +166,20 @@ TEST_F(ElimReport, EscOpensTheInterruptedBoxAndQuitGoesToTheMenu) {
   EXPECT_EQ(all().find("TOTALS:"), std::string::npos);
 }
 
+// A printer check given up goes on at the Consolidate Data Files screen,
+// whose Esc comes back to the menu.
+TEST_F(ElimReport, APrinterCheckGivenUpGoesOnAtConsolidateDataFiles) {
+  entries();
+  printer->fault = platform::lpt::OutOfPaper;
+  run("3N{ENTER}N{ESC}");
+  const int refused = wait_showing("Printer NOT ready.");
+  ASSERT_GE(refused, 0);
+  EXPECT_TRUE(script->shows(static_cast<std::size_t>(refused) + 1,
+                            "Enter the number of clients/diskettes to be consolidated"));
+  EXPECT_TRUE(script->shows(script->waits() - 1, "CONSOLIDATE MULTIPLE CLIENTS"));
+  EXPECT_EQ(all(), "");
+}
+
 // Paper running out gets the printer screen; Quit goes back to the menu and
 // the session goes on.
 TEST_F(ElimReport, PaperOutMidReportGoesBackToTheMenu) {
