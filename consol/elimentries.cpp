@@ -58,7 +58,7 @@ class Entries {
     return std::string(n, static_cast<char>(b_.KeyinFill));
   }
   void entry_screen(const char* title);
-  bool edit_remarks(data::EntryRemarks& remarks);
+  bool edit_remarks(data::EntryRemarks& remarks, bool esc_gives_up);
   void show_remarks(const data::EntryRemarks& remarks);
   int bar(const char* words);
   bool ask_entry(const char* title, const char* not_found, std::int64_t& record);
@@ -83,14 +83,15 @@ void Entries::entry_screen(const char* title) {
   platform::video().show_cursor(true);
 }
 
-// Both remark lines; false when Esc left one of them.
-bool Entries::edit_remarks(data::EntryRemarks& remarks) {
+// Both remark lines. Esc in one of them gives up the rest (false) when
+// `esc_gives_up`, else it only ends that field.
+bool Entries::edit_remarks(data::EntryRemarks& remarks, bool esc_gives_up) {
   for (const auto& [line, row] : {std::pair{&remarks.line1, 9}, std::pair{&remarks.line2, 11}}) {
     std::string text(data::trimmed(*line));
     int exit_key = 0, status = 0;
     lib::KEYIN(row, 15, static_cast<int>(data::kRemarksWidth), text, "A", "L", 1, b_.KeyinFill,
                b_.KeyinStayFlag, b_.NormalFg, b_.NormalBg, exit_key, status);
-    if (status == 27) return false;
+    if (status == 27 && esc_gives_up) return false;
     *line = data::padded(text, data::kRemarksWidth);
   }
   return true;
@@ -147,7 +148,7 @@ void Entries::add() {
     clear_row_23();
     int choice = 1;
     while (choice == 1) {
-      if (!edit_remarks(entry_.remarks)) return;
+      if (!edit_remarks(entry_.remarks, true)) return;
       choice = bar("Revise  Continue");
     }
     if (choice == 0) {
@@ -169,7 +170,7 @@ void Entries::change() {
     show_remarks(entry_.remarks);
     int choice = bar("Revise  Continue");
     while (choice == 1) {
-      edit_remarks(entry_.remarks);
+      edit_remarks(entry_.remarks, false);
       choice = bar("Revise  Continue");
     }
     if (choice == 0) {

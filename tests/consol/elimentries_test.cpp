@@ -94,6 +94,18 @@ TEST_F(ElimEntries, ChangeKeepsAShorterEntryInPlace) {
   EXPECT_EQ(fx.read_header()[data::headr::Lines], 5);
 }
 
+// Revise at Change's bar edits both remark lines; Esc in the first only ends
+// that field.
+TEST_F(ElimEntries, ChangeRevisesTheRemarks) {
+  three_entries();
+  run("22002R{ESC}NEW SECOND LINE{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ESC}{ENTER}");
+  const data::EntryHeader h = trans(2);
+  EXPECT_EQ(h.Remarks1, data::padded("SECOND", 60));
+  EXPECT_EQ(h.Remarks2, data::padded("NEW SECOND LINE", 60));
+  EXPECT_EQ(h.First, 3);
+  EXPECT_EQ(h.Last, 4);
+}
+
 // MERGECLT seeks "A" and the characters as typed: "1" is not "001".
 TEST_F(ElimEntries, ANumberTypedShortFindsNothing) {
   three_entries();
