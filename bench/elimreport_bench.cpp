@@ -1,6 +1,8 @@
 // The elimination entries report of 999 entries of 20 lines each over a
-// consolidated chart of 2,000 accounts, to the test printer, beside a plain
-// read of TRANS, JRNAL and CHART with every record decoded once.
+// consolidated chart of 2,000 accounts, to a fake printer that takes the
+// bytes without keeping them and to the test printer that keeps them,
+// beside a plain read of TRANS, JRNAL and CHART with every record decoded
+// once.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,6 +18,7 @@
 #include "platform/keyscript.h"
 #include "platform/printer.h"
 #include "platform/process.h"
+#include "reports/output/reportoutput.h"
 #include "testkit/consolidated_client.h"
 #include "testkit/fixture_client.h"
 #include "testkit/tempdir.h"
@@ -25,6 +28,21 @@ namespace {
 using kova::testkit::FixtureClient;
 
 constexpr int kAccounts = 2000, kEntries = 999, kLinesPerEntry = 20;
+
+// A printer that is always ready and takes every byte without keeping it:
+// the report is timed, not the growth of a test printer's copy of 2.6 MB.
+class CountingPrinter : public kova::platform::PrinterDevice {
+ public:
+  std::uint8_t status() override { return kova::platform::lpt::Ready; }
+  bool send(std::string_view bytes) override {
+    bytes_ += bytes.size();
+    return true;
+  }
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  std::size_t bytes_ = 0;
+};
 
 std::string numbered(int n) {
   std::string s = std::to_string(n);
@@ -76,6 +94,22 @@ void BM_EliminationEntriesReportToPrinter(benchmark::State& state) {
   ConsolidatedClient c;
   std::size_t bytes = 0;
   for (auto _ : state) {
+    auto counting = std::make_unique<CountingPrinter>();
+    auto* printer = counting.get();
+    kova::platform::set_printer(std::move(counting));
+    c.run_report();
+    bytes = printer->bytes();
+  }
+  kova::platform::set_printer(nullptr);
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_EliminationEntriesReportToPrinter)->Unit(benchmark::kMillisecond);
+
+// The same report to the test printer that keeps what it is sent.
+void BM_EliminationEntriesReportToKeepingPrinter(benchmark::State& state) {
+  ConsolidatedClient c;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
     auto fake = std::make_unique<kova::platform::FakePrinter>();
     auto* printer = fake.get();
     kova::platform::set_printer(std::move(fake));
@@ -85,7 +119,7 @@ void BM_EliminationEntriesReportToPrinter(benchmark::State& state) {
   kova::platform::set_printer(nullptr);
   state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_EliminationEntriesReportToPrinter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EliminationEntriesReportToKeepingPrinter)->Unit(benchmark::kMillisecond);
 
 // TRANS, JRNAL and CHART read whole, each record decoded once.
 void BM_PlainJournalAndChartRead(benchmark::State& state) {
