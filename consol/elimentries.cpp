@@ -38,7 +38,6 @@ class Entries {
   Entries(lib::Frame& frame, const ConsFiles& files)
       : frame_(frame),
         b_(frame.block()),
-        files_(files),
         journal_(files.journal_files()),
         header_(files.read_header_counters()),
         chart_(files.open_chart(header_[data::headr::Accounts])) {}
@@ -66,7 +65,6 @@ class Entries {
 
   lib::Frame& frame_;
   const lib::ChainBlock& b_;
-  const ConsFiles& files_;
   const data::JournalFiles journal_;
   data::HeaderCounters header_;
   const ConsChart chart_;
