@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,13 +44,15 @@ class ElimSession : public ::testing::Test {
 
   // With `esc_at_poll` the n-th poll for a waiting key between report
   // lines finds Esc.
-  testing_chart::Outcome run(const std::string& keys, std::size_t esc_at_poll = 0) {
+  testing_chart::Outcome run(const std::string& keys, std::size_t esc_at_poll = 0,
+                             const std::function<void()>& setup = {}) {
     script.reset();
     if (esc_at_poll > 0)
       script = std::make_unique<testkit::PollingKeyScript>(keys, esc_at_poll);
     else
       script = std::make_unique<testkit::KeyScript>(keys);
     block = testkit::consolidated_block(fx, "FIXTURE CLIENT");
+    if (setup) setup();
     auto program = consol::make_mergeclt();
     return testing_chart::run_program(*program, block);
   }

@@ -208,6 +208,33 @@ TEST_F(ElimEntries, AKillWhileAnEntryIsDeletedLeavesItOrItsEmptyRecord) {
   EXPECT_EQ(report.damaged_at, 0) << (report.torn ? "torn " : "") << report.difference;
 }
 
+// On a consolidation drive apart from the data folder the entry's rollback
+// journal lies beside the consolidated client's files, and a journal a kill
+// left there is played back by the next menu pass.
+TEST_F(ElimEntries, TheJournalOfAnEntryLiesOnTheConsolidationDrive) {
+  three_entries();
+  const std::filesystem::path data_folder = host("CHART").parent_path();
+  const std::filesystem::path drive = fx.program_host("X").parent_path();
+  for (const char* stem : {"CHART", "CLIEN", "HEADR", "TRANS", "JRNAL", "PRAMSA"})
+    std::filesystem::rename(host(stem), drive / (std::string(stem) + fx.ext()));
+  const auto on_program_drive = [this] {
+    block.ConsDataPath = testkit::FixtureClient::kProgramPath;
+  };
+  const auto data_before = testkit::folder_image(data_folder);
+  const std::string keys = "21CRASH{ENTER}{ENTER}{ENTER}" +
+                           typed_lines({{"110", "700"}, {"200", "?"}}) + "{ESC}{ENTER}";
+  const auto report = testkit::crash_every_point(
+      drive, [&] { run(keys, 0, on_program_drive); }, [&] { run("x", 0, on_program_drive); });
+  EXPECT_GE(report.points, 3);
+  EXPECT_EQ(report.damaged_at, 0) << (report.torn ? "torn " : "") << report.difference;
+  EXPECT_EQ(testkit::folder_image(data_folder), data_before);
+  run(keys, 0, on_program_drive);
+  EXPECT_EQ(data::decode_entry_header(
+                testkit::read_host_file(drive / "TRANS.CON").substr(3 * 128, 128))
+                .EntryNumber,
+            "A004");
+}
+
 // A full disk while an entry is written is fatal, and the entry is absent.
 TEST_F(ElimEntries, AFullDiskWhileAnEntryIsWrittenLeavesItAbsent) {
   three_entries();
