@@ -61,20 +61,21 @@ TEST_F(ElimEntries, AnEntryOfZeroLinesTakesItsNumberAndNoLine) {
 // to the end of JRNAL, the header on disk at once.
 TEST_F(ElimEntries, ChangeMovesALongerEntryToTheEndAndWritesTheHeaderAtOnce) {
   three_entries();
-  // Continue the remarks; walk both lines as they are; add a third pair of
-  // 500 and 500-; Quit.
-  run("22002{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}" + typed_lines({{"400", "500"}, {"110", "?"}}) +
+  // Continue the remarks; the first line kept, the second made 15.00-, a
+  // third line balancing it; Quit.
+  run("22002{ENTER}{ENTER}{ENTER}{ENTER}-1500{ENTER}" + typed_lines({{"400", "?"}}) +
       "{ESC}{ENTER}");
   for (int r : {3, 4}) EXPECT_EQ(jrnal(r), (data::EntryLine{std::string(8, ' '), 0})) << r;
   const data::EntryHeader h = trans(2);
   EXPECT_EQ(h.EntryNumber, "A002");
   EXPECT_EQ(h.First, 7);
-  EXPECT_EQ(h.Last, 10);
+  EXPECT_EQ(h.Last, 9);
   EXPECT_EQ(jrnal(7), (data::EntryLine{"110     ", 2000}));
-  EXPECT_EQ(jrnal(9), (data::EntryLine{"400     ", 500}));
-  EXPECT_EQ(jrnal(10), (data::EntryLine{"110     ", -500}));
+  EXPECT_EQ(jrnal(8), (data::EntryLine{"200     ", -1500}));
+  EXPECT_EQ(jrnal(9), (data::EntryLine{"400     ", -500}));
+  EXPECT_EQ(jrnal(5), (data::EntryLine{"110     ", 3000}));
   // The script ended in Change: the header was written with the entry.
-  EXPECT_EQ(fx.read_header()[data::headr::Lines], 10);
+  EXPECT_EQ(fx.read_header()[data::headr::Lines], 9);
   EXPECT_EQ(fx.read_header()[data::headr::PostingNeeded], 1);
 }
 
