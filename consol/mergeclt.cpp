@@ -1,10 +1,10 @@
 #include "consol/mergeclt.h"
 
-#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "consol/clientpick.h"
 #include "consol/consfiles.h"
 #include "consol/consolidatefiles.h"
 #include "consol/elimentries.h"
@@ -33,32 +33,10 @@ using platform::TrapAnswer;
 constexpr const char* kDialogueTitle =
     "C O N S O L I D A T E   M U L T I P L E   C L I E N T S";
 
-// Today as MMDDYY.
-std::string today_mmddyy() {
-  const std::string d = platform::date_text();  // MM-DD-YYYY
-  return d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2);
-}
-
 bool file_exists(const std::string& name) {
   int count = 0;
   lib::FILECOUNT(name, count);
   return count > 0;
-}
-
-// An extension names files: only letters, digits and the signs DOS takes
-// in a name without changing what the name means.
-bool extension_allowed(const std::string& ext) {
-  for (const char c : ext)
-    if (!std::isalnum(static_cast<unsigned char>(c)) &&
-        std::string_view("(){}@#$%&!").find(c) == std::string_view::npos)
-      return false;
-  return true;
-}
-
-bool extension_reserved(const std::string& ext) {
-  for (const char* r : {"EXE", "COM", "BAT", "BAC", "SYS", "PRN", "WKS", "WK1"})
-    if (ext == r) return true;
-  return false;
 }
 
 std::vector<std::string> menu_items() {
@@ -173,7 +151,7 @@ void Mergeclt::first_entry() {
   }
   b.ClientExt = ".   ";
   b.ClientName = "  ";
-  lib::frame_dates(today_mmddyy(), today_mmddyy(), b);
+  lib::frame_dates(platform::today_mmddyy(), platform::today_mmddyy(), b);
   frame().SHOWTITLE("");
   diskette_prompt("consolidation data", b.ConsDataPath);
   if (!client_dialogue()) return leave();
@@ -272,14 +250,11 @@ bool Mergeclt::ask_extension(std::string& ext) {
     if (ext.empty()) continue;
     lib::VIDPRINT(std::string(80, ' '), 21, 1, attr);
     if (extension_reserved(ext)) {
-      lib::VIDPRINT(
-          "The extensions EXE, COM, BAT, BAC, SYS, PRN, WKS, and WK1 are not permitted.", 21, 1,
-          attr);
+      lib::VIDPRINT(kReservedExtensionText, 21, 1, attr);
       continue;
     }
     if (!extension_allowed(ext)) {
-      lib::VIDPRINT("Only letters, digits and ( ) { } @ # $ % & ! are permitted in an extension.",
-                    21, 1, attr);
+      lib::VIDPRINT(kExtensionSignsText, 21, 1, attr);
       continue;
     }
     return true;
@@ -296,7 +271,7 @@ void Mergeclt::create_consolidated_client() {
   data::RollbackScope scope("consolidated client", {clien});
   data::ClientRecord rec;
   rec.Name = b.ConsName;
-  rec.FiscalYearEnd = today_mmddyy();
+  rec.FiscalYearEnd = platform::today_mmddyy();
   rec.RunDate = rec.FiscalYearEnd;
   if (files.write_client_record(rec, b.ClientCode3)) scope.commit();
 }
@@ -304,14 +279,7 @@ void Mergeclt::create_consolidated_client() {
 // The data-diskette prompt: only with diskettes. Returns the key pressed.
 platform::Key Mergeclt::diskette_prompt(const std::string& diskette, const std::string& drive) {
   if (!diskette_mode()) return {};
-  const auto attr = frame().normal_attr();
-  frame().SHOWTITLE("");
-  const int column = 26 - static_cast<int>(diskette.size() / 2.0 + 0.5);
-  lib::VIDPRINT("Insert " + diskette + " diskette in drive " + drive, 8, column, attr);
-  lib::VIDPRINT("Press any key", 23, 28, attr);
-  const platform::Key key = platform::wait_key();
-  lib::VIDPRINT(std::string(30, ' '), 23, 28, attr);
-  return key;
+  return consol::diskette_prompt(frame(), diskette, drive);
 }
 
 // Until the user's own data diskette holds a chart.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lib/chainblock.h"
 #include "lib/copyfile.h"
 #include "lib/dirlist.h"
 #include "lib/inttostr.h"
@@ -174,11 +175,15 @@ TEST(Copyfile, FailuresGiveTheirResultsWithoutTheErrorTrap) {
   EXPECT_TRUE(trap.codes().empty());
 }
 
-TEST(PlainDigits, ShortestDigitsWithoutAZeroBeforeThePoint) {
-  const std::pair<double, const char*> cases[] = {
-      {12.5, "12.5"}, {0.05, ".05"}, {-0.05, "-.05"}, {0, "0"},     {-0.0, "0"},
-      {1234, "1234"}, {0.5, ".5"},   {-12.34, "-12.34"}, {0.125, ".125"},
-      {1e15, "1000000000000000"}, {1.0 / 3, ".3333333333333333"},
+TEST(DataFileName, TheExtensionsTrailingBlanksAndALoneDotAreNoPartOfTheName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {".ABC", "C:\\D\\CHART.ABC"}, {".AB ", "C:\\D\\CHART.AB"}, {".A  ", "C:\\D\\CHART.A"},
+      {".   ", "C:\\D\\CHART"},     {"", "C:\\D\\CHART"},
   };
-  for (const auto& [value, text] : cases) EXPECT_EQ(kova::lib::plain_digits(value), text) << value;
+  kova::lib::ChainBlock block;
+  block.DataPath = "C:\\D\\";
+  for (const auto& [ext, name] : cases) {
+    block.ClientExt = ext;
+    EXPECT_EQ(kova::lib::data_file_name(block, "CHART"), name) << '"' << ext << '"';
+  }
 }
