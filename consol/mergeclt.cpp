@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "consol/consfiles.h"
 #include "consol/consolidatefiles.h"
 #include "data/client.h"
 #include "data/fields.h"
-#include "data/header.h"
 #include "data/rollback.h"
 #include "lib/caution.h"
 #include "lib/frame.h"
@@ -79,9 +79,7 @@ class Mergeclt : public lib::MenuProgram {
 
  private:
   bool diskette_mode() { return block().ConsFlag == 0; }
-  std::string cons_file(const std::string& stem) {
-    return block().ConsDataPath + stem + block().ConsExt;
-  }
+  ConsFiles cons_files() { return ConsFiles(block()); }
   std::optional<TrapAnswer> own_answer(lib::Frame& f, int dos_error);
   void message_box(const std::string& text);
   void first_entry();
@@ -230,8 +228,9 @@ bool Mergeclt::client_dialogue() {
     lib::VIDPRINT("Client name: " + std::string(40, edit[0]), 11, 10, attr);
     if (!ask_extension(ext)) return false;
     name.clear();
-    const std::string clien = b.ConsDataPath + "CLIEN." + ext;
-    if (!ext.empty() && file_exists(clien)) name = data::read_client_record(clien).Name;
+    const ConsFiles typed(b.ConsDataPath, "." + ext);
+    if (!ext.empty() && file_exists(typed.open_client_file()))
+      name = typed.read_client_record().Name;
     int exit_key = 0, status = 0;
     lib::KEYIN(11, 23, 40, name, "A", "L", 1, b.KeyinFill, b.KeyinStayFlag, b.NormalFg,
                b.NormalBg, exit_key, status);
@@ -288,14 +287,15 @@ bool Mergeclt::ask_extension(std::string& ext) {
 // exists stays as it is until a finished consolidation writes it.
 void Mergeclt::create_consolidated_client() {
   const lib::ChainBlock& b = block();
-  const std::string clien = cons_file("CLIEN");
+  const ConsFiles files = cons_files();
+  const std::string clien = files.open_client_file();
   if (file_exists(clien)) return;
   data::RollbackScope scope("consolidated client", {clien});
   data::ClientRecord rec;
   rec.Name = b.ConsName;
   rec.FiscalYearEnd = today_mmddyy();
   rec.RunDate = rec.FiscalYearEnd;
-  if (data::write_client_record(clien, rec, b.ClientCode3)) scope.commit();
+  if (files.write_client_record(rec, b.ClientCode3)) scope.commit();
 }
 
 // The data-diskette prompt: only with diskettes. Returns the key pressed.
@@ -333,10 +333,11 @@ void Mergeclt::load_consolidated_client() {
   b.ClientExt = b.ConsExt;
   b.ClientName = b.ConsName;
   data::recover_client_files(b.ConsDataPath, b.ConsExt);
-  client_ = data::read_client_record(cons_file("CLIEN"));
+  const ConsFiles files = cons_files();
+  client_ = files.read_client_record();
   b.ClientName = client_.Name;
   lib::frame_dates(client_.FiscalYearEnd, client_.RunDate, b);
-  header_ = data::read_header_counters(cons_file("HEADR"));
+  header_ = files.read_header_counters();
   frame().SHOWTITLE("");
 }
 
@@ -366,7 +367,7 @@ void Mergeclt::act(int choice) {
     const platform::Key key = diskette_prompt("consolidation data", b.ConsDataPath);
     if (choice == 4 && key == platform::keys::Esc) return;
   }
-  if (!file_exists(cons_file("PRAMSA"))) {
+  if (!file_exists(cons_files().file("PRAMSA"))) {
     frame().PRESSANYKEY("You must first Consolidate Data Files");
     return;
   }
