@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "consol/clientnames.h"
 #include "consol/consfiles.h"
+#include "consol/consolidatedstatement.h"
 #include "consol/consolidatefiles.h"
 #include "data/client.h"
 #include "data/fields.h"
@@ -92,6 +94,7 @@ class Mergeclt : public lib::MenuProgram {
   void load_consolidated_client();
   void act(int choice);
   void post_consolidated_client();
+  void statement(StatementKind kind);
   void chain(const char* title, const char* program, const char* handover_string);
 
   data::ClientRecord client_;
@@ -372,12 +375,21 @@ void Mergeclt::act(int choice) {
     return;
   }
   if (choice == 4) post_consolidated_client();
-  if (choice == 6 || choice == 7) {
-    frame().SHOWTITLE(choice == 6
-                          ? "C O N S O L I D A T E D   B A L A N C E   S H E E T"
-                          : "C O N S O L I D A T E D   S T A T E M E N T   O F   I N C O M E");
-    if (header_[data::headr::PostingNeeded] != 0) lib::POSTCAUTION("0", b.MessageFg, b.MessageBg);
-  }
+  if (choice == 5) edit_client_names(frame());
+  if (choice == 6 || choice == 7)
+    statement(choice == 6 ? StatementKind::Balance : StatementKind::Income);
+}
+
+// The consolidated statements, after the caution when the chart changed
+// since the last posting.
+void Mergeclt::statement(StatementKind kind) {
+  const lib::ChainBlock& b = block();
+  frame().SHOWTITLE(kind == StatementKind::Balance
+                        ? "C O N S O L I D A T E D   B A L A N C E   S H E E T"
+                        : "C O N S O L I D A T E D   S T A T E M E N T   O F   I N C O M E");
+  if (header_[data::headr::PostingNeeded] != 0 && !lib::POSTCAUTION("0", b.MessageFg, b.MessageBg))
+    return;
+  consolidated_statement(frame(), kind);
 }
 
 // LEADPOST posts the consolidated client on its own drive and comes back
