@@ -68,10 +68,15 @@ void BM_ConsolidatedBalanceSheetPlainReadWrite(benchmark::State& state) {
     const platform::RecordFile jrnal(c.dos("JRNAL"), data::kEntryLineLength);
     std::string read = all_bal + chart.read_all() + jrnal.read_all();
     benchmark::DoNotOptimize(read.data());
-    platform::replace_file(testkit::FixtureClient::kDataPath + std::string("PLAIN.PRN"), output);
+    // As the report's file is written: opened for output, the bytes in one write.
+    platform::TextFile out(testkit::FixtureClient::kDataPath + std::string("PLAIN.PRN"),
+                           platform::TextFile::Mode::Output);
+    out.write(output);
+    out.close();
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_ConsolidatedBalanceSheetPlainReadWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+

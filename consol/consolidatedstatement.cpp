@@ -86,7 +86,7 @@ class StatementPrinter {
     return !answers_.partial || (line.code >= answers_.from && line.code <= answers_.to);
   }
   double amount(const StatementLine& line, int client) const {
-    return line.amounts[static_cast<std::size_t>(kStatementColumns - client)];
+    return line.amounts[static_cast<std::size_t>(data::kClientColumns - client)];
   }
   double total(const StatementLine& line) const {
     double sum = 0;
@@ -302,8 +302,7 @@ std::vector<StatementLine> statement_lines(const ConsFiles& files, StatementKind
       data::read_consol_lines(files.file(kind == StatementKind::Balance ? "ALL_BAL" : "ALL_INC"));
   std::vector<StatementLine> lines;
   for (std::size_t i = 0; i < std::min(count, text.size()); ++i) {
-    data::StatementLine read = data::read_statement_line(text[i]);
-    StatementLine line{read.code, read.type, read.description, read.amounts};
+    StatementLine line = data::read_statement_line(text[i]);
     if (const std::int64_t n = chart.find_account(line.code); n > 0)
       line.description = chart.get_chart_account(n).Title;
     lines.push_back(std::move(line));
@@ -351,7 +350,7 @@ void consolidated_statement(lib::Frame& frame, StatementKind kind) {
   source.statement_date = statement_date(b, params.fiscal_year_end);
   source.run_date = run_date();
   source.run_time = platform::time_text().substr(0, 5);
-  const int clients = std::min(params.clients, kStatementColumns);
+  const int clients = std::min(params.clients, data::kClientColumns);
   const std::vector<std::string> names =
       data::read_pramsb(data::read_consol_lines(files.file("PRAMSB")));
   for (int c = 0; c < clients; ++c)

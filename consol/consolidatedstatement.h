@@ -5,13 +5,13 @@
 // Consolidated, with column totals at the end of each page set.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "consol/outchoice.h"
+#include "data/consolfiles.h"
 #include "reports/output/reportoutput.h"
 
 namespace kova::lib {
@@ -22,15 +22,9 @@ namespace kova::consol {
 
 enum class StatementKind { Balance, Income };
 
-constexpr int kStatementColumns = 45;
-
-// One line of the statement as printed: the description is the chart
-// account's title when the code names one, else the file's.
-struct StatementLine {
-  std::string code, type, description;
-  // The file's 45 amounts in currency units: client c's is amounts[45 - c].
-  std::array<double, kStatementColumns> amounts{};
-};
+// A line of the statement file as printed: its description is the
+// consolidated chart account's title when the code names one.
+using StatementLine = data::StatementLine;
 
 // All the report prints, read once from the consolidation's files.
 struct StatementSource {
