@@ -167,8 +167,12 @@ class StatementPrinter {
   // Code, description and type: the first 33 columns of a detail line.
   void line_start(const StatementLine& line) {
     begin_line();
-    out_.print(data::padded(line.code, 8) + " " + data::padded(line.description, 18) + " " +
-               data::padded(line.type, 2) + "   ");
+    out_.print(std::string_view(line.code).substr(0, 8));
+    out_.tab(10);
+    out_.print(std::string_view(line.description).substr(0, 18));
+    out_.tab(29);
+    out_.print(std::string_view(line.type).substr(0, 2));
+    out_.tab(34);
     open_ = true;
   }
   void totals_of(const StatementLine& line) {
@@ -301,6 +305,7 @@ std::vector<StatementLine> statement_lines(const ConsFiles& files, StatementKind
   const std::vector<std::string> text =
       data::read_consol_lines(files.file(kind == StatementKind::Balance ? "ALL_BAL" : "ALL_INC"));
   std::vector<StatementLine> lines;
+  lines.reserve(std::min(count, text.size()));
   for (std::size_t i = 0; i < std::min(count, text.size()); ++i) {
     StatementLine line = data::read_statement_line(text[i]);
     if (const std::int64_t n = chart.find_account(line.code); n > 0)

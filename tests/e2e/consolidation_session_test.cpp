@@ -13,6 +13,7 @@
 #include "data/header.h"
 #include "data/journal.h"
 #include "e2e/client_home.h"
+#include "e2e/pty_session.h"
 #include "e2e/run_kova.h"
 #include "platform/dos.h"
 #include "testkit/tempdir.h"
@@ -113,6 +114,34 @@ TEST_F(ConsolidationSession, StatementsNamesAndTheSpreadsheetCopy) {
   EXPECT_EQ(read_host_file(data("PRAMSB.CON")), "\"north & co\"\r\n\"South Ltd\"\r\n");
   EXPECT_EQ(read_host_file(data("SHEET.PRN")), consdata);
   EXPECT_NE(shown.find("UTILITIES MENU"), std::string::npos);
+}
+
+TEST_F(ConsolidationSession, TheBalanceSheetAtATerminal) {
+  consolidation();
+  kova::e2e::PtySession kova(home().string(), 25, 80);
+  choose_acme(kova);
+  if (HasFatalFailure()) return;
+  std::size_t from = kova.output().size();
+  kova.type("74");
+  ASSERT_TRUE(kova.wait_for("A client extension and name are needed.", from)) << kova.output();
+  from = kova.output().size();
+  kova.type("CON\rC");
+  ASSERT_TRUE(kova.wait_for("CONSOLIDATE MULTIPLE CLIENTS", from)) << kova.output();
+  from = kova.output().size();
+  kova.type("6");
+  ASSERT_TRUE(kova.wait_for("(P/T/L)", from)) << kova.output();
+  from = kova.output().size();
+  kova.type("RTYNCREPORT\r");
+  ASSERT_TRUE(kova.wait_for("CONSOLIDATE MULTIPLE CLIENTS", from)) << kova.output();
+  from = kova.output().size();
+  kova.type("0");
+  ASSERT_TRUE(kova.wait_for("UTILITIES MENU", from)) << kova.output();
+  from = kova.output().size();
+  kova.type("0");
+  ASSERT_TRUE(kova.wait_for("M A I N", from));
+  kova.type("0");
+  EXPECT_EQ(kova.wait_exit(), std::optional<int>(0));
+  EXPECT_NE(read_host_file(data("REPORT.PRN")).find("1,000.00        500.00"), std::string::npos);
 }
 
 }  // namespace
