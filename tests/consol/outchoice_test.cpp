@@ -94,6 +94,16 @@ TEST_F(OutputChoice, TheSpreadsheetCopyHidesTheQuestionsAndCopiesConsdata) {
   EXPECT_TRUE(script->shows(script->waits() - 1, kMenu));
 }
 
+TEST_F(OutputChoice, AKillWhileTheCopyIsWrittenLeavesTheOldFileOrTheCopy) {
+  write();
+  write_consdata();
+  testkit::write_host_file(host("SHEET.PRN"), "last year's sheet");
+  const auto report = testkit::crash_every_point(
+      host(""), [this] { run("6RLCSHEET{ENTER}Y"); }, [] {});
+  EXPECT_GE(report.points, 1);
+  EXPECT_EQ(report.damaged_at, 0) << (report.torn ? "torn " : "") << report.difference;
+}
+
 TEST_F(OutputChoice, AMissingConsdataLeavesAnExistingFileWhole) {
   write();
   testkit::write_host_file(host("REPORT.PRN"), "last year's report");
@@ -253,6 +263,15 @@ TEST_F(ClientNames, TypedNamesKeepTheirCaseAndQuotesBecomeApostrophes) {
   EXPECT_EQ(pramsb(), "\"smith 'co'\"\r\n\"Client 2\"\r\n\"Client 3\"\r\n");
   run(testing_consol::to_text_file());
   EXPECT_NE(testkit::read_host_file(host("REPORT.PRN")).find("  smith 'co'"), std::string::npos);
+}
+
+TEST_F(ClientNames, AKillWhileTheNamesAreWrittenLeavesTheOldOrTheNewFile) {
+  clients(3);
+  write();
+  const auto report = testkit::crash_every_point(
+      host(""), [this] { run("5RNew name{ENTER}{ESC}C"); }, [] {});
+  EXPECT_GE(report.points, 1);
+  EXPECT_EQ(report.damaged_at, 0) << (report.torn ? "torn " : "") << report.difference;
 }
 
 TEST_F(ClientNames, OneClientIsNoConsolidation) {
