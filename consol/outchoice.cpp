@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "consol/consfiles.h"
 #include "data/fields.h"
 #include "lib/frame.h"
 #include "lib/getone.h"
@@ -111,15 +112,11 @@ std::optional<std::string> ask_file_name(lib::Frame& frame) {
                                     frame.block().ConsDataPath);
 }
 
-std::string consdata_name(const lib::ChainBlock& b) {
-  return b.ConsDataPath + "CONSDATA" + b.ConsExt;
-}
-
 }  // namespace
 
 bool copy_consdata(lib::Frame& frame, const std::string& name) {
   const lib::ChainBlock& b = frame.block();
-  const std::string source = consdata_name(b);
+  const std::string source = ConsFiles(b).file("CONSDATA");
   if (!platform::file_exists(source)) {
     frame.PRESSANYKEY("ERROR: Cannot find file CONSDATA" + b.ConsExt);
     return false;
