@@ -295,6 +295,17 @@ TEST_F(Statement, StatementFilesShorterOrLongerThanTheirCountPrintAsFarAsTheyGo)
             "100" + std::string(25, ' ') + "AC   " + lib::format_number("#########,.##-", 0));
 }
 
+TEST_F(Statement, APramsaCountPastTheColumnsStopsAtFortyFiveClients) {
+  clients(45, 1);
+  clients_count = 60;
+  write();
+  run(to_text_file());
+  const Pages p = pages();
+  ASSERT_EQ(p.size(), 8u);  // seven page sets and the end
+  EXPECT_EQ(line_of(p[6], "Code ").substr(33, 42),
+            "     Client 43     Client 44     Client 45");
+}
+
 TEST_F(Statement, MissingNamesAreBlank) {
   clients(3, 1);
   names.resize(1);
