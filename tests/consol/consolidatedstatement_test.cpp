@@ -350,15 +350,23 @@ TEST_F(Statement, AFullDiskWhileTheTextFileIsWrittenIsFatal) {
 TEST_F(Statement, EscWhilePrintingOffersContinueAndQuit) {
   clients(2, 3);
   write();
-  // Quit: back to the menu, the report cut short.
-  script = std::make_unique<testkit::PollingKeyScript>(to_text_file() + "Q", 2);
-  block = session();
-  auto program = consol::make_mergeclt();
-  testing_chart::run_program(*program, block);
-  const int box = wait_showing("Procedure Interrupted");
-  ASSERT_GE(box, 0);
-  EXPECT_TRUE(script->shows(static_cast<std::size_t>(box) + 1, "CONSOLIDATE MULTIPLE CLIENTS"));
-  EXPECT_EQ(details(pages()[0]).size(), 1u);
+  for (const bool go_on : {true, false}) {
+    SCOPED_TRACE(go_on);
+    std::filesystem::remove(host("REPORT.PRN"));
+    // Esc seen before the second line; Continue prints the rest, Quit goes
+    // back to the menu with the report cut short.
+    script = std::make_unique<testkit::PollingKeyScript>(to_text_file() + (go_on ? "C" : "Q"), 2);
+    block = session();
+    auto program = consol::make_mergeclt();
+    testing_chart::run_program(*program, block);
+    const int box = wait_showing("Procedure Interrupted");
+    ASSERT_GE(box, 0);
+    EXPECT_TRUE(script->shows(static_cast<std::size_t>(box), "Continue  Quit"));
+    EXPECT_TRUE(script->shows(static_cast<std::size_t>(box) + 1, "CONSOLIDATE MULTIPLE CLIENTS"));
+    const Pages p = pages();
+    EXPECT_EQ(details(p[0]).size(), go_on ? 3u : 1u);
+    EXPECT_EQ(p.size(), go_on ? 2u : 1u);
+  }
 }
 
 }  // namespace
