@@ -67,9 +67,11 @@ const std::string kThreeClients =
 // The key after the consolidated chart's sort.
 const std::string kAfterTheSort = "x";
 // Choice 4 posts the consolidated client (Continue; a key after the out of
-// balance caution); back to the utilities and the main menu; the
-// consolidated client chosen and its chart viewed on the screen.
-const std::string kPostAndView = "4Cx0" "0" "81{DOWN}{ENTER}" "13C" "{ESC}0" "0";
+// balance caution); choice 6 writes the consolidated balance sheet to
+// REPORT.PRN; back to the utilities and the main menu; the consolidated
+// client chosen and its chart viewed on the screen.
+const std::string kPostAndView =
+    "4Cx" "6RTYNCREPORT{ENTER}" "0" "0" "81{DOWN}{ENTER}" "13C" "{ESC}0" "0";
 
 // A line of ALL_BAL: the lead sheet code, type AC, no description, client 3
 // first.
@@ -103,6 +105,16 @@ TEST_F(ConsolidationSession, ThreeClientsFromTheMenuPostedAndOpenedLikeAnyClient
             std::string::npos);
   EXPECT_NE(shown.find("B                     AC B        00" + blanks + "-.30", chart),
             std::string::npos);
+  // The consolidated balance sheet from ALL_BAL, client 1 first.
+  const std::string sheet = read_host_file(data("REPORT.PRN"));
+  EXPECT_NE(
+      sheet.find("Code     Description        Type   ACME TRADING    CLIENT DEF    CLIENT GHI"),
+      std::string::npos)
+      << sheet;
+  EXPECT_NE(sheet.find("A                           AC            1.00          2.00          3.00"
+                       "          6.00          0.00          6.00"),
+            std::string::npos)
+      << sheet;
   const auto header = kova::data::decode_header(read_host_file(data("HEADR.CON")));
   EXPECT_EQ(header[kova::data::headr::PostingNeeded], 0);
 
