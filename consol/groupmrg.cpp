@@ -1,7 +1,6 @@
 #include "consol/groupmrg.h"
 
 #include "consol/groupoutput.h"
-
 #include "data/client.h"
 #include "data/fields.h"
 #include "lib/getone.h"
