@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/fields.h"
 #include "data/find_account.h"
 #include "lib/chainblock.h"
 #include "platform/dos.h"
@@ -9,7 +10,7 @@
 namespace kova::consol {
 
 ConsFiles::ConsFiles(std::string drive, std::string ext)
-    : drive_(std::move(drive)), ext_(std::move(ext)) {}
+    : drive_(std::move(drive)), ext_(data::name_extension(ext)) {}
 
 ConsFiles::ConsFiles(const lib::ChainBlock& block) : ConsFiles(block.ConsDataPath, block.ConsExt) {}
 

@@ -101,7 +101,7 @@ bool CodeFile::open(std::string_view stem, headr::Record count_record, std::stri
   file_.close();
   std::string name(data_path);
   name += stem;
-  name += client_ext;
+  name += name_extension(client_ext);
   return file_.open(name, kCodeRecordLength);
 }
 

@@ -124,7 +124,7 @@ ConsolLine& ConsolLine::printed(double value) {
 
 std::string consol_file_name(std::string_view drive, std::string_view stem,
                              std::string_view cons_ext) {
-  return std::string(drive) + std::string(stem) + std::string(cons_ext);
+  return std::string(drive) + std::string(stem) + std::string(name_extension(cons_ext));
 }
 
 bool write_consol_lines(std::string_view dos_name, const std::vector<std::string>& lines) {

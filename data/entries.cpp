@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/fields.h"
 #include "data/rollback.h"
 #include "data/write_hook.h"
 #include "platform/dos.h"
@@ -111,7 +112,7 @@ void renumber(HeaderCounters& c, EntryHeader& h, char new_type) {
 
 JournalFiles journal_files(std::string_view data_path, std::string_view client_ext) {
   auto name = [&](std::string_view stem) {
-    return std::string(data_path) + std::string(stem) + std::string(client_ext);
+    return std::string(data_path) + std::string(stem) + std::string(name_extension(client_ext));
   };
   return {name("TRANS"), name("JRNAL"), name("HEADR")};
 }

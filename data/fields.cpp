@@ -18,6 +18,11 @@ void put_text(std::string& record, TextField f, std::string_view text) {
   record.replace(f.offset + n, f.width - n, f.width - n, ' ');
 }
 
+std::string_view name_extension(std::string_view ext) {
+  ext = trimmed(ext);
+  return ext == "." ? std::string_view() : ext;
+}
+
 std::string_view trimmed(std::string_view text) {
   const auto end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);

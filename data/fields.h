@@ -18,6 +18,10 @@ std::string padded(std::string_view text, std::size_t width);
 void pad_in_place(std::string& text, std::size_t width);
 // The text without its trailing blanks.
 std::string_view trimmed(std::string_view text);
+// A client's extension as it stands in a file name: without its trailing
+// blanks, and without the dot when nothing is left (".AB " gives ".AB",
+// ".   " gives "").
+std::string_view name_extension(std::string_view ext);
 
 // A text field of a record: its 0-based byte offset and its width.
 struct TextField {

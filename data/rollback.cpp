@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "data/fields.h"
 #include "platform/changewatch.h"
 #include "platform/dos.h"
 #include "platform/doserror.h"
@@ -230,7 +231,7 @@ void remove_kept_files(const fs::path& folder, std::string_view ext) {
 }  // namespace
 
 std::string rollback_journal_name(std::string_view data_path, std::string_view client_ext) {
-  return std::string(data_path) + "ROLLBACK" + std::string(client_ext);
+  return std::string(data_path) + "ROLLBACK" + std::string(name_extension(client_ext));
 }
 
 // The journal of one open operation: the change watcher that keeps what the
@@ -549,7 +550,7 @@ Recovery recover_client_files(std::string_view data_path, std::string_view clien
     return Recovery::Nothing;
   const Recovery found = play_back(journal);
   // Files kept for a journal that is gone (a commit cut short) go too.
-  if (found != Recovery::Failed) remove_kept_files(journal.parent_path(), client_ext);
+  if (found != Recovery::Failed) remove_kept_files(journal.parent_path(), name_extension(client_ext));
   return found;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/fields.h"
+
 namespace kova::lib {
 
 // Slots of `MenuSlot`: each program menu keeps its last choice in its own.
@@ -76,10 +78,7 @@ struct ChainBlock {
 // are no part of the name, nor is the dot when nothing is left: ".AB "
 // names CHART.AB, ".   " names CHART.
 inline std::string data_file_name(const ChainBlock& block, std::string_view stem) {
-  std::string_view ext = block.ClientExt;
-  while (!ext.empty() && ext.back() == ' ') ext.remove_suffix(1);
-  if (ext == ".") ext = {};
-  return block.DataPath + std::string(stem) + std::string(ext);
+  return block.DataPath + std::string(stem) + std::string(data::name_extension(block.ClientExt));
 }
 
 // Whether a client is chosen: `ClientExt` is ".   " (or empty) until one is.

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "chart/program_session.h"
+#include "consol/consfiles.h"
 #include "consol/mergeclt.h"
 #include "leadsheet/leadpost.h"
 #include "data/client.h"
+#include "data/consolfiles.h"
 #include "data/fields.h"
 #include "data/header.h"
 #include "data/rollback.h"
@@ -96,6 +98,22 @@ TEST_F(Mergeclt, ANewExtensionWritesItsClientRecordAndOpensTheMenu) {
   EXPECT_EQ(block.HandOver, "BACK");
   EXPECT_EQ(block.ConsFlag, -1);
   EXPECT_EQ(block.ConsDataPath, block.DataPath);
+}
+
+// A two-letter extension is kept as ".AB " in the chain block; its files
+// are named without the blank.
+TEST_F(Mergeclt, ATwoLetterExtensionNamesItsFilesWithoutTheBlank) {
+  const auto out = run("AB{ENTER}Group{ENTER}{ENTER}");
+  EXPECT_TRUE(out.script_ended);
+  EXPECT_EQ(block.ConsExt, ".AB ");
+  EXPECT_TRUE(std::filesystem::exists(data("CLIEN.AB")));
+  EXPECT_TRUE(script->shows(script->waits() - 1, kMenu));
+  EXPECT_EQ(consol::ConsFiles(block).file("PRAMSA"), "C:\\KOVA\\DATA\\PRAMSA.AB");
+  EXPECT_EQ(consol::ConsFiles(block).journal_files().jrnal, "C:\\KOVA\\DATA\\JRNAL.AB");
+  EXPECT_EQ(data::consol_file_name(block.ConsDataPath, "ALL_BAL", block.ConsExt),
+            "C:\\KOVA\\DATA\\ALL_BAL.AB");
+  EXPECT_EQ(data::rollback_journal_name(block.ConsDataPath, block.ConsExt),
+            "C:\\KOVA\\DATA\\ROLLBACK.AB");
 }
 
 TEST_F(Mergeclt, TheBackupReminderSpeaksInTheMessageBox) {
