@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "data/consolfiles.h"
 #include "lib/frame.h"
 #include "lib/getone.h"
 #include "lib/keyin.h"
@@ -17,16 +18,6 @@ namespace {
 constexpr int kMaxClients = 45;
 constexpr int kMaxAccountNumberClients = 15;
 constexpr int kAccountNumberKey = 8;
-
-const char* const kKeys[] = {"Lead Sheet Code",    "Lead Sheet Subcode", "Account Type Code",
-                             "Analytical Review Code", "Option Code 1", "Option Code 2",
-                             "Tax Code",           "Account Number"};
-const char* const kAmounts[] = {"Book Balance",           "Adjusted Balance",
-                                "Report Balance",         "Tax Balance",
-                                "Adj. History Balance 1", "Adj. History Balance 2",
-                                "Adj. History Balance 3", "Adj. History Balance 4",
-                                "Adj. History Balance 5", "Adj. History Balance 6",
-                                "Report History Balance", "Tax History Balance"};
 
 // "Revise  Continue" on row 23 from Continue: 1 Revise, 2 Continue, 0 Esc.
 int revise_or_continue(const lib::ChainBlock& b) {
@@ -81,12 +72,13 @@ void draw_selection(lib::Frame& frame) {
   lib::VIDPRINT(std::string(73, ' '), 6, 8, attr);
   lib::VIDPRINT("Grouping Code", 7, 10, attr);
   lib::VIDPRINT(std::string(24, '-'), 8, 10, attr);
-  for (int i = 0; i < 8; ++i) lib::VIDPRINT(kKeys[i], 9 + i, 10, attr);
+  for (int i = 0; i < 8; ++i) lib::VIDPRINT(std::string(data::key_name(i + 1)), 9 + i, 10, attr);
   lib::VIDPRINT("Only one item can be selected", 18, 1, attr);
   lib::VIDPRINT("from each column!", 19, 1, attr);
   lib::VIDPRINT("Amount", 7, 45, attr);
   lib::VIDPRINT(std::string(24, '-'), 8, 45, attr);
-  for (int i = 0; i < 12; ++i) lib::VIDPRINT(kAmounts[i], 9 + i, 45, attr);
+  for (int i = 0; i < 12; ++i)
+    lib::VIDPRINT(std::string(data::balance_name(i + 1)), 9 + i, 45, attr);
   draw_legend(frame);
   for (int row = 9; row <= 16; ++row) lib::VIDPRINT(" ", row, 8, attr);
   for (int row = 9; row <= 20; ++row) lib::VIDPRINT(" ", row, 43, attr);

@@ -48,33 +48,6 @@ std::string amount_text(double cents) {
   return s.substr(0, point + 3);
 }
 
-std::string plain_digits(double value) {
-  if (value == 0) return "0";
-  // Whole hundredths (amounts in cents / 100) below 10^11 are written from
-  // their integer: no other decimal of that size reads back as the value.
-  const double hundredths = std::round(value * 100);
-  if (std::fabs(hundredths) < 1e13 && hundredths / 100 == value) {
-    auto n = static_cast<long long>(std::fabs(hundredths));
-    if (n == 0) return "0";
-    char buf[24];
-    char* p = buf + sizeof buf;
-    const int cents = static_cast<int>(n % 100);
-    if (cents % 10 != 0) *--p = static_cast<char>('0' + cents % 10);
-    if (cents != 0) *--p = static_cast<char>('0' + cents / 10), *--p = '.';
-    for (n /= 100; n > 0; n /= 10) *--p = static_cast<char>('0' + n % 10);
-    if (hundredths < 0) *--p = '-';
-    return std::string(p, buf + sizeof buf);
-  }
-  char buf[400];
-  const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed).ptr;
-  std::string s(buf, end);
-  const bool negative = !s.empty() && s[0] == '-';
-  std::string digits = negative ? s.substr(1) : s;
-  if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
-  if (digits == "0" || digits.empty()) return "0";
-  return negative ? "-" + digits : digits;
-}
-
 void SCRTOP(const std::string& client_ext, const std::string& client_name, const std::string& month,
             double day, double year, const std::string& title, int fg, int bg, int title_fg,
             int title_bg) {

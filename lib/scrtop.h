@@ -23,9 +23,5 @@ std::string basic_str(double value);
 // digits without exponent or a zero before the point, cut two places after
 // the point, or ".00" appended when it has none (1234.5, 1234.00, .05).
 std::string amount_text(double cents);
-// A number in its shortest plain decimal digits: no exponent, no zero
-// before the point of a value below 1, a "-" in front of a negative one and
-// nothing in front of another (0.05 gives ".05", -0.05 "-.05", 12.5 "12.5").
-std::string plain_digits(double value);
 
 }  // namespace kova::lib

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/client.h"
+#include "data/consolfiles.h"
 #include "data/fields.h"
 #include "lib/colours.h"
 #include "lib/frame.h"
@@ -261,28 +262,10 @@ double balance_of(const data::ChartRecord& r, int index) {
 }
 
 void append_amount_text(std::string& line, double cents) {
-  if (cents == 0) {
-    line += " 0";
-    return;
-  }
-  // Whole cents, as a chart holds them: their digits go straight into the
-  // line, as plain_digits writes them (12.5, .05), with the sign in front.
-  if (cents == std::round(cents) && std::fabs(cents) < 1e13) {
-    auto n = static_cast<long long>(std::fabs(cents));
-    char buf[24];
-    char* p = buf + sizeof buf;
-    const int hundredths = static_cast<int>(n % 100);
-    if (hundredths % 10 != 0) *--p = static_cast<char>('0' + hundredths % 10);
-    if (hundredths != 0) *--p = static_cast<char>('0' + hundredths / 10), *--p = '.';
-    for (n /= 100; n > 0; n /= 10) *--p = static_cast<char>('0' + n % 10);
-    *--p = cents < 0 ? '-' : ' ';
-    line.append(p, buf + sizeof buf);
-    return;
-  }
-  const std::string digits = lib::plain_digits(cents / 100.0);
+  const std::string digits = data::number_write_form(cents / 100.0);
   std::size_t length = digits.size();
-  for (std::size_t i = 0; i < digits.size(); ++i)
-    if (digits[i] == '.') length = std::min(length, i + 3);
+  const std::size_t point = digits.find('.');
+  if (point != std::string::npos) length = std::min(length, point + 3);
   if (digits[0] != '-') line += ' ';
   line.append(digits, 0, length);
 }

@@ -173,12 +173,3 @@ TEST(Copyfile, FailuresGiveTheirResultsWithoutTheErrorTrap) {
   EXPECT_EQ(read_host_file(drives.host('C', "SRC.DAT")), "source bytes");
   EXPECT_TRUE(trap.codes().empty());
 }
-
-TEST(PlainDigits, ShortestDigitsWithoutAZeroBeforeThePoint) {
-  const std::pair<double, const char*> cases[] = {
-      {12.5, "12.5"}, {0.05, ".05"}, {-0.05, "-.05"}, {0, "0"},     {-0.0, "0"},
-      {1234, "1234"}, {0.5, ".5"},   {-12.34, "-12.34"}, {0.125, ".125"},
-      {1e15, "1000000000000000"}, {1.0 / 3, ".3333333333333333"},
-  };
-  for (const auto& [value, text] : cases) EXPECT_EQ(kova::lib::plain_digits(value), text) << value;
-}

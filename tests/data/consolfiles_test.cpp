@@ -1,0 +1,199 @@
+// The consolidation files: the number and text forms, the lines of each
+// file as written and read back, and the places of the totals in CONSOL.RAN.
+#include "data/consolfiles.h"
+
+#include <gtest/gtest.h>
+
+#include "data/mbf.h"
+#include "testkit/fixture_client.h"
+#include "testkit/tempdir.h"
+
+using namespace kova;
+using namespace kova::data;
+
+namespace {
+
+TEST(ConsolNumbers, WriteFormIsTheShortestDigitsWithoutAZeroBeforeThePoint) {
+  const std::pair<double, const char*> cases[] = {
+      {12.5, "12.5"}, {0.05, ".05"}, {-0.05, "-.05"}, {0, "0"},     {-0.0, "0"},
+      {1234, "1234"}, {0.5, ".5"},   {-12.34, "-12.34"}, {0.125, ".125"},
+      {1e15, "1000000000000000"}, {1.0 / 3, ".3333333333333333"},
+      {12345 / 100.0, "123.45"}, {50 / 100.0, ".5"}, {-25 / 100.0, "-.25"},
+      {1234567890123456 / 100.0, "12345678901234.56"},
+      {0.1 + 0.2, ".3"},  // 17 significant digits are cut to 16
+      {-(0.1 + 0.2), "-.3"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(number_write_form(value), text) << value;
+}
+
+TEST(ConsolNumbers, PrintFormHasTheSignPlaceAndATrailingBlank) {
+  const std::pair<double, const char*> cases[] = {
+      {123.45, " 123.45 "}, {0.5, " .5 "}, {-0.25, "-.25 "}, {0, " 0 "},
+      {1234567890123456 / 100.0, " 12345678901234.56 "},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(number_print_form(value), text) << value;
+  EXPECT_EQ(integer_form(5), " 5");
+  EXPECT_EQ(integer_form(0), " 0");
+  EXPECT_EQ(integer_form(-3), "-3");
+  EXPECT_EQ(integer_form(2000), " 2000");
+}
+
+TEST(ConsolNumbers, NumberFieldsReadBackWhatTheWriteFormWrites) {
+  for (const double v : {123.45, 0.5, -0.25, 0.0, 12345678901234.56, -7.0})
+    EXPECT_EQ(number_field(number_write_form(v)), v) << v;
+  EXPECT_EQ(number_field(" 12.5 "), 12.5);
+  EXPECT_EQ(number_field("abc"), 0);
+  EXPECT_EQ(number_field(""), 0);
+}
+
+TEST(ConsolText, QuotedItemsTurnDoubleQuotesIntoApostrophes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ACME", "\"ACME\""},      {"", "\"\""},
+      {"SAY \"HI\"", "\"SAY 'HI'\""}, {"AB   ", "\"AB   \""},
+      {"A, B", "\"A, B\""},
+  };
+  for (const auto& [text, item] : cases) EXPECT_EQ(quoted_item(text), item) << text;
+  EXPECT_EQ(without_quotes("\"AB\""), "AB");
+  EXPECT_EQ(without_quotes("\""), "");
+  EXPECT_EQ(ConsolLine().text("A B").number(123.45).printed(-0.25).str(), "\"A B\",123.45,-.25 ");
+}
+
+TEST(ConsolText, OutputCodesCarryUnderscoresForInnerBlanksAndApostrophes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"A B", "A_B"}, {"AB", "AB"}, {"A\"B", "A'B"}, {"A B  ", "A_B  "}, {"BLANK", "BLANK"},
+  };
+  for (const auto& [code, out] : cases) EXPECT_EQ(output_code(code), out) << code;
+}
+
+TEST(Pramsa, NineLinesReadBackBothWays) {
+  const ConsolParams p{3, "123199", 12, 7, "Option Code 1", "Adj. History Balance 2"};
+  const std::vector<std::string> lines = pramsa_lines(p);
+  const std::vector<std::string> expected = {
+      "3", "\"12/31/99\"", "\"12\"", "\"31\"", "\"99\"", "12", "7", "\"Option Code 1\"",
+      "\"Adj. History Balance 2\""};
+  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(read_pramsa_fields(lines), p);
+  EXPECT_EQ(read_pramsa_lines(lines), p);
+}
+
+TEST(Pramsb, QuotedNamesOneALine) {
+  const std::vector<std::string> names = {"ACME CORP", "SAY \"HI\" INC", ""};
+  const std::vector<std::string> lines = pramsb_lines(names);
+  EXPECT_EQ(lines[1], "\"SAY 'HI' INC\"");
+  const std::vector<std::string> back = {"ACME CORP", "SAY 'HI' INC", ""};
+  EXPECT_EQ(read_pramsb(lines), back);
+}
+
+TEST(PramscPramsd, ACommaInADescriptionSurvivesTheReadingByHand) {
+  const CodeLine line{"A_B", "AC", "Cash, banks and \"petty\""};
+  const std::string text = code_line(line);
+  EXPECT_EQ(text, "\"A_B\",\"AC\",\"Cash, banks and 'petty'\"");
+  const CodeLine read{"A_B", "AC", "Cash, banks and 'petty'"};
+  EXPECT_EQ(code_line_by_hand(text), read);
+  // Field by field the comma inside the quotes is kept as well.
+  EXPECT_EQ(code_line_fields(text), read);
+  const CodeLine empty{"BLANK", "  ", ""};
+  EXPECT_EQ(code_line_by_hand(code_line(empty)), empty);
+  EXPECT_EQ(code_line_fields(code_line(empty)), empty);
+}
+
+TEST(ConsolSeq, BlocksOfThreeClientsEndInQqqq) {
+  const std::vector<CodeTotal> first = {{"A B", 123.45}, {"C", -0.05}};
+  const std::vector<CodeTotal> later = {{"A B", 0}, {"C", 0.5}, {"D", 7}};
+  std::vector<std::string> lines = seq_block_lines(first);
+  const std::vector<std::string> expected = {"\"A B\",123.45", "\"C\",-.05", "\"QQQQ\",0"};
+  EXPECT_EQ(lines, expected);
+  for (const auto& block : {later, later}) {
+    const auto more = seq_block_lines(block);
+    lines.insert(lines.end(), more.begin(), more.end());
+  }
+  const auto blocks = read_seq_blocks(lines);
+  ASSERT_EQ(blocks.size(), 3u);
+  EXPECT_EQ(blocks[0], first);
+  EXPECT_EQ(blocks[2], later);
+  // A block cut short is kept as far as it goes.
+  lines.resize(lines.size() - 2);
+  EXPECT_EQ(read_seq_blocks(lines).back(), std::vector<CodeTotal>(later.begin(), later.begin() + 2));
+}
+
+TEST(ConsolRan, EveryCodeUpTo500HasItsPlaceInTheRecord) {
+  std::vector<double> totals(500);
+  for (std::size_t k = 0; k < totals.size(); ++k) totals[k] = static_cast<double>(k + 1) + 0.25;
+  const std::string record = ran_record(totals);
+  ASSERT_EQ(record.size(), 4048u);
+  const std::pair<int, std::size_t> places[] = {{1, 0}, {25, 192}, {26, 200}, {250, 1992},
+                                                {251, 2000}, {500, 3992}};
+  for (const auto& [k, at] : places) {
+    EXPECT_EQ(ran_total(record, k), k + 0.25) << k;
+    EXPECT_EQ(record.substr(at, 8), mbf_bytes(k + 0.25)) << k;
+  }
+  EXPECT_EQ(record.substr(4000), std::string(48, '\0'));
+  // With fewer codes the other places hold zero amounts.
+  const std::string short_record = ran_record({1.5, -2});
+  EXPECT_EQ(ran_total(short_record, 2), -2);
+  EXPECT_EQ(ran_total(short_record, 251), 0);
+  EXPECT_EQ(short_record.substr(16), std::string(4032, '\0'));
+}
+
+TEST(ConsolColumns, ClientsFillTheLastColumnsOverFourLines) {
+  const ClientColumns columns = client_columns({1.5, -2, 0.05});
+  EXPECT_EQ(columns[41], 0);
+  EXPECT_EQ(columns[42], 1.5);
+  EXPECT_EQ(columns[44], 0.05);
+  const auto lines = column_lines("A_B", "AC", columns);
+  EXPECT_EQ(lines[0], "\"A_B\",\"AC\",0,0,0,0,0,0,0,0,0");
+  EXPECT_EQ(lines[1], "0,0,0,0,0,0,0,0,0,0,0,0");
+  EXPECT_EQ(lines[3], "0,0,0,0,0,0,0,0,0,1.5,-2,.05");
+  const ColumnRow row = read_column_lines(lines);
+  EXPECT_EQ(row.code, "A_B");
+  EXPECT_EQ(row.type, "AC");
+  EXPECT_EQ(row.columns, columns);
+  std::vector<double> all(45);
+  for (std::size_t c = 0; c < all.size(); ++c) all[c] = static_cast<double>(c + 1);
+  EXPECT_EQ(client_columns(all)[0], 1);  // 45 clients: client 1 is column 1
+}
+
+TEST(Consdata, HeadingNamesTheKeyTheBalanceAndTheClients) {
+  const auto heading =
+      consdata_heading(key_short_name(5), balance_short_name(11), {"ACME CORPORATION", "B"});
+  const std::vector<std::string> expected = {
+      "\" Grouping Code Consolidation based on  Option 1 and Rep Hist Balance\"", "\"\"",
+      "\" Option 1\",\" Acct Type\",\" Desc\",\"ACME CORPO\",\"B\""};
+  EXPECT_EQ(heading, expected);
+  EXPECT_EQ(consdata_row({"A_B", "AC", "Cash", {123.45, 0}}), "\"A_B\",\"AC\",\"Cash\",123.45,0");
+  EXPECT_EQ(key_short_name(1), " Lead Sheet");
+  EXPECT_EQ(key_name(4), "Analytical Review Code");
+  EXPECT_EQ(key_name(8), "Account Number");
+  EXPECT_EQ(balance_name(5), "Adj. History Balance 1");
+  EXPECT_EQ(balance_name(12), "Tax History Balance");
+  EXPECT_EQ(balance_short_name(12), " Tax Hist");
+}
+
+TEST(StatementFiles, AmountsRunFromTheLastClientToTheFirst) {
+  StatementLine line{"A    ", "AN", "Cash \"on hand\"", statement_amounts({1, 2, 3})};
+  EXPECT_EQ(line.amounts[41], 0);
+  EXPECT_EQ(line.amounts[42], 3);
+  EXPECT_EQ(line.amounts[44], 1);
+  const std::string text = statement_line(line);
+  EXPECT_EQ(text, "\"A    \",\"AN\",\"Cash 'on hand'\"," + [] {
+    std::string zeros;
+    for (int i = 0; i < 42; ++i) zeros += "0,";
+    return zeros;
+  }() + "3,2,1");
+  line.description = "Cash 'on hand'";
+  EXPECT_EQ(read_statement_line(text), line);
+}
+
+TEST(ConsolFiles, LinesAreWrittenWithCrLfAndReadBack) {
+  testkit::FixtureClient fx;
+  const std::string name = consol_file_name(testkit::FixtureClient::kDataPath, "PRAMSB", ".CON");
+  EXPECT_EQ(name, std::string(testkit::FixtureClient::kDataPath) + "PRAMSB.CON");
+  ASSERT_TRUE(write_consol_lines(name, {"\"A\"", "\"B\""}));
+  EXPECT_EQ(testkit::read_host_file(fx.host("PRAMSB").replace_extension(".CON")),
+            "\"A\"\r\n\"B\"\r\n");
+  EXPECT_EQ(read_consol_lines(name), (std::vector<std::string>{"\"A\"", "\"B\""}));
+  ASSERT_TRUE(write_consol_lines(name, {"\"C\""}));  // replaced as a whole
+  EXPECT_EQ(read_pramsb(read_consol_lines(name)), std::vector<std::string>{"C"});
+}
+
+}  // namespace
