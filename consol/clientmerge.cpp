@@ -29,37 +29,54 @@ void ExcludedAccounts::add(std::int64_t record) {
   if (count <= kKept) records.push_back(record);
 }
 
+bool excluded_account(std::string_view type, std::string_view review_code) {
+  const std::string_view review = data::trimmed(review_code);
+  return data::trimmed(type) == "MN" || review == "91" || review == "92" || review == "93";
+}
+
 bool excluded_account(const data::ChartRecord& rec) {
-  const std::string_view review = data::trimmed(rec.ReviewCode);
-  return data::padded(rec.AccountType, 2) == "MN" || review == "91" || review == "92" ||
-         review == "93";
+  return excluded_account(rec.AccountType, rec.ReviewCode);
 }
 
 namespace {
 
-// The chart record n of the pass, its account number at its full width.
-void read_record(const ClientChart& c, std::int64_t n, data::ChartRecord& rec) {
-  c.chart.READCHART(n, rec);
-  data::pad_in_place(rec.AccountNumber, 8);
-}
-
-double chosen_balance(const ClientChart& c, std::int64_t n) {
-  return data::stored_balance(c.chart.stored(n), c.balance);
-}
+// The account of chart record n as a pass takes it: its number at its full
+// width and its chosen balance, read from the stored bytes; the rest of the
+// record is unpacked only for a row's descriptor.
+struct PassRecord {
+  std::string_view stored;
+  std::string number;
+  double balance = 0;
+};
 
 // The Esc check, the record read, its progress and its exclusion, common
 // to both passes. Returns 1 for a record that takes part, 0 for an
 // excluded one, -1 when the user stopped the pass.
-int take_record(const ClientChart& c, std::int64_t n, data::ChartRecord& rec,
+int take_record(const ClientChart& c, std::int64_t n, PassRecord& rec,
                 ExcludedAccounts& excluded, const PassHooks& hooks) {
   if (hooks.stopped && hooks.stopped()) return -1;
-  read_record(c, n, rec);
+  rec.stored = c.chart.stored(n);
+  rec.number = data::padded(rec.stored.substr(0, 8), 8);
   if (n % 10 == 0 && hooks.progress) hooks.progress(n, c.count);
-  if (c.exclude && excluded_account(rec)) {
+  if (c.exclude &&
+      excluded_account(data::stored_account_type(rec.stored), data::stored_review_code(rec.stored))) {
     excluded.add(n);
     return 0;
   }
+  rec.balance = data::stored_balance(rec.stored, c.balance);
   return 1;
+}
+
+// The descriptor from the stored record: the title as the chart record
+// routines carry it (18 characters, then blanks), type and codes.
+AccountDescriptor descriptor_of(const PassRecord& rec) {
+  const std::string stored = data::completed(rec.stored, data::empty_chart_record());
+  using namespace data::chartpos;
+  return {data::padded(data::text_at(stored, kTitle), 20), data::text_at(stored, kType),
+          data::text_at(stored, kLeadSheet),  data::text_at(stored, kSubcode),
+          data::text_at(stored, kReview),     data::text_at(stored, kOption1),
+          data::text_at(stored, kOption2),    data::text_at(stored, kTaxCode),
+          data::text_at(stored, kWorkPaper)};
 }
 
 }  // namespace
@@ -69,15 +86,15 @@ bool ClientMerge::first_client(const ClientChart& c, ExcludedAccounts& excluded,
   excluded = {};
   bal_.clear();
   bal_desc_.clear();
-  data::ChartRecord rec;
+  PassRecord rec;
   for (std::int64_t n = 1; n <= c.count; ++n) {
     const int taken = take_record(c, n, rec, excluded, hooks);
     if (taken < 0) return false;
     if (taken == 0) continue;
-    AmountRow row{rec.AccountNumber, {}};
-    row.Amounts[0] = chosen_balance(c, n);
+    AmountRow row{rec.number, {}};
+    row.Amounts[0] = rec.balance;
     bal_.push_back(std::move(row));
-    bal_desc_.push_back(describe_account(rec));
+    bal_desc_.push_back(descriptor_of(rec));
   }
   return true;
 }
@@ -87,20 +104,29 @@ bool ClientMerge::later_client(int client, const ClientChart& c, ExcludedAccount
   excluded = {};
   last_matched_ = 1;
   const auto column = static_cast<std::size_t>(client - 1);
-  data::ChartRecord rec;
+  PassRecord rec;
   for (std::int64_t n = 1; n <= c.count; ++n) {
     const int taken = take_record(c, n, rec, excluded, hooks);
     if (taken < 0) return false;
     if (taken == 0) continue;
-    const int row = bal_row(rec.AccountNumber);
+    const int row = bal_row(rec.number);
     if (hooks.stopped && hooks.stopped()) return false;
-    const double amount = chosen_balance(c, n);
     if (row > 0) {
-      bal_[static_cast<std::size_t>(row - 1)].Amounts[column] = amount;
+      bal_[static_cast<std::size_t>(row - 1)].Amounts[column] = rec.balance;
       last_matched_ = row;
-    } else {
-      add_to_temp(client, rec.AccountNumber, amount, rec);
+      continue;
     }
+    // New to BAL.TMP: the account's TEMP.TMP row, or a row appended with
+    // this client's descriptor.
+    const auto [it, added] = temp_index_.try_emplace(rec.number, temp_.size());
+    if (!added) {
+      temp_[it->second].Amounts[column] = rec.balance;
+      continue;
+    }
+    AmountRow added_row{rec.number, {}};
+    added_row.Amounts[column] = rec.balance;
+    temp_.push_back(std::move(added_row));
+    temp_desc_.push_back(descriptor_of(rec));
   }
   return true;
 }
@@ -134,22 +160,6 @@ int ClientMerge::ROWSEARCH(std::string_view number) const {
   for (int r = low; r <= high; ++r)
     if (row(r) == number) return r;
   return 0;
-}
-
-// A later client's account that client 1 lacks: its TEMP.TMP row set, or
-// a new row appended with the client's descriptor.
-void ClientMerge::add_to_temp(int client, std::string_view number, double amount,
-                              const data::ChartRecord& rec) {
-  const auto column = static_cast<std::size_t>(client - 1);
-  const auto [it, added] = temp_index_.try_emplace(std::string(number), temp_.size());
-  if (!added) {
-    temp_[it->second].Amounts[column] = amount;
-    return;
-  }
-  AmountRow row{std::string(number), {}};
-  row.Amounts[column] = amount;
-  temp_.push_back(std::move(row));
-  temp_desc_.push_back(describe_account(rec));
 }
 
 }  // namespace kova::consol

@@ -57,6 +57,7 @@ struct ExcludedAccounts {
 // Whether the exclusion leaves an account out: memo accounts and the
 // analytical review codes 91, 92 and 93.
 bool excluded_account(const data::ChartRecord& rec);
+bool excluded_account(std::string_view type, std::string_view review_code);
 
 // What a pass needs of the program around it: the Esc check before and
 // during each record (true: the user stopped the consolidation) and the
@@ -95,8 +96,6 @@ class ClientMerge {
 
  private:
   int bal_row(std::string_view number);
-  void add_to_temp(int client, std::string_view number, double amount,
-                   const data::ChartRecord& rec);
 
   std::vector<AmountRow> bal_;
   std::vector<AccountDescriptor> bal_desc_;

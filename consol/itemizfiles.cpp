@@ -50,29 +50,6 @@ bool write_work_files(const std::string& drive, const ItemizRun& run) {
          platform::replace_file(drive + "OTEMP.TMP", descriptor_file(m.temp_descriptors()));
 }
 
-std::vector<data::ChartRecord> conschart_accounts(const OutputStage& stage) {
-  std::vector<data::ChartRecord> accounts;
-  accounts.reserve(stage.acctemp1.size());
-  for (std::size_t j = 0; j < stage.acctemp1.size(); ++j) {
-    std::vector<std::string> items = platform::split_fields(stage.acctemp1[j]);
-    items.resize(10);
-    data::ChartRecord texts;
-    texts.AccountNumber = items[0];
-    texts.Title = items[1];
-    texts.AccountType = items[2];
-    texts.LeadSheetCode = items[3];
-    texts.Subcode = items[4];
-    texts.ReviewCode = items[5];
-    texts.OptionCode1 = items[6];
-    texts.OptionCode2 = items[7];
-    texts.TaxCode = items[8];
-    texts.WorkPaperRef = items[9];
-    const double total = j < stage.acctemp2.size() ? data::number_field(stage.acctemp2[j]) : 0;
-    accounts.push_back(consolidated_account(texts, total));
-  }
-  return accounts;
-}
-
 data::ClientRecord conschart_client(const ItemizRun& run, const std::string& name) {
   data::ClientRecord rec = run.last_client;
   rec.Name = name;
@@ -95,17 +72,18 @@ bool finish_consolidation(lib::Frame& frame, const ItemizRun& run) {
   data::RollbackScope scope("consolidation by account number", files);
 
   please_wait(frame, "Creating Output Files", 29);
-  const OutputStage stage =
-      output_stage(consolidated_rows(run.merge), run.names, run.balance_name);
-  if (!data::write_consol_lines(cons("CONSDATA"), stage.consdata)) return false;
+  const std::vector<ConsolidatedRow> rows = consolidated_rows(run.merge);
+  if (!data::write_consol_lines(cons("CONSDATA"),
+                                consdata_lines(rows, run.names, run.balance_name)))
+    return false;
 
-  const ConsolidatedClient client{conschart_accounts(stage),
+  const ConsolidatedClient client{conschart_accounts(rows, run.names.size()),
                                   conschart_client(run, frame.block().ConsName)};
   if (!create_consolidated_chart(frame, client, 10)) return false;
 
   please_wait(frame, "Creating Report Files", 30);
-  const ReportFiles report = REPORTFILES(stage.acctemp3, run.names, run.first_fiscal_year_end,
-                                         run.balance_name);
+  const ReportFiles report =
+      REPORTFILES(rows, run.names, run.first_fiscal_year_end, run.balance_name);
   if (!data::write_consol_lines(cons("ALL_BAL"), report.all_bal) ||
       !data::write_consol_lines(cons("ALL_INC"), report.all_inc) ||
       !data::write_consol_lines(cons("PRAMSB"), report.pramsb) ||

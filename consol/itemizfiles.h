@@ -35,9 +35,6 @@ extern const char* const kWorkFiles[8];
 // write failed and the error trap answered Skip.
 bool write_work_files(const std::string& drive, const ItemizRun& run);
 
-// CONSCHART's accounts: one per line of ACCTEMP1.PRN with the total of the
-// same line of ACCTEMP2.PRN.
-std::vector<data::ChartRecord> conschart_accounts(const OutputStage& stage);
 // The consolidated client record: the name, the first client's fiscal year
 // end and its six history year-ends, the other fields as the last client's.
 data::ClientRecord conschart_client(const ItemizRun& run, const std::string& name);

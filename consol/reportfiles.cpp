@@ -1,22 +1,15 @@
 #include "consol/reportfiles.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
+#include "consol/consolidatedclient.h"
 #include "data/consolfiles.h"
 #include "data/fields.h"
 
 namespace kova::consol {
 
 namespace {
-
-std::string apostrophes(std::string text) {
-  std::replace(text.begin(), text.end(), '"', '\'');
-  return text;
-}
-
-std::string trimmed(std::string_view text) { return std::string(data::trimmed(text)); }
 
 // Line 4 of CONSDATA: the column headings and the first 10 characters of
 // each client's name.
@@ -30,118 +23,130 @@ std::string column_headings(const std::vector<std::string>& names) {
 }
 
 std::string consdata_row(const ConsolidatedRow& r, std::size_t clients) {
-  const AccountDescriptor& d = r.descriptor;
-  std::string line = data::quoted_item(trimmed(r.row.Number));
-  for (const std::string* text : {&d.Title, &d.Type, &d.LeadSheet, &d.Subcode, &d.Review})
-    line += "," + data::quoted_item(trimmed(*text));
-  for (std::size_t k = 0; k < clients; ++k)
-    line += "," + data::number_print_form(r.row.Amounts[k] / 100);
+  static const std::string zero = data::number_print_form(0);
+  const AccountDescriptor& d = *r.descriptor;
+  std::string line;
+  line.reserve(64 + 12 * clients);
+  line += data::quoted_item(data::trimmed(r.row->Number));
+  for (const std::string* text : {&d.Title, &d.Type, &d.LeadSheet, &d.Subcode, &d.Review}) {
+    line += ',';
+    line += data::quoted_item(data::trimmed(*text));
+  }
+  for (std::size_t k = 0; k < clients; ++k) {
+    line += ',';
+    const double amount = r.row->Amounts[k];
+    line += amount == 0 ? zero : data::number_print_form(amount / 100);
+  }
   return line;
 }
 
-std::string acctemp1_line(const ConsolidatedRow& r) {
-  const AccountDescriptor& d = r.descriptor;
-  data::ConsolLine line;
-  line.text(data::padded(r.row.Number, 8));
-  for (const std::string* text : {&d.Title, &d.Type, &d.LeadSheet, &d.Subcode, &d.Review,
-                                  &d.Option1, &d.Option2, &d.TaxCode, &d.WorkPaper})
-    line.text(*text);
-  return line.str();
-}
-
-// The StatementRow's fields as REPORTFILES takes them.
-struct StatementRecord {
-  std::string number, type, title;
-  std::array<double, kMergeClients> amounts{};  // clients 1 to 15, cents
-};
-
-StatementRecord decode_statement_row(std::string_view bytes) {
-  StatementRecord r;
-  r.number = std::string(bytes.substr(0, 8));
-  r.type = std::string(bytes.substr(8, 2));
-  r.title = std::string(bytes.substr(10, 20));
-  for (int k = 1; k <= kMergeClients; ++k)
-    r.amounts[static_cast<std::size_t>(k - 1)] =
-        data::get_amount(bytes, static_cast<std::size_t>(150 - 8 * k));
-  return r;
-}
-
-std::string statement_file_line(const StatementRecord& r) {
-  std::vector<double> totals;
-  for (const double cents : r.amounts) totals.push_back(cents / 100);
-  return data::statement_line({r.number, r.type, r.title, data::statement_amounts(totals)});
+// ALL_BAL's or ALL_INC's line of a row: the number, type and title, 30
+// fixed zeros, then clients 15 down to 1 in currency units.
+std::string statement_file_line(const ConsolidatedRow& r) {
+  static const std::string fixed_zeros = [] {
+    std::string z;
+    for (int i = 0; i < data::kClientColumns - kMergeClients; ++i) z += ",0";
+    return z;
+  }();
+  std::string line;
+  line.reserve(48 + fixed_zeros.size() + 12 * kMergeClients);
+  line += data::quoted_item(r.row->Number);
+  line += ',';
+  line += data::quoted_item(r.descriptor->Type);
+  line += ',';
+  line += data::quoted_item(r.descriptor->Title);
+  line += fixed_zeros;
+  for (std::size_t k = kMergeClients; k >= 1; --k) {
+    const double amount = r.row->Amounts[k - 1];
+    line += ',';
+    line += amount == 0 ? std::string("0") : data::number_write_form(amount / 100);
+  }
+  return line;
 }
 
 }  // namespace
 
+std::string with_apostrophes(std::string text) {
+  std::replace(text.begin(), text.end(), '"', '\'');
+  return text;
+}
+
 std::vector<ConsolidatedRow> consolidated_rows(const ClientMerge& merge) {
   std::vector<ConsolidatedRow> rows;
   rows.reserve(merge.bal().size() + merge.temp().size());
-  const auto add = [&rows](const std::vector<AmountRow>& amounts,
-                           const std::vector<AccountDescriptor>& descriptors) {
-    for (std::size_t r = 0; r < amounts.size(); ++r) {
-      ConsolidatedRow row{amounts[r], descriptors[r]};
-      row.row.Number = apostrophes(row.row.Number);
-      row.descriptor.Title = apostrophes(row.descriptor.Title);
-      rows.push_back(std::move(row));
-    }
-  };
-  add(merge.bal(), merge.bal_descriptors());
-  add(merge.temp(), merge.temp_descriptors());
+  for (std::size_t r = 0; r < merge.bal().size(); ++r)
+    rows.push_back({&merge.bal()[r], &merge.bal_descriptors()[r]});
+  for (std::size_t r = 0; r < merge.temp().size(); ++r)
+    rows.push_back({&merge.temp()[r], &merge.temp_descriptors()[r]});
   return rows;
 }
 
-std::string statement_row(const ConsolidatedRow& r) {
-  std::string bytes = data::padded(r.row.Number, 8) + data::padded(r.descriptor.Type, 2) +
-                      data::padded(r.descriptor.Title, 20);
-  for (int k = kMergeClients; k >= 1; --k)
-    bytes += data::mbf_bytes(r.row.Amounts[static_cast<std::size_t>(k - 1)]);
-  return bytes;
-}
-
-OutputStage output_stage(const std::vector<ConsolidatedRow>& rows,
-                         const std::vector<std::string>& names, const std::string& balance_name) {
-  OutputStage out;
-  out.consdata = {" ", "\" Consolidation by Account Number and " + balance_name + " Balance\"",
-                  " ", column_headings(names), " "};
+std::vector<std::string> consdata_lines(const std::vector<ConsolidatedRow>& rows,
+                                        const std::vector<std::string>& names,
+                                        const std::string& balance_name) {
+  std::vector<std::string> lines = {
+      " ", "\" Consolidation by Account Number and " + balance_name + " Balance\"", " ",
+      column_headings(names), " "};
+  lines.reserve(lines.size() + rows.size());
   const std::size_t clients = std::min<std::size_t>(names.size(), kMergeClients);
-  out.acctemp3.reserve(rows.size() * kStatementRowLength);
-  for (const ConsolidatedRow& r : rows) {
-    out.consdata.push_back(consdata_row(r, clients));
-    double total = 0;
-    for (std::size_t k = 0; k < clients; ++k) total += r.row.Amounts[k];
-    out.acctemp2.push_back(data::number_print_form(total));
-    out.acctemp3 += statement_row(r);
-    out.acctemp1.push_back(acctemp1_line(r));
-  }
-  return out;
+  for (const ConsolidatedRow& r : rows) lines.push_back(consdata_row(r, clients));
+  return lines;
 }
 
-ReportFiles REPORTFILES(const std::string& acctemp3, const std::vector<std::string>& names,
+double row_total(const ConsolidatedRow& row, std::size_t clients) {
+  double total = 0;
+  for (std::size_t k = 0; k < std::min<std::size_t>(clients, kMergeClients); ++k)
+    total += row.row->Amounts[k];
+  return total;
+}
+
+std::vector<data::ChartRecord> conschart_accounts(const std::vector<ConsolidatedRow>& rows,
+                                                  std::size_t clients) {
+  std::vector<data::ChartRecord> accounts;
+  accounts.reserve(rows.size());
+  data::ChartRecord texts;
+  for (const ConsolidatedRow& r : rows) {
+    const AccountDescriptor& d = *r.descriptor;
+    texts.AccountNumber = with_apostrophes(r.row->Number);
+    texts.Title = with_apostrophes(d.Title);
+    texts.AccountType = d.Type;
+    texts.LeadSheetCode = d.LeadSheet;
+    texts.Subcode = d.Subcode;
+    texts.ReviewCode = d.Review;
+    texts.OptionCode1 = d.Option1;
+    texts.OptionCode2 = d.Option2;
+    texts.TaxCode = d.TaxCode;
+    texts.WorkPaperRef = d.WorkPaper;
+    accounts.push_back(consolidated_account(texts, row_total(r, clients)));
+  }
+  return accounts;
+}
+
+ReportFiles REPORTFILES(const std::vector<ConsolidatedRow>& rows,
+                        const std::vector<std::string>& names,
                         const std::string& first_fiscal_year_end,
                         const std::string& balance_name) {
-  std::vector<StatementRecord> records;
-  const std::size_t count = acctemp3.size() / kStatementRowLength;
-  records.reserve(count);
-  for (std::size_t i = 0; i < count; ++i)
-    records.push_back(decode_statement_row(
-        std::string_view(acctemp3).substr(i * kStatementRowLength, kStatementRowLength)));
-  std::stable_sort(records.begin(), records.end(),
-                   [](const StatementRecord& a, const StatementRecord& b) {
-                     return a.number < b.number;
-                   });
+  // The rows in account-number order, equal numbers as they stood.
+  std::vector<std::string> keys;
+  keys.reserve(rows.size());
+  for (const ConsolidatedRow& r : rows) keys.push_back(with_apostrophes(r.row->Number));
+  std::vector<std::size_t> order(rows.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
   ReportFiles files;
   const char* const balance_types[] = {"AC", "AN", "LC", "LN", "RN"};
   const char* const income_types[] = {"IN", "EN", "MN", nullptr, nullptr};
   for (int pass = 0; pass < 5; ++pass) {
-    for (const StatementRecord& r : records) {
-      if (r.type == balance_types[pass]) files.all_bal.push_back(statement_file_line(r));
-      if (income_types[pass] && r.type == income_types[pass])
-        files.all_inc.push_back(statement_file_line(r));
+    for (const std::size_t i : order) {
+      const std::string& type = rows[i].descriptor->Type;
+      if (type == balance_types[pass]) files.all_bal.push_back(statement_file_line(rows[i]));
+      if (income_types[pass] && type == income_types[pass])
+        files.all_inc.push_back(statement_file_line(rows[i]));
     }
   }
   std::vector<std::string> trimmed_names;
-  for (const std::string& name : names) trimmed_names.push_back(trimmed(name));
+  for (const std::string& name : names) trimmed_names.emplace_back(data::trimmed(name));
   files.pramsb = data::pramsb_lines(trimmed_names);
   data::ConsolParams params;
   params.clients = static_cast<int>(names.size());

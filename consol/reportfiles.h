@@ -1,58 +1,60 @@
 // The output of the consolidation by account number, made from the merged
-// rows: the consolidated data file CONSDATA with the three intermediate
-// files of the run (ACCTEMP1.PRN and ACCTEMP2.PRN, from which the
-// consolidated chart is built, and ACCTEMP3.TMP, from which the statement
-// files are), then REPORTFILES: ALL_BAL, ALL_INC, PRAMSB and PRAMSA.
+// rows: the consolidated data file CONSDATA and the accounts of the
+// consolidated chart, then REPORTFILES: ALL_BAL, ALL_INC, PRAMSB and PRAMSA.
 //
-// The intermediate files live only inside the finishing of a run, which
-// deletes them at its end; they are kept in memory with their layouts.
+// The run's intermediate files between these steps (ACCTEMP1.PRN with each
+// row's texts, ACCTEMP2.PRN with its total in cents, ACCTEMP3.TMP with its
+// amounts from client 15 down to client 1) live only inside the finishing
+// of a run, which deletes them at its end: their values are taken from the
+// rows in memory instead.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "consol/clientmerge.h"
+#include "data/chart.h"
 
 namespace kova::consol {
 
-constexpr int kStatementRowLength = 150;
-
-// The consolidated rows: BAL.TMP's rows, then TEMP.TMP's, each with its
-// descriptor, the double quotes of the number and title made apostrophes.
+// A consolidated row: a row of BAL.TMP or TEMP.TMP with its descriptor.
 struct ConsolidatedRow {
-  AmountRow row;
-  AccountDescriptor descriptor;
+  const AmountRow* row;
+  const AccountDescriptor* descriptor;
 };
+// BAL.TMP's rows, then TEMP.TMP's.
 std::vector<ConsolidatedRow> consolidated_rows(const ClientMerge& merge);
 
-// The output stage's files.
-struct OutputStage {
-  std::vector<std::string> consdata;  // CONSDATA's lines
-  std::vector<std::string> acctemp1;  // per row: the ten quoted texts
-  std::vector<std::string> acctemp2;  // per row: the total in cents, print form
-  std::string acctemp3;               // per row a 150-byte StatementRow
-};
+// A text as the output files carry it: each double quote an apostrophe.
+std::string with_apostrophes(std::string text);
 
-// CONSDATA's heading and rows and the three intermediate files, for n
-// clients (`names` from NAM.TMP, 40 characters each) and the balance name
-// (" Book" and the like).
-OutputStage output_stage(const std::vector<ConsolidatedRow>& rows,
-                         const std::vector<std::string>& names, const std::string& balance_name);
+// CONSDATA's lines for n clients (`names` from NAM.TMP, 40 characters each)
+// and the balance name (" Book" and the like): the heading, then one row
+// per consolidated row with the amounts of clients 1 to n.
+std::vector<std::string> consdata_lines(const std::vector<ConsolidatedRow>& rows,
+                                        const std::vector<std::string>& names,
+                                        const std::string& balance_name);
 
-// A StatementRow: number, type, title, then the amounts of clients 15 down
-// to 1 in cents.
-std::string statement_row(const ConsolidatedRow& row);
+// The row's total in cents: the sum of its first n client amounts.
+double row_total(const ConsolidatedRow& row, std::size_t clients);
+
+// The consolidated chart's accounts, one per row: its number, title (both
+// with apostrophes), type and codes, and its total as the four balances.
+std::vector<data::ChartRecord> conschart_accounts(const std::vector<ConsolidatedRow>& rows,
+                                                  std::size_t clients);
 
 // What REPORTFILES writes.
 struct ReportFiles {
   std::vector<std::string> all_bal, all_inc, pramsb, pramsa;
 };
 
-// REPORTFILES: ACCTEMP3.TMP's records sorted by account number (equal
-// numbers allowed) and written in five passes by type, AC AN LC LN RN to
-// ALL_BAL and IN EN MN to ALL_INC; PRAMSB with the n names; PRAMSA with
-// the first client's fiscal year end (MMDDYY) and the line counts.
-ReportFiles REPORTFILES(const std::string& acctemp3, const std::vector<std::string>& names,
+// REPORTFILES: the rows sorted by account number (equal numbers allowed)
+// and written in five passes by type, AC AN LC LN RN to ALL_BAL and IN EN
+// MN to ALL_INC, each line 30 zeros and clients 15 down to 1; PRAMSB with
+// the n names; PRAMSA with the first client's fiscal year end (MMDDYY) and
+// the line counts.
+ReportFiles REPORTFILES(const std::vector<ConsolidatedRow>& rows,
+                        const std::vector<std::string>& names,
                         const std::string& first_fiscal_year_end,
                         const std::string& balance_name);
 

@@ -133,21 +133,7 @@ TEST_F(ItemizFiles, AKillAtAnyWriteLeavesThePreviousConsolidationOrTheNew) {
   EXPECT_EQ(report.damaged_at, 0) << (report.torn ? "torn " : "") << report.difference;
 }
 
-TEST_F(ItemizFiles, TheConsolidatedChartAndClientRecordFromTheRows) {
-  const auto rows = consol::consolidated_rows(
-      merge({{{"1000", "Cash", "AC", "", 12345}, {"3000", "Odd", "XX"}},
-             {{"1000", "", "", "", 25}, {"2000", "The \"big\" one", "LC"}}}));
-  const auto out = consol::output_stage(rows, {"A", "B"}, " Book");
-  const auto accounts = consol::conschart_accounts(out);
-  ASSERT_EQ(accounts.size(), 3u);
-  // Every row, the type outside the eight included.
-  EXPECT_EQ(accounts[1].AccountNumber, "3000    ");
-  EXPECT_EQ(accounts[1].AccountType, "XX");
-  EXPECT_EQ(accounts[2].Title.substr(0, 13), "The 'big' one");
-  for (const double b : {accounts[0].Book, accounts[0].Adjusted, accounts[0].Report,
-                         accounts[0].Tax})
-    EXPECT_EQ(b, 12370);
-  EXPECT_EQ(accounts[0].History, (std::array<double, 6>{}));
+TEST_F(ItemizFiles, TheConsolidatedClientRecord) {
   consol::ItemizRun r;
   r.first_fiscal_year_end = "063002";
   r.last_client.Name = "Last";
