@@ -1,10 +1,10 @@
 #include "consol/mergeclt.h"
 
-#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "consol/clientpick.h"
 #include "consol/consolidatefiles.h"
 #include "data/client.h"
 #include "data/fields.h"
@@ -31,32 +31,10 @@ using platform::TrapAnswer;
 constexpr const char* kDialogueTitle =
     "C O N S O L I D A T E   M U L T I P L E   C L I E N T S";
 
-// Today as MMDDYY.
-std::string today_mmddyy() {
-  const std::string d = platform::date_text();  // MM-DD-YYYY
-  return d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2);
-}
-
 bool file_exists(const std::string& name) {
   int count = 0;
   lib::FILECOUNT(name, count);
   return count > 0;
-}
-
-// An extension names files: only letters, digits and the signs DOS takes
-// in a name without changing what the name means.
-bool extension_allowed(const std::string& ext) {
-  for (const char c : ext)
-    if (!std::isalnum(static_cast<unsigned char>(c)) &&
-        std::string_view("(){}@#$%&!").find(c) == std::string_view::npos)
-      return false;
-  return true;
-}
-
-bool extension_reserved(const std::string& ext) {
-  for (const char* r : {"EXE", "COM", "BAT", "BAC", "SYS", "PRN", "WKS", "WK1"})
-    if (ext == r) return true;
-  return false;
 }
 
 std::vector<std::string> menu_items() {
@@ -172,7 +150,7 @@ void Mergeclt::first_entry() {
   }
   b.ClientExt = ".   ";
   b.ClientName = "  ";
-  lib::frame_dates(today_mmddyy(), today_mmddyy(), b);
+  lib::frame_dates(platform::today_mmddyy(), platform::today_mmddyy(), b);
   frame().SHOWTITLE("");
   diskette_prompt("consolidation data", b.ConsDataPath);
   if (!client_dialogue()) return leave();
@@ -270,14 +248,11 @@ bool Mergeclt::ask_extension(std::string& ext) {
     if (ext.empty()) continue;
     lib::VIDPRINT(std::string(80, ' '), 21, 1, attr);
     if (extension_reserved(ext)) {
-      lib::VIDPRINT(
-          "The extensions EXE, COM, BAT, BAC, SYS, PRN, WKS, and WK1 are not permitted.", 21, 1,
-          attr);
+      lib::VIDPRINT(kReservedExtensionText, 21, 1, attr);
       continue;
     }
     if (!extension_allowed(ext)) {
-      lib::VIDPRINT("Only letters, digits and ( ) { } @ # $ % & ! are permitted in an extension.",
-                    21, 1, attr);
+      lib::VIDPRINT(kExtensionSignsText, 21, 1, attr);
       continue;
     }
     return true;
@@ -293,7 +268,7 @@ void Mergeclt::create_consolidated_client() {
   data::RollbackScope scope("consolidated client", {clien});
   data::ClientRecord rec;
   rec.Name = b.ConsName;
-  rec.FiscalYearEnd = today_mmddyy();
+  rec.FiscalYearEnd = platform::today_mmddyy();
   rec.RunDate = rec.FiscalYearEnd;
   if (data::write_client_record(clien, rec, b.ClientCode3)) scope.commit();
 }

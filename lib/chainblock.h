@@ -72,9 +72,19 @@ struct ChainBlock {
 };
 
 // A data file of the block's client: DataPath + stem + ClientExt
-// ("CHART" gives "C:\KOVA\DATA\CHART.ABC").
+// ("CHART" gives "C:\KOVA\DATA\CHART.ABC"). The extension's trailing blanks
+// are no part of the name, nor is the dot when nothing is left: ".AB "
+// names CHART.AB, ".   " names CHART.
 inline std::string data_file_name(const ChainBlock& block, std::string_view stem) {
-  return block.DataPath + std::string(stem) + block.ClientExt;
+  std::string_view ext = block.ClientExt;
+  while (!ext.empty() && ext.back() == ' ') ext.remove_suffix(1);
+  if (ext == ".") ext = {};
+  return block.DataPath + std::string(stem) + std::string(ext);
+}
+
+// Whether a client is chosen: `ClientExt` is ".   " (or empty) until one is.
+inline bool client_chosen(const ChainBlock& block) {
+  return block.ClientExt.find_first_not_of(". ") != std::string::npos;
 }
 
 // The hand-over strings.

@@ -10,7 +10,10 @@ std::string net_file_name(const ChainBlock& block) {
   return data_file_name(block, "NET");
 }
 
+// The network file belongs to the session's client; without one there is
+// none.
 void delete_net_file(const ChainBlock& block) {
+  if (!client_chosen(block)) return;
   const std::string net = net_file_name(block);
   if (platform::file_exists(net)) platform::delete_file(net);
 }

@@ -49,11 +49,6 @@ std::string month_name(int month) { return month >= 1 && month <= 12 ? kMonths[m
 // A two-digit year above 50 is 19yy, otherwise 20yy.
 float four_digit_year(int yy) { return static_cast<float>(yy > 50 ? 1900 + yy : 2000 + yy); }
 
-// `ClientExt` is ".   " (or empty) until a client is chosen.
-bool client_chosen(const ChainBlock& block) {
-  return block.ClientExt.find_first_not_of(". ") != std::string::npos;
-}
-
 const char* kContinueQuit = "Continue  Quit";
 
 // What Continue in the printing box blanks.

@@ -77,8 +77,11 @@ void KQUIT(ChainBlock& block) {
   const std::uint8_t attr = platform::attribute(block.NormalFg, block.NormalBg);
   if (block.DiskLayout != 1) wait_for_first_diskette(block);
   delete_net_file(block);
+  // The start-time file belongs to the session's client; without one there
+  // is none to write.
   platform::TextFile start;
-  if (start.open(data_file_name(block, "START"), platform::TextFile::Mode::Output))
+  if (client_chosen(block) &&
+      start.open(data_file_name(block, "START"), platform::TextFile::Mode::Output))
     start.write_line(basic_str(block.SessionStart) + " ");
   start.close();
   const ElapsedTime t = session_elapsed(block.SessionStart, platform::seconds_since_midnight());

@@ -41,6 +41,11 @@ std::string date_text() {
   return text;
 }
 
+std::string today_mmddyy() {
+  const std::string d = date_text();  // MM-DD-YYYY
+  return d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2);
+}
+
 std::string time_text() {
   std::tm tm = local_time(now());
   char text[40];

@@ -17,6 +17,8 @@ std::chrono::system_clock::time_point now();
 double seconds_since_midnight();
 // BASIC's DATE$: "MM-DD-YYYY".
 std::string date_text();
+// Today as MMDDYY.
+std::string today_mmddyy();
 // BASIC's TIME$: "HH:MM:SS".
 std::string time_text();
 

@@ -79,11 +79,6 @@ void ask_fiscal_year_end(lib::Frame& frame, Answers& a) {
 
 }  // namespace
 
-std::string today_mmddyy() {
-  const std::string d = platform::date_text();  // MM-DD-YYYY
-  return d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2);
-}
-
 std::optional<NewClient> create_new_client(lib::Frame& frame) {
   Answers a;
   for (;;) {
@@ -97,7 +92,7 @@ std::optional<NewClient> create_new_client(lib::Frame& frame) {
     if (choice == 0 || choice == 4) return std::nullopt;
     if (choice == 3) continue;
     const std::string ext = "." + a.ext;
-    if (!create_client_files(b.DataPath, ext, a.name, a.fye, today_mmddyy())) {
+    if (!create_client_files(b.DataPath, ext, a.name, a.fye, platform::today_mmddyy())) {
       frame.PRESSANYKEY("THE DATA FILES COULD NOT BE WRITTEN");
       return std::nullopt;
     }

@@ -18,7 +18,4 @@ struct NewClient {
 // user left it or the files could not be written.
 std::optional<NewClient> create_new_client(lib::Frame& frame);
 
-// Today's date as MMDDYY.
-std::string today_mmddyy();
-
 }  // namespace kova::suite

@@ -5,6 +5,7 @@
 #include "chart/classls.h"
 #include "chart/extrals.h"
 #include "chart/tagshift.h"
+#include "consol/groupmrg.h"
 #include "consol/mergeclt.h"
 #include "leadsheet/leaddef.h"
 #include "leadsheet/leadpost.h"
@@ -88,6 +89,7 @@ const Registry& suite_registry() {
       {"ROLLOVER", yearend::make_rollover},
       {"TOOLKITS", yearend::make_toolkits},
       {"MERGECLT", consol::make_mergeclt},
+      {"GROUPMRG", consol::make_groupmrg},
       {"LOOK", make_look},
       {"MANAGER", make_manager},
       {"QUICK", make_quick},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lib/chainblock.h"
 #include "lib/copyfile.h"
 #include "lib/dirlist.h"
 #include "lib/inttostr.h"
@@ -172,4 +173,17 @@ TEST(Copyfile, FailuresGiveTheirResultsWithoutTheErrorTrap) {
   EXPECT_EQ(result, -1);
   EXPECT_EQ(read_host_file(drives.host('C', "SRC.DAT")), "source bytes");
   EXPECT_TRUE(trap.codes().empty());
+}
+
+TEST(DataFileName, TheExtensionsTrailingBlanksAndALoneDotAreNoPartOfTheName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {".ABC", "C:\\D\\CHART.ABC"}, {".AB ", "C:\\D\\CHART.AB"}, {".A  ", "C:\\D\\CHART.A"},
+      {".   ", "C:\\D\\CHART"},     {"", "C:\\D\\CHART"},
+  };
+  kova::lib::ChainBlock block;
+  block.DataPath = "C:\\D\\";
+  for (const auto& [ext, name] : cases) {
+    block.ClientExt = ext;
+    EXPECT_EQ(kova::lib::data_file_name(block, "CHART"), name) << '"' << ext << '"';
+  }
 }

@@ -1,0 +1,142 @@
+// Source clients for the grouping consolidation's tests, in a client folder
+// of their own (C:\CLIENTS\), and GROUPMRG run on them headless as MERGECLT
+// hands over.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chart/program_session.h"
+#include "consol/groupmrg.h"
+#include "data/chart.h"
+#include "data/client.h"
+#include "data/codefile.h"
+#include "data/header.h"
+#include "platform/printer.h"
+#include "testkit/fixture_client.h"
+#include "testkit/screen.h"
+#include "testkit/tempdir.h"
+
+namespace kova::testing_consol {
+
+inline constexpr const char* kClients = "C:\\CLIENTS\\";
+inline constexpr const char* kConsDrive = "C:\\KOVA\\CONS\\";
+
+// A source client: its accounts, code files and chart header flags.
+struct Source {
+  explicit Source(std::string extension, std::string client_name = "CLIENT")
+      : ext(std::move(extension)), name(std::move(client_name)) {}
+
+  std::string ext;  // ".AAA"
+  std::string name;
+  std::vector<data::ChartRecord> accounts;
+  std::vector<data::CodeDescriptionRecord> codes[5];  // FixtureClient's kinds
+  std::int16_t posting = 0;
+  std::optional<std::int16_t> count;  // the header's account count, when not the chart's
+  bool headr = true;
+
+  data::ChartRecord& add(std::string number, std::string type, double book = 0) {
+    data::ChartRecord r;
+    r.AccountNumber = std::move(number);
+    r.Title = "ACCOUNT " + r.AccountNumber;
+    r.AccountType = std::move(type);
+    r.Book = book;
+    accounts.push_back(r);
+    return accounts.back();
+  }
+};
+
+class GroupmrgTest : public ::testing::Test {
+ protected:
+  GroupmrgTest() {
+    std::filesystem::create_directories(clients());
+    std::filesystem::create_directories(cons());
+    auto p = std::make_unique<platform::FakePrinter>();
+    printer = p.get();
+    platform::set_printer(std::move(p));
+  }
+  ~GroupmrgTest() override { platform::set_printer(nullptr); }
+
+  std::filesystem::path clients() const { return fx.drives().host('C', "CLIENTS"); }
+  std::filesystem::path cons() const { return fx.drives().host('C', "KOVA/CONS"); }
+  std::filesystem::path source_file(const std::string& stem, const std::string& ext) const {
+    std::string name = stem + ext;
+    while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
+    return clients() / name;
+  }
+
+  void write(const Source& s) const {
+    std::string chart;
+    for (const data::ChartRecord& r : s.accounts) chart += data::encode_chart(r);
+    testkit::write_host_file(source_file("CHART", s.ext), chart);
+    data::ClientRecord rec;
+    rec.Name = s.name;
+    rec.FiscalYearEnd = "063099";
+    rec.RunDate = "071599";
+    testkit::write_host_file(source_file("CLIEN", s.ext), data::encode_client(rec, "   "));
+    data::HeaderCounters h;
+    h[data::headr::Accounts] = s.count.value_or(static_cast<std::int16_t>(s.accounts.size()));
+    h[data::headr::PostingNeeded] = s.posting;
+    const data::headr::Record counts[] = {data::headr::LeadSheets, data::headr::Subcodes,
+                                          data::headr::Option1Codes, data::headr::Option2Codes,
+                                          data::headr::TaxCodes};
+    for (int k = 0; k < 5; ++k) {
+      if (s.codes[k].empty()) continue;
+      h[counts[k]] = static_cast<std::int16_t>(s.codes[k].size());
+      std::string bytes;
+      for (const auto& c : s.codes[k])
+        bytes += k == 0 ? data::encode_lead_sheet({c.Code, c.Title, 0})
+                        : data::encode_code(c.Code, c.Title);
+      const auto kind = static_cast<testkit::FixtureClient::CodeFileKind>(k);
+      testkit::write_host_file(
+          source_file(std::string(testkit::FixtureClient::stem(kind)), s.ext), bytes);
+    }
+    if (s.headr) testkit::write_host_file(source_file("HEADR", s.ext), data::encode_header(h));
+  }
+
+  // GROUPMRG as MERGECLT chains to it, for `clients` clients under the key
+  // and balance.
+  testing_chart::Outcome run(const std::string& keys, int clients, int key = 1, int balance = 1) {
+    script = std::make_unique<testkit::KeyScript>(keys);
+    return run_with(clients, key, balance);
+  }
+  testing_chart::Outcome run_with(int clients, int key, int balance) {
+    block = fx.block();
+    block.DataPath = kClients;
+    block.ConsDataPath = kConsDrive;
+    block.ConsExt = ".CON";
+    block.ConsName = "GROUP";
+    block.ConsFlag = -1;
+    block.ConsKey = static_cast<short>(key);
+    block.ConsAmount = static_cast<short>(balance);
+    block.ConsClients = static_cast<short>(clients);
+    block.HandOver = lib::handover::Consolidation;
+    program = std::make_unique<consol::Groupmrg>();
+    return testing_chart::run_program(*program, block);
+  }
+  int wait_showing(const std::string& text, int from = 0) const {
+    for (std::size_t i = static_cast<std::size_t>(from); i < script->waits(); ++i)
+      if (script->shows(i, text)) return static_cast<int>(i);
+    return -1;
+  }
+  std::string seq() const { return testkit::read_host_file(cons() / "CONSOL.SEQ"); }
+
+  testkit::FixtureClient fx;
+  platform::FakePrinter* printer = nullptr;
+  lib::ChainBlock block;
+  std::unique_ptr<testkit::KeyScript> script;
+  std::unique_ptr<consol::Groupmrg> program;
+};
+
+// The keys that take the n-th chart of the pick list (from 1) at the
+// client entry: the shown folder, the pick, Continue.
+inline std::string pick(int n) {
+  std::string keys = "{ENTER}";
+  for (int i = 1; i < n; ++i) keys += "{DOWN}";
+  return keys + "{ENTER}{ENTER}";
+}
+
+}  // namespace kova::testing_consol
