@@ -195,6 +195,26 @@ TEST_F(Itemiz, TheExcludedAccountsReportPrintsPerClient) {
             std::string::npos);
 }
 
+TEST_F(Itemiz, ANumberTheFirstClientHoldsTwiceIsListedByTheChartSort) {
+  Source a{".AAA", "ALPHA CO"};
+  a.add("1000", "AC", 100);
+  a.add("1000", "AC", 200);
+  Source b{".BBB", "BETA CO"};
+  b.add("1000", "AC", 5);
+  for (const Source* s : {&a, &b}) write(*s);
+  const auto out = itemiz(kNoExclusion + pick(1) + pick(2) + "x", 2);
+  EXPECT_EQ(out.chained_to, "MERGECLT");
+  const int sorted = wait_showing("Sort Complete");
+  ASSERT_GE(sorted, 0);
+  EXPECT_TRUE(script->shows(static_cast<std::size_t>(sorted), "Duplicates:"));
+  EXPECT_TRUE(script->shows(static_cast<std::size_t>(sorted), "1000"));
+  // Client 2's balance joined the second row, the one the probes reach.
+  const std::string chart = cons_file("CHART.CON");
+  ASSERT_EQ(chart.size(), 2u * 240);
+  EXPECT_EQ(data::get_amount(chart, 50) + data::get_amount(chart, 240 + 50), 305);
+  EXPECT_NE(cons_file("CONSDATA.CON").find(" 2 , .05 \r\n"), std::string::npos);
+}
+
 TEST_F(Itemiz, GivingUpOnThePrinterChainsBackBeforeAnyClient) {
   three_clients();
   printer->set_status(platform::lpt::NotBusy);
