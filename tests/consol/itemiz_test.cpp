@@ -224,6 +224,41 @@ TEST_F(Itemiz, GivingUpOnThePrinterChainsBackBeforeAnyClient) {
   EXPECT_TRUE(std::filesystem::is_empty(cons()));
 }
 
+TEST_F(Itemiz, APrinterGivenUpDuringTheReportStopsTheRunWithItsWorkFiles) {
+  three_clients();
+  auto keys = std::make_unique<testkit::KeyScript>("{ENTER}" + pick(1) + "N");
+  // The paper runs out once the run is under way.
+  keys->on_wait = [this](std::size_t wait) {
+    if (wait == 1) printer->set_status(platform::lpt::Selected | platform::lpt::OutOfPaper);
+  };
+  const auto out = itemiz("", 3, 1, std::move(keys));
+  EXPECT_EQ(out.chained_to, "MERGECLT");
+  EXPECT_GE(wait_showing("Printer NOT ready."), 0);
+  EXPECT_EQ(cons_file("NAM.TMP"), data::padded("ALPHA CO", 40));
+  EXPECT_FALSE(std::filesystem::exists(cons() / "PRAMSA.CON"));
+}
+
+TEST_F(Itemiz, AChartShorterThanItsHeaderIsReadAsFarAsItGoes) {
+  Source a{".AAA", "ALPHA CO"};
+  a.add("1000", "AC", 100);
+  a.add("2000", "LC", 200);
+  a.count = 7;
+  write(a);
+  // Its last record cut short: the number and type stand, the balance is 0.
+  std::string chart = testkit::read_host_file(source_file("CHART", ".AAA"));
+  chart.resize(240 + 40);
+  testkit::write_host_file(source_file("CHART", ".AAA"), chart);
+  Source b{".BBB", "BETA CO"};
+  b.add("1000", "AC", 5);
+  write(b);
+  const auto out = itemiz(kNoExclusion + pick(1) + pick(2) + "x", 2);
+  EXPECT_EQ(out.chained_to, "MERGECLT");
+  const std::string consdata = cons_file("CONSDATA.CON");
+  EXPECT_NE(consdata.find("\"2000\",\"ACCOUNT 2000\",\"LC\",\"\",\"\",\"\", 0 , 0 \r\n"),
+            std::string::npos);
+  EXPECT_EQ(cons_file("CHART.CON").size(), 2u * 240);
+}
+
 TEST_F(Itemiz, AFullDiskIsFatalAndLeavesThePreviousConsolidationByteForByte) {
   three_clients();
   // A finished run first, then a second one on a full disk.
