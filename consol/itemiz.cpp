@@ -123,9 +123,7 @@ void Itemiz::MERGERUN() {
     return;
   }
   lib::frame_dates(platform::today_mmddyy(), platform::today_mmddyy(), blk);
-  const std::string data_path = blk.DataPath;
   finish_consolidation(f(), run_);
-  blk.DataPath = data_path;
 }
 
 // Every client in turn. False: the user stopped the consolidation.
