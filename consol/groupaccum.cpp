@@ -119,26 +119,59 @@ std::string scan_search(const std::string& bytes, std::int64_t count, const std:
   throw platform::EndRequest{};
 }
 
+// The table entry of the account's code; a new code is described from the
+// client's files, and the 501st ends the program.
+int find_or_add_code(lib::Frame& frame, GroupingRun& run, SourceClient& client,
+                     std::string_view record) {
+  std::string_view code = code_of_record(record, run.key);
+  if (code.empty()) code = kBlankCode;
+  const int known = run.table.entry_of(code);
+  if (known >= 0) return known;
+  const int k = run.table.add_code(code, data::stored_account_type(record),
+                                   client.describe_code(run.key, code, record));
+  if (run.table.size() > data::kMaxGroupingCodes) too_many_codes(frame);
+  return k;
+}
+
 bool excluded_account(std::string_view record) {
   const std::string_view type = data::stored_account_type(record);
   const std::string_view review = data::stored_review_code(record);
   return type == "MN" || review == "91" || review == "92" || review == "93";
 }
 
+// A code of up to seven characters as one number, for the index: its bytes
+// and, in the top byte, its length.
+std::uint64_t packed_code(std::string_view code) {
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < code.size() && i < 7; ++i)
+    key = key << 8 | static_cast<unsigned char>(code[i]);
+  return key | static_cast<std::uint64_t>(code.size()) << 56;
+}
+
 }  // namespace
 
 int GroupingTable::lookup_code(std::string_view code) const {
-  const auto it = std::lower_bound(codes_.begin(), codes_.end(), code,
-                                   [](const GroupingCode& e, std::string_view c) { return e.code < c; });
-  return it != codes_.end() && it->code == code ? static_cast<int>(it - codes_.begin()) + 1 : 0;
+  const auto it = std::lower_bound(order_.begin(), order_.end(), code,
+                                   [this](std::size_t e, std::string_view c) {
+                                     return entries_[e].code < c;
+                                   });
+  return it != order_.end() && entries_[*it].code == code
+             ? static_cast<int>(it - order_.begin()) + 1
+             : 0;
 }
 
-int GroupingTable::find_or_add_code(std::string_view code, std::string_view account_type,
-                                    const std::function<std::string()>& describe) {
-  const auto it = std::lower_bound(codes_.begin(), codes_.end(), code,
-                                   [](const GroupingCode& e, std::string_view c) { return e.code < c; });
-  const int position = static_cast<int>(it - codes_.begin()) + 1;
-  if (it != codes_.end() && it->code == code) return position;
+std::size_t GroupingTable::slot_of(std::uint64_t key) const {
+  std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 54);
+  while (slot_keys_[slot] != 0 && slot_keys_[slot] != key) slot = (slot + 1) % kSlots;
+  return slot;
+}
+
+int GroupingTable::entry_of(std::string_view code) const {
+  return slot_entries_[slot_of(packed_code(code))];
+}
+
+int GroupingTable::add_code(std::string_view code, std::string_view account_type,
+                            std::string description) {
   GroupingCode entry;
   entry.code = std::string(code);
   if (code == kBlankCode) {
@@ -149,22 +182,33 @@ int GroupingTable::find_or_add_code(std::string_view code, std::string_view acco
     entry.side = side_of_type(entry.type);
   }
   ++(entry.side == 'C' ? balance_codes : income_codes);
-  entry.description = describe ? describe() : std::string();
-  codes_.insert(it, std::move(entry));
-  return position;
+  entry.description = std::move(description);
+  const auto place = std::lower_bound(order_.begin(), order_.end(), code,
+                                      [this](std::size_t e, std::string_view c) {
+                                        return entries_[e].code < c;
+                                      });
+  const int id = static_cast<int>(entries_.size());
+  order_.insert(place, entries_.size());
+  entries_.push_back(std::move(entry));
+  // The 501st code comes in before the program ends: the slots never fill.
+  const std::uint64_t key = packed_code(code);
+  const std::size_t slot = slot_of(key);
+  slot_keys_[slot] = key;
+  slot_entries_[slot] = id;
+  return id;
 }
 
-void GroupingTable::add(int k, double amount) {
-  double& total = codes_[static_cast<std::size_t>(k - 1)].total;
+void GroupingTable::add(int entry, double amount) {
+  double& total = entries_[static_cast<std::size_t>(entry)].total;
   total = rounded_sum(total, amount);
 }
 
 std::vector<data::CodeTotal> GroupingTable::take_totals() {
   std::vector<data::CodeTotal> totals;
-  totals.reserve(codes_.size());
-  for (GroupingCode& e : codes_) {
-    totals.push_back({e.code, e.total});
-    e.total = 0;
+  totals.reserve(order_.size());
+  for (const std::size_t e : order_) {
+    totals.push_back({entries_[e].code, entries_[e].total});
+    entries_[e].total = 0;
   }
   return totals;
 }
@@ -178,11 +222,11 @@ double rounded_sum(double total, double amount) {
   return std::floor((total + amount) * 100 + 0.4999999888241291) / 100;
 }
 
-std::string code_of_record(std::string_view record, int key) {
+std::string_view code_of_record(std::string_view record, int key) {
   const KeyField& f = kKeyFields[key - 1];
   std::string_view code = record.size() > f.offset ? record.substr(f.offset, f.width) : "";
   if (f.to_first_blank) code = code.substr(0, std::min(code.find(' '), code.size()));
-  return std::string(data::trimmed(code));
+  return data::trimmed(code);
 }
 
 double account_balance(std::string_view record, int balance) {
@@ -211,25 +255,25 @@ std::string review_code_description(std::string_view review_code) {
 }
 
 SourceClient::SourceClient(const lib::ChainBlock& block) : block_(block) {
+  std::filesystem::path host;
+  folder_exists_ = platform::resolve_dos_path(lib::data_file_name(block_, "CHART"), host) == 0;
   const std::optional<std::string> bytes = read("HEADR");
   if (bytes) header_ = data::decode_header(*bytes);
 }
 
-bool SourceClient::folder_exists() const {
-  std::filesystem::path host;
-  return platform::resolve_dos_path(lib::data_file_name(block_, "CHART"), host) == 0;
-}
-
 data::HeaderCounters SourceClient::header() const { return header_; }
 
-std::optional<std::string> SourceClient::client_record() const { return read("CLIEN"); }
+const std::optional<std::string>& SourceClient::client_record() {
+  if (!client_record_) client_record_.emplace(read("CLIEN"));
+  return *client_record_;
+}
 
 std::string SourceClient::chart() const { return read("CHART").value_or(std::string()); }
 
 std::optional<std::string> SourceClient::read(std::string_view stem) const {
   const std::string name = lib::data_file_name(block_, stem);
   std::string bytes;
-  if (!folder_exists() || !platform::file_exists(name) || !platform::read_file(name, bytes))
+  if (!folder_exists_ || !platform::file_exists(name) || !platform::read_file(name, bytes))
     return std::nullopt;
   return bytes;
 }
@@ -286,12 +330,7 @@ bool accumulate_client(lib::Frame& frame, GroupingRun& run, SourceClient& client
       if (++run.excluded <= kKeptExclusions) run.excluded_records.push_back(r);
       continue;
     }
-    std::string code = code_of_record(record, run.key);
-    if (code.empty()) code = kBlankCode;
-    const int k = run.table.find_or_add_code(code, data::stored_account_type(record), [&] {
-      return client.describe_code(run.key, code, record);
-    });
-    if (run.table.size() > data::kMaxGroupingCodes) too_many_codes(frame);
+    const int k = find_or_add_code(frame, run, client, record);
     run.table.add(k, account_balance(record, run.balance));
   }
   std::vector<data::CodeTotal> totals = run.table.take_totals();
@@ -301,9 +340,7 @@ bool accumulate_client(lib::Frame& frame, GroupingRun& run, SourceClient& client
 }
 
 bool write_client_block(const std::vector<data::CodeTotal>& totals, platform::TextFile& seq) {
-  std::string block;
-  for (const std::string& line : data::seq_block_lines(totals)) block += line + "\r\n";
-  return seq.write(block);
+  return seq.write(data::seq_block_text(totals));
 }
 
 }  // namespace kova::consol

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,22 +39,27 @@ struct GroupingCode {
 };
 
 // The table of grouping codes in ascending code order (compared by
-// character codes; a code that begins a longer one sorts first).
+// character codes; a code that begins a longer one sorts first). Each code
+// keeps the entry it was given when it came in, so that the accounts find
+// their code through an index without a search; positions count in code
+// order.
 class GroupingTable {
  public:
-  int size() const { return static_cast<int>(codes_.size()); }
-  // Entry k, 1 to size().
-  const GroupingCode& at(int k) const { return codes_[static_cast<std::size_t>(k - 1)]; }
+  int size() const { return static_cast<int>(entries_.size()); }
+  // The code at position k, 1 to size().
+  const GroupingCode& at(int k) const { return entries_[order_[static_cast<std::size_t>(k - 1)]]; }
   // The position of a code, 0 when the table does not hold it.
   int lookup_code(std::string_view code) const;
-  // The position of a code; a new code is put at its place with the side
-  // and type by `account_type` ("BLANK": balance sheet, blank type) and the
-  // description `describe` gives.
-  int find_or_add_code(std::string_view code, std::string_view account_type,
-                       const std::function<std::string()>& describe);
-  // Adds an amount to a code's total, rounded to whole cents.
-  void add(int k, double amount);
-  // The client's block: every code with its total, in table order; the
+  // The entry of a code for the additions, -1 when the table does not
+  // hold it.
+  int entry_of(std::string_view code) const;
+  // Puts a code the table does not hold at its place, with the side and
+  // type by `account_type` ("BLANK": balance sheet, blank type) and its
+  // description; returns its entry.
+  int add_code(std::string_view code, std::string_view account_type, std::string description);
+  // Adds an amount to an entry's total, rounded to whole cents.
+  void add(int entry, double amount);
+  // The client's block: every code with its total, in code order; the
   // totals go back to 0.
   std::vector<data::CodeTotal> take_totals();
 
@@ -63,7 +67,15 @@ class GroupingTable {
   int income_codes = 0;
 
  private:
-  std::vector<GroupingCode> codes_;
+  // The index: open addressing over twice the codes the table may hold,
+  // each slot a packed code (0: free) and its entry.
+  static constexpr std::size_t kSlots = 1024;
+  std::size_t slot_of(std::uint64_t key) const;
+
+  std::vector<GroupingCode> entries_;  // in the order the codes came in
+  std::vector<std::size_t> order_;     // entries in code order
+  std::vector<std::uint64_t> slot_keys_ = std::vector<std::uint64_t>(kSlots, 0);
+  std::vector<int> slot_entries_ = std::vector<int>(kSlots, -1);
 };
 
 // The side of an account type: the type's first place in
@@ -74,7 +86,7 @@ double rounded_sum(double total, double amount);
 
 // The grouping code of a stored chart record under key 1-7, its trailing
 // blanks removed (empty for a blank code).
-std::string code_of_record(std::string_view record, int key);
+std::string_view code_of_record(std::string_view record, int key);
 // The chosen balance (1-12) of a stored chart record in currency units.
 double account_balance(std::string_view record, int balance);
 
@@ -90,11 +102,12 @@ class SourceClient {
  public:
   explicit SourceClient(const lib::ChainBlock& block);
   // Whether the data path names a folder that exists.
-  bool folder_exists() const;
+  bool folder_exists() const { return folder_exists_; }
   // The chart header; zeros when there is none.
   data::HeaderCounters header() const;
-  // The client record's bytes; none when there is no client record.
-  std::optional<std::string> client_record() const;
+  // The client record's bytes, read once; none when there is no client
+  // record.
+  const std::optional<std::string>& client_record();
   // The chart's bytes (empty when there is none).
   std::string chart() const;
   // The description of a new code (`describe_code`) under key 1-7, from the
@@ -106,7 +119,9 @@ class SourceClient {
   const std::string& code_file(std::string_view stem);
 
   lib::ChainBlock block_;
+  bool folder_exists_ = false;
   data::HeaderCounters header_;
+  std::optional<std::optional<std::string>> client_record_;
   std::vector<std::pair<std::string, std::string>> code_files_;
 };
 

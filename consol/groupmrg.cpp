@@ -132,6 +132,7 @@ bool Groupmrg::take_client(int c) {
       if (prompt && b.DataDiskFlag == 0) client_diskette_prompt(c);
       prompt = true;
       if (!CLIENTPICK(frame(), c, b.ConsClients, bars_, [this] {
+            source_.emplace(block());
             if (block().DataDiskFlag != 0) load_client_record();
           }))
         return false;
@@ -190,7 +191,7 @@ Groupmrg::Check Groupmrg::check_client(int c) {
   const auto attr = frame().normal_attr();
   frame().SHOWTITLE("P R O C E S S   C L I E N T");
   platform::video().show_cursor(false);
-  const data::HeaderCounters header = SourceClient(b).header();
+  const data::HeaderCounters header = source_->header();
   if (header[data::headr::Accounts] < 1) {
     frame().PRESSANYKEY("NO ACCOUNTS ON FILE");
     return Check::Again;
@@ -212,7 +213,6 @@ bool Groupmrg::process_client(int c) {
   const lib::ChainBlock& b = block();
   const auto attr = frame().normal_attr();
   lib::VIDPRINT(std::string(45, ' '), 23, 19, attr);
-  SourceClient client(b);
   load_client_record();
   run_.client_names.push_back(b.ClientName);
   lib::VIDPRINT(b.ClientName, 7, 22, attr);
@@ -221,13 +221,13 @@ bool Groupmrg::process_client(int c) {
   lib::VIDPRINT("Processing" + (b.DataDiskFlag != 0 ? " Client Extension: " + b.ClientExt
                                                     : " diskette number " + std::to_string(c)),
                 8, 25, attr);
-  return accumulate_client(frame(), run_, client, client.header(), bars_, seq_);
+  return accumulate_client(frame(), run_, *source_, source_->header(), bars_, seq_);
 }
 
 // The client's name and dates into the block; no client record: no data.
 void Groupmrg::load_client_record() {
   lib::ChainBlock& b = block();
-  const std::optional<std::string> stored = SourceClient(b).client_record();
+  const std::optional<std::string>& stored = source_->client_record();
   if (!stored) no_data_on_drive();
   const data::ClientRecord rec = data::decode_client(*stored);
   b.ClientName = std::string(data::trimmed(rec.Name));

@@ -56,6 +56,7 @@ class Groupmrg : public lib::Program {
   std::optional<lib::Frame> frame_;
   ExceptionOptions options_;
   GroupingRun run_;
+  std::optional<SourceClient> source_;  // the client taken at the client entry
   WordBarMemory bars_;
   platform::TextFile seq_;
 };

@@ -222,12 +222,18 @@ std::string output_code(std::string_view code) {
   return out;
 }
 
-std::vector<std::string> seq_block_lines(const std::vector<CodeTotal>& totals) {
-  std::vector<std::string> lines;
-  lines.reserve(totals.size() + 1);
-  for (const CodeTotal& t : totals) lines.push_back(ConsolLine().text(t.code).number(t.total).str());
-  lines.push_back(ConsolLine().text(kBlockEnd).number(0).str());
-  return lines;
+std::string seq_block_text(const std::vector<CodeTotal>& totals) {
+  std::string text;
+  text.reserve(totals.size() * 16 + 12);
+  const auto line = [&text](std::string_view code, double total) {
+    text += quoted_item(code);
+    text += ',';
+    text += number_write_form(total);
+    text += "\r\n";
+  };
+  for (const CodeTotal& t : totals) line(t.code, t.total);
+  line(kBlockEnd, 0);
+  return text;
 }
 
 std::vector<std::vector<CodeTotal>> read_seq_blocks(const std::vector<std::string>& lines) {

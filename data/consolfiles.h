@@ -138,8 +138,9 @@ struct CodeTotal {
   bool operator==(const CodeTotal&) const = default;
 };
 inline constexpr std::string_view kBlockEnd = "QQQQ";
-// The lines of one client's block, the closing line included.
-std::vector<std::string> seq_block_lines(const std::vector<CodeTotal>& totals);
+// One client's block as the file holds it, the closing line included, each
+// line ended by CR LF.
+std::string seq_block_text(const std::vector<CodeTotal>& totals);
 // The blocks of the file's lines; a last block without its closing line is
 // kept as far as it goes.
 std::vector<std::vector<CodeTotal>> read_seq_blocks(const std::vector<std::string>& lines);

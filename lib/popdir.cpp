@@ -11,14 +11,13 @@ namespace kova::lib {
 
 namespace {
 
-// The names matching the pattern (none when the search fails).
+// The names matching the pattern (none when the search fails), in one
+// search of the folder.
 std::vector<std::string> matching_names(const std::string& pattern) {
   std::vector<std::string> names;
-  int count = -1;
-  DIRLIST(count, names, pattern);
-  if (count < 1) return names;
   int mode = platform::attr::Normal;
   DIRLIST(mode, names, pattern);
+  if (mode < 1) names.clear();
   return names;
 }
 

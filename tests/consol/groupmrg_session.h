@@ -49,6 +49,46 @@ struct Source {
   }
 };
 
+// A source client's file in a host folder: stem + extension, without the
+// extension's trailing blanks and a lone dot.
+inline std::filesystem::path source_path(const std::filesystem::path& folder,
+                                         const std::string& stem, const std::string& ext) {
+  std::string name = stem + ext;
+  while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
+  return folder / name;
+}
+
+// Writes a source client's CHART, CLIEN, HEADR (unless left out) and code
+// files into a host folder.
+inline void write_source(const std::filesystem::path& folder, const Source& s) {
+  std::string chart;
+  for (const data::ChartRecord& r : s.accounts) chart += data::encode_chart(r);
+  testkit::write_host_file(source_path(folder, "CHART", s.ext), chart);
+  data::ClientRecord rec;
+  rec.Name = s.name;
+  rec.FiscalYearEnd = "063099";
+  rec.RunDate = "071599";
+  testkit::write_host_file(source_path(folder, "CLIEN", s.ext), data::encode_client(rec, "   "));
+  data::HeaderCounters h;
+  h[data::headr::Accounts] = s.count.value_or(static_cast<std::int16_t>(s.accounts.size()));
+  h[data::headr::PostingNeeded] = s.posting;
+  const data::headr::Record counts[] = {data::headr::LeadSheets, data::headr::Subcodes,
+                                        data::headr::Option1Codes, data::headr::Option2Codes,
+                                        data::headr::TaxCodes};
+  for (int k = 0; k < 5; ++k) {
+    if (s.codes[k].empty()) continue;
+    h[counts[k]] = static_cast<std::int16_t>(s.codes[k].size());
+    std::string bytes;
+    for (const auto& c : s.codes[k])
+      bytes += k == 0 ? data::encode_lead_sheet({c.Code, c.Title, 0})
+                      : data::encode_code(c.Code, c.Title);
+    const auto kind = static_cast<testkit::FixtureClient::CodeFileKind>(k);
+    testkit::write_host_file(
+        source_path(folder, std::string(testkit::FixtureClient::stem(kind)), s.ext), bytes);
+  }
+  if (s.headr) testkit::write_host_file(source_path(folder, "HEADR", s.ext), data::encode_header(h));
+}
+
 class GroupmrgTest : public ::testing::Test {
  protected:
   GroupmrgTest() {
@@ -63,39 +103,10 @@ class GroupmrgTest : public ::testing::Test {
   std::filesystem::path clients() const { return fx.drives().host('C', "CLIENTS"); }
   std::filesystem::path cons() const { return fx.drives().host('C', "KOVA/CONS"); }
   std::filesystem::path source_file(const std::string& stem, const std::string& ext) const {
-    std::string name = stem + ext;
-    while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
-    return clients() / name;
+    return source_path(clients(), stem, ext);
   }
 
-  void write(const Source& s) const {
-    std::string chart;
-    for (const data::ChartRecord& r : s.accounts) chart += data::encode_chart(r);
-    testkit::write_host_file(source_file("CHART", s.ext), chart);
-    data::ClientRecord rec;
-    rec.Name = s.name;
-    rec.FiscalYearEnd = "063099";
-    rec.RunDate = "071599";
-    testkit::write_host_file(source_file("CLIEN", s.ext), data::encode_client(rec, "   "));
-    data::HeaderCounters h;
-    h[data::headr::Accounts] = s.count.value_or(static_cast<std::int16_t>(s.accounts.size()));
-    h[data::headr::PostingNeeded] = s.posting;
-    const data::headr::Record counts[] = {data::headr::LeadSheets, data::headr::Subcodes,
-                                          data::headr::Option1Codes, data::headr::Option2Codes,
-                                          data::headr::TaxCodes};
-    for (int k = 0; k < 5; ++k) {
-      if (s.codes[k].empty()) continue;
-      h[counts[k]] = static_cast<std::int16_t>(s.codes[k].size());
-      std::string bytes;
-      for (const auto& c : s.codes[k])
-        bytes += k == 0 ? data::encode_lead_sheet({c.Code, c.Title, 0})
-                        : data::encode_code(c.Code, c.Title);
-      const auto kind = static_cast<testkit::FixtureClient::CodeFileKind>(k);
-      testkit::write_host_file(
-          source_file(std::string(testkit::FixtureClient::stem(kind)), s.ext), bytes);
-    }
-    if (s.headr) testkit::write_host_file(source_file("HEADR", s.ext), data::encode_header(h));
-  }
+  void write(const Source& s) const { write_source(clients(), s); }
 
   // GROUPMRG as MERGECLT chains to it, for `clients` clients under the key
   // and balance.

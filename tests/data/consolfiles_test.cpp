@@ -100,13 +100,12 @@ TEST(PramscPramsd, ACommaInADescriptionSurvivesTheReadingByHand) {
 TEST(ConsolSeq, BlocksOfThreeClientsEndInQqqq) {
   const std::vector<CodeTotal> first = {{"A B", 123.45}, {"C", -0.05}};
   const std::vector<CodeTotal> later = {{"A B", 0}, {"C", 0.5}, {"D", 7}};
-  std::vector<std::string> lines = seq_block_lines(first);
-  const std::vector<std::string> expected = {"\"A B\",123.45", "\"C\",-.05", "\"QQQQ\",0"};
-  EXPECT_EQ(lines, expected);
-  for (const auto& block : {later, later}) {
-    const auto more = seq_block_lines(block);
-    lines.insert(lines.end(), more.begin(), more.end());
-  }
+  std::string text = seq_block_text(first);
+  EXPECT_EQ(text, "\"A B\",123.45\r\n\"C\",-.05\r\n\"QQQQ\",0\r\n");
+  text += seq_block_text(later) + seq_block_text(later);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(text.substr(at, end - at));
   const auto blocks = read_seq_blocks(lines);
   ASSERT_EQ(blocks.size(), 3u);
   EXPECT_EQ(blocks[0], first);

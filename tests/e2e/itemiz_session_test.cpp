@@ -1,0 +1,97 @@
+// A new user's consolidation by account number: from the utilities to
+// MERGECLT, a consolidated client, Consolidate Data Files with three clients
+// by account number and book balance, ITEMIZ's run, then the posting of the
+// consolidated client and its balance sheet choice; headless.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/chart.h"
+#include "data/client.h"
+#include "data/header.h"
+#include "e2e/client_home.h"
+#include "e2e/run_kova.h"
+#include "testkit/tempdir.h"
+
+using kova::e2e::run_kova;
+using kova::testkit::read_host_file;
+using kova::testkit::write_host_file;
+
+namespace {
+
+class ItemizSession : public kova::e2e::ClientHome {
+ protected:
+  // A client of the data folder with its accounts' book balances.
+  void source(const std::string& ext, const std::string& name,
+              const std::vector<std::pair<std::string, double>>& accounts) {
+    std::string chart;
+    for (const auto& account : accounts) {
+      kova::data::ChartRecord a;
+      a.AccountNumber = account.first;
+      a.Title = "Account " + account.first;
+      a.AccountType = account.first < "3000" ? "AC" : "LC";
+      a.LeadSheetCode = account.first < "3000" ? "A" : "B";
+      a.Book = account.second;
+      chart += kova::data::encode_chart(a);
+    }
+    write_host_file(data("CHART." + ext), chart);
+    kova::data::ClientRecord rec;
+    rec.Name = name;
+    rec.FiscalYearEnd = "063002";
+    rec.RunDate = "071502";
+    write_host_file(data("CLIEN." + ext), kova::data::encode_client(rec, "   "));
+    kova::data::HeaderCounters h;
+    h[kova::data::headr::Accounts] = static_cast<std::int16_t>(accounts.size());
+    write_host_file(data("HEADR." + ext), kova::data::encode_header(h));
+  }
+};
+
+// The pick list of CHART.* in the data folder, from the n-th name: the
+// shown folder, the pick, Continue.
+std::string pick(int n) {
+  std::string keys = "{ENTER}";
+  for (int i = 1; i < n; ++i) keys += "{DOWN}";
+  return keys + "{ENTER}{ENTER}";
+}
+
+TEST_F(ItemizSession, ThreeClientsByAccountNumberThenPostedAndItsBalanceSheet) {
+  create_acme();
+  source("AAA", "ALPHA CO", {{"1000", 12345}, {"3000", -12345}});
+  source("BBB", "BETA CO", {{"1000", 50}, {"2000", 150}, {"3000", -200}});
+  source("CCC", "GAMMA CO", {{"1000", -25}, {"3000", 25}});
+  const auto screens = dir.path() / "screens.txt";
+  // Utilities 4: the consolidated client CON; Consolidate Data Files, 3
+  // clients, the account number (the key column's last row) and the book
+  // balance; no exclusion; the clients .AAA, .BBB and .CCC of the list
+  // (.ABC stands second); the chart sort's key. Back in the menu: posting
+  // (choice 4) and the balance sheet (choice 6), then out through the
+  // utilities and the main menu to the end of the session.
+  const std::string keys = "74CONGroup of companies{ENTER}{ENTER}"
+                           "13{ENTER}{ENTER}       ++{ENTER}"
+                           "RNC" + pick(1) + pick(3) + pick(4) + "x"
+                           "4Cxx6000";
+  auto run = run_kova({"--home", home().string(), "--headless", "--keys", keys, "--screens",
+                       screens.string(), "--client", ".ABC"});
+  const std::string shown = read_host_file(screens);
+  EXPECT_EQ(run.status, 0) << run.err << shown.substr(shown.size() > 6000 ? shown.size() - 6000 : 0);
+  EXPECT_NE(shown.find("Sort Complete...Press any key"), std::string::npos);
+
+  const std::string consdata = read_host_file(data("CONSDATA.CON"));
+  EXPECT_NE(consdata.find("\"1000\",\"Account 1000\",\"AC\",\"A\",\"\",\"\", 123.45 , .5 ,-.25 "),
+            std::string::npos)
+      << consdata;
+  EXPECT_NE(read_host_file(data("PRAMSA.CON")).find("\"Account Number\""), std::string::npos);
+  const std::string chart = read_host_file(data("CHART.CON"));
+  ASSERT_EQ(chart.size(), 3u * 240);
+  EXPECT_EQ(chart.substr(0, 8), "1000    ");
+  EXPECT_EQ(kova::data::get_amount(chart, 50), 12370);
+  EXPECT_EQ(chart.substr(240, 8), "2000    ");
+  // Posted: the consolidated client's lead sheets and the posting flag.
+  const auto header = kova::data::decode_header(read_host_file(data("HEADR.CON")));
+  EXPECT_EQ(header[kova::data::headr::Accounts], 3);
+  EXPECT_EQ(header[kova::data::headr::PostingNeeded], 0);
+  for (const char* work : {"BAL.TMP", "NAM.TMP", "TEMP.TMP", "OPTION.TMP", "OTEMP.TMP"})
+    EXPECT_FALSE(std::filesystem::exists(data(work))) << work;
+}
+
+}  // namespace
