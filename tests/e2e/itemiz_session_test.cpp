@@ -1,7 +1,8 @@
 // A new user's consolidation by account number: from the utilities to
 // MERGECLT, a consolidated client, Consolidate Data Files with three clients
 // by account number and book balance, ITEMIZ's run, then the posting of the
-// consolidated client and its balance sheet choice; headless.
+// consolidated client and its balance sheet choice; headless and at a
+// terminal.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "data/client.h"
 #include "data/header.h"
 #include "e2e/client_home.h"
+#include "e2e/pty_session.h"
 #include "e2e/run_kova.h"
 #include "testkit/tempdir.h"
 
@@ -44,6 +46,27 @@ class ItemizSession : public kova::e2e::ClientHome {
     h[kova::data::headr::Accounts] = static_cast<std::int16_t>(accounts.size());
     write_host_file(data("HEADR." + ext), kova::data::encode_header(h));
   }
+  void three_clients() {
+    create_acme();
+    source("AAA", "ALPHA CO", {{"1000", 12345}, {"3000", -12345}});
+    source("BBB", "BETA CO", {{"1000", 50}, {"2000", 150}, {"3000", -200}});
+    source("CCC", "GAMMA CO", {{"1000", -25}, {"3000", 25}});
+  }
+  // What a finished run leaves: the consolidated data and chart.
+  void expect_consolidated() {
+    const std::string consdata = read_host_file(data("CONSDATA.CON"));
+    EXPECT_NE(consdata.find("\"1000\",\"Account 1000\",\"AC\",\"A\",\"\",\"\", 123.45 , .5 ,-.25 "),
+              std::string::npos)
+        << consdata;
+    EXPECT_NE(read_host_file(data("PRAMSA.CON")).find("\"Account Number\""), std::string::npos);
+    const std::string chart = read_host_file(data("CHART.CON"));
+    ASSERT_EQ(chart.size(), 3u * 240);
+    EXPECT_EQ(chart.substr(0, 8), "1000    ");
+    EXPECT_EQ(kova::data::get_amount(chart, 50), 12370);
+    EXPECT_EQ(chart.substr(240, 8), "2000    ");
+    for (const char* work : {"BAL.TMP", "NAM.TMP", "TEMP.TMP", "OPTION.TMP", "OTEMP.TMP"})
+      EXPECT_FALSE(std::filesystem::exists(data(work))) << work;
+  }
 };
 
 // The pick list of CHART.* in the data folder, from the n-th name: the
@@ -55,10 +78,7 @@ std::string pick(int n) {
 }
 
 TEST_F(ItemizSession, ThreeClientsByAccountNumberThenPostedAndItsBalanceSheet) {
-  create_acme();
-  source("AAA", "ALPHA CO", {{"1000", 12345}, {"3000", -12345}});
-  source("BBB", "BETA CO", {{"1000", 50}, {"2000", 150}, {"3000", -200}});
-  source("CCC", "GAMMA CO", {{"1000", -25}, {"3000", 25}});
+  three_clients();
   const auto screens = dir.path() / "screens.txt";
   // Utilities 4: the consolidated client CON; Consolidate Data Files, 3
   // clients, the account number (the key column's last row) and the book
@@ -76,22 +96,47 @@ TEST_F(ItemizSession, ThreeClientsByAccountNumberThenPostedAndItsBalanceSheet) {
   EXPECT_EQ(run.status, 0) << run.err << shown.substr(shown.size() > 6000 ? shown.size() - 6000 : 0);
   EXPECT_NE(shown.find("Sort Complete...Press any key"), std::string::npos);
 
-  const std::string consdata = read_host_file(data("CONSDATA.CON"));
-  EXPECT_NE(consdata.find("\"1000\",\"Account 1000\",\"AC\",\"A\",\"\",\"\", 123.45 , .5 ,-.25 "),
-            std::string::npos)
-      << consdata;
-  EXPECT_NE(read_host_file(data("PRAMSA.CON")).find("\"Account Number\""), std::string::npos);
-  const std::string chart = read_host_file(data("CHART.CON"));
-  ASSERT_EQ(chart.size(), 3u * 240);
-  EXPECT_EQ(chart.substr(0, 8), "1000    ");
-  EXPECT_EQ(kova::data::get_amount(chart, 50), 12370);
-  EXPECT_EQ(chart.substr(240, 8), "2000    ");
+  expect_consolidated();
   // Posted: the consolidated client's lead sheets and the posting flag.
   const auto header = kova::data::decode_header(read_host_file(data("HEADR.CON")));
   EXPECT_EQ(header[kova::data::headr::Accounts], 3);
   EXPECT_EQ(header[kova::data::headr::PostingNeeded], 0);
-  for (const char* work : {"BAL.TMP", "NAM.TMP", "TEMP.TMP", "OPTION.TMP", "OTEMP.TMP"})
-    EXPECT_FALSE(std::filesystem::exists(data(work))) << work;
+}
+
+TEST_F(ItemizSession, TheConsolidationAtATerminal) {
+  three_clients();
+  kova::e2e::PtySession kova(home().string(), 25, 80);
+  choose_acme(kova);
+  if (HasFatalFailure()) return;
+  std::size_t from = kova.output().size();
+  kova.type("74");
+  ASSERT_TRUE(kova.wait_for("A client extension and name are needed.", from)) << kova.output();
+  kova.type("CONGroup\r\r");
+  ASSERT_TRUE(kova.wait_for("CONSOLIDATE MULTIPLE CLIENTS", from)) << kova.output();
+  from = kova.output().size();
+  kova.type("13\r\r       ++\r");
+  ASSERT_TRUE(kova.wait_for("P R I N T   E X C E P T I O N", from)) << kova.output();
+  kova.type("RNC");
+  // .ABC stands second in the list of charts.
+  const char* picks[] = {"\r\r", "\x1b[B\x1b[B\r\r", "\x1b[B\x1b[B\x1b[B\r\r"};
+  for (int c = 0; c < 3; ++c) {
+    ASSERT_TRUE(kova.wait_for("CLIENT " + std::to_string(c + 1) + " OF 3", from))
+        << kova.output();
+    from = kova.output().size();
+    kova.type("\r");
+    ASSERT_TRUE(kova.wait_for("CHART.*", from)) << kova.output();
+    from = kova.output().size();
+    kova.type(picks[c]);
+  }
+  ASSERT_TRUE(kova.wait_for("Sort Complete", from)) << kova.output();
+  from = kova.output().size();
+  kova.type("x");
+  ASSERT_TRUE(kova.wait_for("CONSOLIDATE MULTIPLE CLIENTS", from)) << kova.output();
+  kova.type("0");
+  ASSERT_TRUE(kova.wait_for("UTILITIES MENU", from)) << kova.output();
+  kova.type("00");
+  EXPECT_EQ(kova.wait_exit(), std::optional<int>(0));
+  expect_consolidated();
 }
 
 }  // namespace
