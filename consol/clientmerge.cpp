@@ -1,5 +1,7 @@
 #include "consol/clientmerge.h"
 
+#include <algorithm>
+
 #include "data/fields.h"
 
 namespace kova::consol {
@@ -86,6 +88,8 @@ bool ClientMerge::first_client(const ClientChart& c, ExcludedAccounts& excluded,
   excluded = {};
   bal_.clear();
   bal_desc_.clear();
+  bal_.reserve(static_cast<std::size_t>(std::max<std::int64_t>(c.count, 0)));
+  bal_desc_.reserve(bal_.capacity());
   PassRecord rec;
   for (std::int64_t n = 1; n <= c.count; ++n) {
     const int taken = take_record(c, n, rec, excluded, hooks);

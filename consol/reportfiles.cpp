@@ -134,17 +134,19 @@ ReportFiles REPORTFILES(const std::vector<ConsolidatedRow>& rows,
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(),
                    [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  // Five passes: AC AN LC LN RN to ALL_BAL and IN EN MN to ALL_INC, each
+  // in account-number order; other types go to neither file.
+  constexpr std::string_view kTypes[] = {"AC", "IN", "AN", "EN", "LC", "MN", "LN", "RN"};
+  std::vector<int> kind(rows.size(), -1);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    for (int t = 0; t < 8; ++t)
+      if (rows[i].descriptor->Type == kTypes[t]) kind[i] = t;
   ReportFiles files;
-  const char* const balance_types[] = {"AC", "AN", "LC", "LN", "RN"};
-  const char* const income_types[] = {"IN", "EN", "MN", nullptr, nullptr};
-  for (int pass = 0; pass < 5; ++pass) {
-    for (const std::size_t i : order) {
-      const std::string& type = rows[i].descriptor->Type;
-      if (type == balance_types[pass]) files.all_bal.push_back(statement_file_line(rows[i]));
-      if (income_types[pass] && type == income_types[pass])
-        files.all_inc.push_back(statement_file_line(rows[i]));
-    }
-  }
+  for (int t = 0; t < 8; ++t)
+    for (const std::size_t i : order)
+      if (kind[i] == t)
+        (t == 1 || t == 3 || t == 5 ? files.all_inc : files.all_bal)
+            .push_back(statement_file_line(rows[i]));
   std::vector<std::string> trimmed_names;
   for (const std::string& name : names) trimmed_names.emplace_back(data::trimmed(name));
   files.pramsb = data::pramsb_lines(trimmed_names);
