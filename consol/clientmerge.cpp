@@ -12,14 +12,6 @@ std::string encode_amount_row(const AmountRow& row) {
   return bytes;
 }
 
-AccountDescriptor describe_account(const data::ChartRecord& rec) {
-  return {data::padded(rec.Title, 20),      data::padded(rec.AccountType, 2),
-          data::padded(rec.LeadSheetCode, 2), data::padded(rec.Subcode, 5),
-          data::padded(rec.ReviewCode, 2),   data::padded(rec.OptionCode1, 5),
-          data::padded(rec.OptionCode2, 5),  data::padded(rec.TaxCode, 5),
-          data::padded(rec.WorkPaperRef, 6)};
-}
-
 std::string encode_descriptor(const AccountDescriptor& d) {
   return data::padded(d.Title, 20) + data::padded(d.Type, 2) + data::padded(d.LeadSheet, 2) +
          data::padded(d.Subcode, 5) + data::padded(d.Review, 2) + data::padded(d.Option1, 5) +
@@ -34,10 +26,6 @@ void ExcludedAccounts::add(std::int64_t record) {
 bool excluded_account(std::string_view type, std::string_view review_code) {
   const std::string_view review = data::trimmed(review_code);
   return data::trimmed(type) == "MN" || review == "91" || review == "92" || review == "93";
-}
-
-bool excluded_account(const data::ChartRecord& rec) {
-  return excluded_account(rec.AccountType, rec.ReviewCode);
 }
 
 namespace {

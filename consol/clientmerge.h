@@ -42,7 +42,6 @@ struct AccountDescriptor {
   std::string Title, Type, LeadSheet, Subcode, Review, Option1, Option2, TaxCode, WorkPaper;
   bool operator==(const AccountDescriptor&) const = default;
 };
-AccountDescriptor describe_account(const data::ChartRecord& rec);
 std::string encode_descriptor(const AccountDescriptor& d);
 
 // The accounts of one client that the exclusion left out: how many, and
@@ -56,7 +55,6 @@ struct ExcludedAccounts {
 
 // Whether the exclusion leaves an account out: memo accounts and the
 // analytical review codes 91, 92 and 93.
-bool excluded_account(const data::ChartRecord& rec);
 bool excluded_account(std::string_view type, std::string_view review_code);
 
 // What a pass needs of the program around it: the Esc check before and

@@ -142,12 +142,8 @@ TEST_F(ClientMergeTest, ExclusionCountsAndKeepsTheFirstFiftyRecordNumbers) {
     bool out;
   } cases[] = {{"MN", "", true},  {"AC", "91", true}, {"EN", "92", true},
                {"IN", "93", true}, {"AC", "90", false}, {"AC", "94", false}};
-  for (const auto& c : cases) {
-    data::ChartRecord rec;
-    rec.AccountType = c.type;
-    rec.ReviewCode = c.review;
-    EXPECT_EQ(consol::excluded_account(rec), c.out) << c.type << " " << c.review;
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(consol::excluded_account(c.type, c.review), c.out) << c.type << " " << c.review;
   std::vector<Account> accounts;
   for (int i = 0; i < 57; ++i) accounts.push_back({std::to_string(1000 + i), "", "MN"});
   accounts.push_back({"2000", "Kept", "AC"});
@@ -201,7 +197,9 @@ TEST_F(ClientMergeTest, WorkFileRecordsHaveTheirLayouts) {
   EXPECT_EQ(data::get_amount(bytes, 8), 12345);
   EXPECT_EQ(data::get_amount(bytes, 16), -25);
   EXPECT_EQ(data::get_amount(bytes, 120), 0);
+  // The descriptor of the account that brought a row in, from its record.
   data::ChartRecord rec;
+  rec.AccountNumber = "1000";
   rec.Title = "Cash";
   rec.AccountType = "AC";
   rec.LeadSheetCode = "A";
@@ -211,7 +209,13 @@ TEST_F(ClientMergeTest, WorkFileRecordsHaveTheirLayouts) {
   rec.OptionCode2 = "O2";
   rec.TaxCode = "T";
   rec.WorkPaperRef = "W-1";
-  const std::string d = consol::encode_descriptor(consol::describe_account(rec));
+  platform::replace_file("C:\\CHART.C1", data::encode_chart(rec));
+  platform::RecordFile file("C:\\CHART.C1", data::kChartRecordLength);
+  const data::ChartReader reader(file);
+  ClientMerge m;
+  consol::ExcludedAccounts excluded;
+  ASSERT_TRUE(m.first_client({reader, 1, 1, false}, excluded, {}));
+  const std::string d = consol::encode_descriptor(m.bal_descriptors()[0]);
   EXPECT_EQ(d, "Cash                ACA A1   04O1   O2   T    W-1   ");
   EXPECT_EQ(d.size(), static_cast<std::size_t>(consol::kDescriptorLength));
 }
