@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/header.h"
 #include "data/rollback.h"
 #include "groupmrg_session.h"
@@ -44,7 +46,8 @@ class Itemiz : public GroupmrgTest {
   }
 
   testing_chart::Outcome itemiz(const std::string& keys, int clients, int balance = 1,
-                                std::unique_ptr<testkit::KeyScript> custom = {}) {
+                                std::unique_ptr<testkit::KeyScript> custom = {},
+                                const std::function<void(lib::ChainBlock&)>& setup = {}) {
     script = custom ? std::move(custom) : std::make_unique<testkit::KeyScript>(keys);
     block = fx.block();
     block.DataPath = testing_consol::kClients;
@@ -56,6 +59,7 @@ class Itemiz : public GroupmrgTest {
     block.ConsAmount = static_cast<short>(balance);
     block.ConsClients = static_cast<short>(clients);
     block.HandOver = lib::handover::Consolidation;
+    if (setup) setup(block);
     auto itemiz_program = consol::make_itemiz();
     return testing_chart::run_program(*itemiz_program, block);
   }
@@ -213,6 +217,25 @@ TEST_F(Itemiz, ANumberTheFirstClientHoldsTwiceIsListedByTheChartSort) {
   ASSERT_EQ(chart.size(), 2u * 240);
   EXPECT_EQ(data::get_amount(chart, 50) + data::get_amount(chart, 240 + 50), 305);
   EXPECT_NE(cons_file("CONSDATA.CON").find(" 2 , .05 \r\n"), std::string::npos);
+}
+
+TEST_F(Itemiz, TheDisketteConfigurationAsksForEachDiskette) {
+  three_clients();
+  // The consolidation data diskette once, then each client's before its
+  // entry.
+  const auto out = itemiz(kNoExclusion + "x" + "x" + pick(1) + "x" + pick(2) + "x" + pick(3) + "x",
+                          3, 1, {}, [](lib::ChainBlock& b) {
+                            b.ConsFlag = 0;
+                            b.DataDiskFlag = 0;
+                          });
+  EXPECT_EQ(out.chained_to, "MERGECLT");
+  const int drive = wait_showing("Insert consolidation data diskette in drive C:\\KOVA\\CONS\\");
+  ASSERT_GE(drive, 0);
+  EXPECT_EQ(script->row(static_cast<std::size_t>(drive), 8).find("Insert"), 16u);
+  const int first = wait_showing("Insert KOVA/LDG data diskette (1 of 3) in drive C:\\CLIENTS\\");
+  EXPECT_GT(first, drive);
+  EXPECT_GT(wait_showing("Insert KOVA/LDG data diskette (3 of 3) in drive C:\\CLIENTS\\"), first);
+  EXPECT_TRUE(std::filesystem::exists(cons() / "PRAMSA.CON"));
 }
 
 TEST_F(Itemiz, GivingUpOnThePrinterChainsBackBeforeAnyClient) {
