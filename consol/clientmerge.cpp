@@ -60,7 +60,11 @@ int take_record(const ClientChart& c, std::int64_t n, PassRecord& rec,
 // The descriptor from the stored record: the title as the chart record
 // routines carry it (18 characters, then blanks), type and codes.
 AccountDescriptor descriptor_of(const PassRecord& rec) {
-  const std::string stored = data::completed(rec.stored, data::empty_chart_record());
+  if (rec.stored.size() < static_cast<std::size_t>(data::kChartRecordLength)) {
+    const std::string whole = data::completed(rec.stored, data::empty_chart_record());
+    return descriptor_of({whole, rec.number, rec.balance});
+  }
+  const std::string_view stored = rec.stored;
   using namespace data::chartpos;
   return {data::padded(data::text_at(stored, kTitle), 20), data::text_at(stored, kType),
           data::text_at(stored, kLeadSheet),  data::text_at(stored, kSubcode),

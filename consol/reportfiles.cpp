@@ -107,8 +107,10 @@ std::vector<data::ChartRecord> conschart_accounts(const std::vector<Consolidated
   data::ChartRecord texts;
   for (const ConsolidatedRow& r : rows) {
     const AccountDescriptor& d = *r.descriptor;
-    texts.AccountNumber = with_apostrophes(r.row->Number);
-    texts.Title = with_apostrophes(d.Title);
+    texts.AccountNumber.assign(r.row->Number);
+    texts.Title.assign(d.Title);
+    std::replace(texts.AccountNumber.begin(), texts.AccountNumber.end(), '"', '\'');
+    std::replace(texts.Title.begin(), texts.Title.end(), '"', '\'');
     texts.AccountType = d.Type;
     texts.LeadSheetCode = d.LeadSheet;
     texts.Subcode = d.Subcode;
