@@ -126,9 +126,11 @@ void Itemiz::MERGERUN() {
   finish_consolidation(f(), run_);
 }
 
-// Every client in turn. False: the user stopped the consolidation.
+// Every client in turn, at most the 15 that the rows have columns for.
+// False: the user stopped the consolidation.
 bool Itemiz::client_loop() {
-  for (int client = 1; client <= b().ConsClients; ++client)
+  const int clients = std::min<int>(b().ConsClients, kMergeClients);
+  for (int client = 1; client <= clients; ++client)
     if (!take_client(client)) return false;
   return true;
 }
