@@ -2,13 +2,17 @@
 // over a chart of 5,000 accounts (code type "1", 200 lead sheets, half the
 // accounts with subcodes), from the chart file into a memory stream, beside
 // a plain read of the same chart file; the run ends with its diagnostic
-// report.
+// report; and GENDF's audit trail listing of the same 200 lines, each with
+// the 25 chart records summed into it, the chart read once.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "data/chart.h"
 #include "platform/dos.h"
+#include "stmtgen/audittrail.h"
 #include "stmtgen/diagnostic.h"
 #include "stmtgen/reportcalc.h"
 #include "stmtgen/reportout.h"
@@ -136,3 +140,28 @@ void BM_GenrnPlainChartRead(benchmark::State& state) {
 BENCHMARK(BM_GenrnPlainChartRead)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+void BM_AuditTrailListing(benchmark::State& state) {
+  BenchReport& r = report();
+  std::map<int, std::string> descriptions;
+  std::vector<std::string> audit;
+  for (int n = 1; n <= kLines; ++n) {
+    descriptions.emplace(n * 10, "Line " + std::to_string(n));
+    std::string line = std::to_string(n * 10);
+    for (int a = 1; a <= kPerLeadSheet; ++a)
+      line += " " + std::to_string((n - 1) * kPerLeadSheet + a);
+    audit.push_back(std::move(line));
+  }
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const ChartImage chart(read_chart(r.chart_name), static_cast<int>(r.fx.accounts.size()));
+    AuditTrail trail(chart, descriptions, {"BENCH CLIENT", "BAL1", "ABC", "Balance", ".ABC",
+                                          "12/31/26", "14:00", '1'});
+    std::string out = trail.start();
+    for (const std::string& line : audit) out += trail.print_audit_line(line);
+    bytes = out.size();
+    benchmark::DoNotOptimize(out);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_AuditTrailListing)->Unit(benchmark::kMicrosecond);

@@ -205,4 +205,16 @@ bool STOPCONFIRM(lib::Frame& frame, WordBarMemory& bars) {
   return choice == 1;
 }
 
+platform::Key diskette_prompt(lib::Frame& frame, const std::string& diskette,
+                              const std::string& drive) {
+  const auto attr = frame.normal_attr();
+  frame.SHOWTITLE("");
+  const int column = 26 - static_cast<int>(diskette.size() / 2.0 + 0.5);
+  lib::VIDPRINT("Insert " + diskette + " diskette in drive " + drive, 8, column, attr);
+  lib::VIDPRINT("Press any key", 23, 28, attr);
+  const platform::Key key = platform::wait_key();
+  lib::VIDPRINT(std::string(30, ' '), 23, 28, attr);
+  return key;
+}
+
 }  // namespace kova::consol

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/keyboard.h"
+
 namespace kova::lib {
 class Frame;
 }
@@ -41,5 +43,11 @@ bool CLIENTPICK(lib::Frame& frame, int client, int clients, WordBarMemory& bars,
 
 // STOPCONFIRM: true to go on, false to stop.
 bool STOPCONFIRM(lib::Frame& frame, WordBarMemory& bars);
+
+// The prompt for a diskette of the consolidation: "Insert " + what +
+// " diskette in drive " + the drive on row 8 under the title lines, and one
+// key, which it returns.
+platform::Key diskette_prompt(lib::Frame& frame, const std::string& diskette,
+                              const std::string& drive);
 
 }  // namespace kova::consol

@@ -40,7 +40,11 @@ lib::FrameOptions Groupmrg::frame_options() {
 std::optional<TrapAnswer> Groupmrg::own_answer(int dos_error) {
   lib::Frame& f = frame();
   switch (dos_error) {
-    case 53: no_data_on_drive();
+    case 53:
+      // A file of a client being taken is not there; outside the client
+      // loop a missing file is fatal.
+      if (taking_clients_) no_data_on_drive();
+      return std::nullopt;
     case 27: {
       const auto attr = f.normal_attr();
       lib::VIDPRINT(std::string(50, ' '), 12, 20, attr);
@@ -72,10 +76,12 @@ void Groupmrg::run_grouping_consolidation() {
   run_.key = b.ConsKey;
   run_.balance = b.ConsAmount;
   run_.exclude = options_.exclude;
-  if (b.ConsFlag == 0) consolidation_diskette_prompt();
+  if (b.ConsFlag == 0) diskette_prompt(frame(), "consolidation data", b.ConsDataPath);
   seq_.open(b.ConsDataPath + std::string(data::kConsolSeq), platform::TextFile::Mode::Output);
+  taking_clients_ = true;
   for (int c = 1; c <= b.ConsClients; ++c)
     if (!take_client(c)) return chain_back();
+  taking_clients_ = false;
   reset_client();
   seq_.close();
   chain_back();
@@ -151,17 +157,6 @@ void Groupmrg::reset_client() {
   b.ClientName = "";
   lib::frame_dates(platform::today_mmddyy(), platform::today_mmddyy(), b);
   frame().SHOWTITLE("");
-}
-
-void Groupmrg::consolidation_diskette_prompt() {
-  const auto attr = frame().normal_attr();
-  const std::string words = "consolidation data";
-  frame().SHOWTITLE("");
-  const int column = 26 - static_cast<int>(words.size() / 2.0 + 0.5);
-  lib::VIDPRINT("Insert " + words + " diskette in drive " + block().ConsDataPath, 8, column, attr);
-  lib::VIDPRINT("Press any key", 23, 28, attr);
-  platform::wait_key();
-  lib::VIDPRINT(std::string(30, ' '), 23, 28, attr);
 }
 
 // Until the drive holds a chart.

@@ -41,7 +41,6 @@ class Groupmrg : public lib::Program {
   bool client_loop();
   bool take_client(int c);
   void reset_client();
-  void consolidation_diskette_prompt();
   void client_diskette_prompt(int c);
   enum class Check { Go, Again };
   Check check_client(int c);
@@ -57,6 +56,7 @@ class Groupmrg : public lib::Program {
   ExceptionOptions options_;
   GroupingRun run_;
   std::optional<SourceClient> source_;  // the client taken at the client entry
+  bool taking_clients_ = false;
   WordBarMemory bars_;
   platform::TextFile seq_;
 };

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "consol/clientpick.h"
+#include "consol/consfiles.h"
 #include "consol/consolidatefiles.h"
+#include "consol/elimentries.h"
+#include "consol/elimreport.h"
 #include "data/client.h"
 #include "data/fields.h"
-#include "data/header.h"
 #include "data/rollback.h"
 #include "lib/caution.h"
 #include "lib/frame.h"
@@ -57,9 +59,7 @@ class Mergeclt : public lib::MenuProgram {
 
  private:
   bool diskette_mode() { return block().ConsFlag == 0; }
-  std::string cons_file(const std::string& stem) {
-    return block().ConsDataPath + stem + block().ConsExt;
-  }
+  ConsFiles cons_files() { return ConsFiles(block()); }
   std::optional<TrapAnswer> own_answer(lib::Frame& f, int dos_error);
   void message_box(const std::string& text);
   void first_entry();
@@ -71,6 +71,7 @@ class Mergeclt : public lib::MenuProgram {
   void leaving_diskette_prompt();
   void load_consolidated_client();
   void act(int choice);
+  void print_elimination_entries();
   void post_consolidated_client();
   void chain(const char* title, const char* program, const char* handover_string);
 
@@ -208,8 +209,9 @@ bool Mergeclt::client_dialogue() {
     lib::VIDPRINT("Client name: " + std::string(40, edit[0]), 11, 10, attr);
     if (!ask_extension(ext)) return false;
     name.clear();
-    const std::string clien = b.ConsDataPath + "CLIEN." + ext;
-    if (!ext.empty() && file_exists(clien)) name = data::read_client_record(clien).Name;
+    const ConsFiles typed(b.ConsDataPath, "." + ext);
+    if (!ext.empty() && file_exists(typed.open_client_file()))
+      name = typed.read_client_record().Name;
     int exit_key = 0, status = 0;
     lib::KEYIN(11, 23, 40, name, "A", "L", 1, b.KeyinFill, b.KeyinStayFlag, b.NormalFg,
                b.NormalBg, exit_key, status);
@@ -263,27 +265,21 @@ bool Mergeclt::ask_extension(std::string& ext) {
 // exists stays as it is until a finished consolidation writes it.
 void Mergeclt::create_consolidated_client() {
   const lib::ChainBlock& b = block();
-  const std::string clien = cons_file("CLIEN");
+  const ConsFiles files = cons_files();
+  const std::string clien = files.open_client_file();
   if (file_exists(clien)) return;
   data::RollbackScope scope("consolidated client", {clien});
   data::ClientRecord rec;
   rec.Name = b.ConsName;
   rec.FiscalYearEnd = platform::today_mmddyy();
   rec.RunDate = rec.FiscalYearEnd;
-  if (data::write_client_record(clien, rec, b.ClientCode3)) scope.commit();
+  if (files.write_client_record(rec, b.ClientCode3)) scope.commit();
 }
 
 // The data-diskette prompt: only with diskettes. Returns the key pressed.
 platform::Key Mergeclt::diskette_prompt(const std::string& diskette, const std::string& drive) {
   if (!diskette_mode()) return {};
-  const auto attr = frame().normal_attr();
-  frame().SHOWTITLE("");
-  const int column = 26 - static_cast<int>(diskette.size() / 2.0 + 0.5);
-  lib::VIDPRINT("Insert " + diskette + " diskette in drive " + drive, 8, column, attr);
-  lib::VIDPRINT("Press any key", 23, 28, attr);
-  const platform::Key key = platform::wait_key();
-  lib::VIDPRINT(std::string(30, ' '), 23, 28, attr);
-  return key;
+  return consol::diskette_prompt(frame(), diskette, drive);
 }
 
 // Until the user's own data diskette holds a chart.
@@ -308,10 +304,11 @@ void Mergeclt::load_consolidated_client() {
   b.ClientExt = b.ConsExt;
   b.ClientName = b.ConsName;
   data::recover_client_files(b.ConsDataPath, b.ConsExt);
-  client_ = data::read_client_record(cons_file("CLIEN"));
+  const ConsFiles files = cons_files();
+  client_ = files.read_client_record();
   b.ClientName = client_.Name;
   lib::frame_dates(client_.FiscalYearEnd, client_.RunDate, b);
-  header_ = data::read_header_counters(cons_file("HEADR"));
+  header_ = files.read_header_counters();
   frame().SHOWTITLE("");
 }
 
@@ -332,8 +329,8 @@ void Mergeclt::menu() {
   }
 }
 
-// One menu choice. The choices of the elimination entries, the names and
-// the consolidated statements come back to the menu after their checks.
+// One menu choice. The choices of the names and the consolidated
+// statements come back to the menu after their checks.
 void Mergeclt::act(int choice) {
   lib::ChainBlock& b = block();
   if (choice == 1) return consolidate_data_files(frame());
@@ -341,10 +338,12 @@ void Mergeclt::act(int choice) {
     const platform::Key key = diskette_prompt("consolidation data", b.ConsDataPath);
     if (choice == 4 && key == platform::keys::Esc) return;
   }
-  if (!file_exists(cons_file("PRAMSA"))) {
+  if (!file_exists(cons_files().file("PRAMSA"))) {
     frame().PRESSANYKEY("You must first Consolidate Data Files");
     return;
   }
+  if (choice == 2) elimination_entries(frame(), cons_files());
+  if (choice == 3) print_elimination_entries();
   if (choice == 4) post_consolidated_client();
   if (choice == 6 || choice == 7) {
     frame().SHOWTITLE(choice == 6
@@ -352,6 +351,16 @@ void Mergeclt::act(int choice) {
                           : "C O N S O L I D A T E D   S T A T E M E N T   O F   I N C O M E");
     if (header_[data::headr::PostingNeeded] != 0) lib::POSTCAUTION("0", b.MessageFg, b.MessageBg);
   }
+}
+
+// The print goes to the printer; a printer check given up goes on at the
+// Consolidate Data Files screen.
+void Mergeclt::print_elimination_entries() {
+  const ConsFiles files = cons_files();
+  const auto options = elimination_print_options(frame(), files);
+  if (!options) return;
+  frame().SHOWTITLE("E L I M I N A T I O N   E N T R I E S");
+  if (!consol::print_elimination_entries(frame(), files, *options)) to_consolidation_ = true;
 }
 
 // LEADPOST posts the consolidated client on its own drive and comes back

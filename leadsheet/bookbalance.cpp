@@ -31,9 +31,9 @@ class BookList {
       : frame_(frame),
         b_(frame.block()),
         chart_(chart),
-        n_(frame.header()[data::headr::Accounts]),
-        book_(frame.client().BookTotal),
-        net_(frame.client().NetIncome) {}
+        n_(frame.header()[data::headr::Accounts]) {
+    sum_chart();
+  }
 
   // The key loop; returns at Esc.
   void run();
@@ -50,6 +50,7 @@ class BookList {
   }
   void last_page() { top_ = std::max<std::int64_t>(1, n_ - (kPage - 1)); }
 
+  void sum_chart();
   void heading();
   void help_line();
   void show_page();
@@ -64,8 +65,22 @@ class BookList {
   const std::int64_t n_;
   std::int64_t top_ = 1, current_ = 1;
   std::vector<data::ChartRecord> page_;
-  double book_, net_;  // running book control total and net income, cents
+  double book_ = 0, net_ = 0;  // running book control total and net income, cents
 };
+
+// The running totals start from the chart's book balances as they are, not
+// from the client record: the chart program changes book balances without
+// touching the control totals, which are only current after a posting.
+void BookList::sum_chart() {
+  const std::string bytes = chart_.get_range(1, n_);
+  data::ChartRecord a;
+  for (std::size_t offset = 0; offset < bytes.size(); offset += data::kChartRecordLength) {
+    data::decode_chart(std::string_view(bytes).substr(offset, data::kChartRecordLength), a);
+    if (a.AccountType == "MN") continue;
+    book_ += a.Book;
+    if (a.AccountType == "IN" || a.AccountType == "EN") net_ += a.Book;
+  }
+}
 
 void BookList::heading() {
   const data::ClientRecord& c = frame_.client();

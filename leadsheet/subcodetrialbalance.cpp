@@ -168,6 +168,8 @@ class SubcodeTrialBalance {
 
   // A group or account line on the printer or the screen; `no_sum` stands
   // at column 102 when the report or tax balance equals the adjusted one.
+  // The two cells follow it: a blank W13 cell is 14 wide, so after a
+  // group line's two blanks the balance ends in column 130 as after "SUM".
   bool print_line(const std::string& reference, const std::string& description,
                   const std::string& wp, const Amounts& a, const char* no_sum) {
     if (!report_.printing()) return screen_line(reference, description, a);
@@ -180,8 +182,8 @@ class SubcodeTrialBalance {
     out.print(amount_cell(Cell::A15, a.adjusted - a.book) + amount_cell(Cell::A15, a.adjusted));
     if (balance() != 1) {
       out.at(102, a.final_amount != a.adjusted ? "SUM" : no_sum);
-      out.at(105, amount_cell(Cell::W13, a.final_amount - a.adjusted) +
-                      amount_cell(Cell::W13, a.final_amount));
+      out.print(amount_cell(Cell::W13, a.final_amount - a.adjusted) +
+                amount_cell(Cell::W13, a.final_amount));
     }
     out.line();
     report_.line_count += 2;
@@ -207,8 +209,11 @@ class SubcodeTrialBalance {
     lib::VIDPRINT(reference, row, 1, attr);
     lib::VIDPRINT(data::padded(description, 18).substr(0, 18), row, 10, attr);
     lib::VIDPRINT(amount_cell(Cell::S16, from), row, 28, attr);
-    lib::VIDPRINT(to != from ? "SUM " : "    ", row, 46, attr);
-    lib::VIDPRINT(amount_cell(Cell::S16, to - from) + amount_cell(Cell::S16, to), row, 50, attr);
+    // A difference cell is one column wider than a blank one: after "SUM"
+    // or four blanks the balance always ends in column 80.
+    lib::VIDPRINT((to != from ? "SUM" : "    ") + amount_cell(Cell::S16, to - from) +
+                      amount_cell(Cell::S16, to),
+                  row, 46, attr);
     report_.line_count += 2;
     return report_.line_count < kScreenLines || report_.screen_paging();
   }

@@ -50,7 +50,7 @@ constexpr const char* kTitle = "A N A L Y T I C A L   P R O C E D U R E S   C O 
 constexpr std::string_view kAmountMask = "############,";
 constexpr std::string_view kPercentMask = "#####,.##-";
 const std::string kNoValue(11, ' ');
-constexpr int kRevise = 1, kContinue = 2;
+constexpr int kContinue = 2;  // of "Revise  Continue"
 
 std::string amount_text(double cents) {
   return cents == 0 ? kNoValue : lib::format_number(kAmountMask, cents / 100);

@@ -134,6 +134,9 @@ int Gendf::init_program() {
 void Gendf::recover_report_files(const std::string& report_dir) {
   const std::string ext(data::trimmed(files_.report_extension));
   data::recover_client_files(report_dir, ext.empty() ? "" : "." + ext);
+  // Reports copied into the report directory take the client's extension.
+  if ("." + ext != files_.config.ClientExtension)
+    data::recover_client_files(report_dir, files_.config.ClientExtension);
 }
 
 void Gendf::open_report_session(const std::string& report_dir, const std::string& data_dir) {
@@ -155,6 +158,16 @@ void Gendf::close_report_session() {
                    ftype::Option1, ftype::Option2, ftype::TaxCodes})
     files_.close_data_file(type);
   session_open_ = false;
+}
+
+void Gendf::reopen_report_session() {
+  const bool mark = save_mark_;
+  save_mark_ = false;
+  close_report_session();
+  save_mark_ = mark;
+  files_.set_report_name(report_name_);
+  report_exists_ = count_report_files(1, report_dir_) < 37 ? 1 : 0;
+  if (report_exists_) open_report_session(report_dir_, data_dir_);
 }
 
 bool Gendf::take_report_words(const std::vector<std::string>& words) {
@@ -225,8 +238,6 @@ void Gendf::start_genrn() {
   throw platform::StartRequest{"GENRN", words};
 }
 
-void Gendf::not_built_yet() { messages_.message_box("This task is not available yet"); }
-
 int Gendf::run_fsg_menu(int entry) {
   int result = 0;
   for (bool first = true;; first = false) {
@@ -258,6 +269,8 @@ int Gendf::run_fsg_menu(int entry) {
       case 5:
         files_.directory = report_dir_;
         result = util_disp_menu();
+        if (result == 2) reopen_report_session();
+        files_.directory = report_dir_;
         break;
       case 6: {
         // An abandoned selection keeps the report that was open.

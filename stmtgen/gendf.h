@@ -18,7 +18,9 @@
 
 #include "stmtgen/datafile.h"
 #include "stmtgen/fieldinput.h"
+#include "stmtgen/listreport.h"
 #include "stmtgen/messages.h"
+#include "stmtgen/reportutil.h"
 #include "stmtgen/sortedfile.h"
 #include "stmtgen/windows.h"
 
@@ -77,14 +79,13 @@ class Gendf {
   void open_report_session(const std::string& report_dir, const std::string& data_dir);
   void close_report_session();
   // Plays back a journal left in the report directory for the report's
-  // extension, before the report's files are read.
+  // extension and the client's, before the report's files are read.
   void recover_report_files(const std::string& report_dir);
   bool take_report_words(const std::vector<std::string>& words);
   int run_fsg_menu(int entry);
   void screen_top_lines();
   int insert_program_diskette();
   void start_replay();
-  void not_built_yet();
 
   // Menus and option bars.
   int fsg_menu(int entry);
@@ -97,6 +98,21 @@ class Gendf {
   // or the chart cannot be opened.
   int print_audit_trail();
   int rept_analysis_menu();
+
+  // List Report Information: the setup and line file listings on the
+  // printer (opened by the menu). A printer the user quits at its screen
+  // ends the listing.
+  ListingHeading listing_heading() const;
+  bool print(const std::string& text);
+  void print_setup_listing();
+  void print_line_listing();
+  // The range of line numbers to list; false when the entry was left
+  // with Esc.
+  bool enter_line_range(int& first, int& last);
+  LineDescriptions load_line_descriptions(const data::ReportLine& line);
+  void printing_notice();
+  // After Esc: " Procedure Interrupted" and Continue or Quit.
+  bool go_on_after_esc();
   int run_menu(int which, int entry);
   int option_bar(int kind, int value);
   void show_report_status(int row, int col);
@@ -207,6 +223,53 @@ class Gendf {
   // Writes the setup record; false after its message.
   bool write_setup();
   std::vector<std::string> report_file_names() const;
+  ReportFiles current_report_files() const;
+
+  // Report file utilities: an entry, then DISP_OPT1 until Continue carries
+  // the task out (`act` false: the bar again) or Quit leaves with -1.
+  int utility_task(int (Gendf::*enter)(), bool (Gendf::*act)());
+  int reincrement_lines();
+  void reincrement_screen();
+  int enter_reincrement();
+  bool reincrement_act();
+  int copy_report_file();
+  void copy_screen();
+  int enter_copy();
+  bool confirm_replace();
+  bool copy_act();
+  int delete_report_file();
+  void delete_screen();
+  int enter_delete();
+  bool delete_act();
+  // The drive and directory of a copy's source or a deletion, from the
+  // report directory; the drive at `row`, the directory two rows below.
+  void start_source_folder();
+  int enter_source_folder(int row);
+  // A report name or extension; F1 lists the reports of the layer's
+  // directory when `help`.
+  int enter_name_part(std::string& value, int row, int width, bool required, bool help);
+  std::string client_extension_letters() const;
+  // Closes the session without saving the setup and opens it again when
+  // the report's files are there.
+  void reopen_report_session();
+
+  // FSG Report File Analysis: the viewers of the setup, line and
+  // description records.
+  void show_setup_record();
+  void wait_any_key();
+  // Shows records 1 to count one at a time with DISP_OPT3: Find (`find`
+  // gives the record of a line number, or 0), Next, Previous, Quit.
+  void browse_records(int count, void (Gendf::*show)(int), int (Gendf::*find)(int, int));
+  int find_line_record(int count, int number);
+  int find_description_record(int count, int number);
+  void browse_line_records();
+  void show_line_fields(int n);
+  void browse_description_records();
+  void show_description_fields(int n);
+
+  // Compress and Reorganize Files.
+  int compress_report_files();
+  void compress_caution_screen();
 
   Windows windows_;
   Messages messages_;
@@ -244,6 +307,15 @@ class Gendf {
     char date_and_time = 'Y', footing = 'Y';
   };
   PrintAnswers print_;
+  // The answers of the report file utilities.
+  struct UtilityAnswers {
+    int start = 0, increment = 0;
+    char drive = 'C';
+    std::string dir, name, ext, new_name;
+  };
+  UtilityAnswers util_;
+  // Whether a copy in the utilities menu copied a file.
+  bool report_copied_ = false;
 };
 
 }  // namespace kova::stmtgen

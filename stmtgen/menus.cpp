@@ -163,28 +163,70 @@ int Gendf::fsg_menu(int entry) { return run_menu(kFsgMenu, entry); }
 
 int Gendf::list_rept_info_menu() {
   for (;;) {
-    const int choice = run_menu(kListMenu, 0);
-    if (choice == 0) return 99;
-    if (choice == 3)
-      list_audit_trail();
-    else
-      not_built_yet();
+    switch (run_menu(kListMenu, 0)) {
+      case 0:
+        return 99;
+      case 1:
+        if (open_printer(windows_, input_, data::trimmed(files_.config.PrinterSetup)))
+          print_setup_listing();
+        break;
+      case 2:
+        if (open_printer(windows_, input_, data::trimmed(files_.config.PrinterSetup)))
+          print_line_listing();
+        break;
+      case 3:
+        list_audit_trail();
+        break;
+    }
   }
 }
 
 int Gendf::rept_analysis_menu() {
-  while (run_menu(kAnalysisMenu, 0) != 0) not_built_yet();
-  return 99;
+  for (;;) {
+    switch (run_menu(kAnalysisMenu, 0)) {
+      case 0:
+        return 99;
+      case 1:
+        show_setup_record();
+        break;
+      case 2:
+        browse_line_records();
+        break;
+      case 3:
+        browse_description_records();
+        break;
+    }
+  }
 }
 
 int Gendf::util_disp_menu() {
+  report_copied_ = false;
   for (;;) {
-    const int choice = run_menu(kUtilMenu, 0);
-    if (choice == 0) return 99;
-    if (choice == 4)
-      rept_analysis_menu();
-    else
-      not_built_yet();
+    files_.directory = report_dir_;
+    switch (run_menu(kUtilMenu, 0)) {
+      case 0:
+        return report_copied_ ? 2 : 99;
+      case 1:
+        reincrement_lines();
+        break;
+      case 2:
+        copy_report_file();
+        break;
+      case 3:
+        delete_report_file();
+        break;
+      case 4:
+        rept_analysis_menu();
+        break;
+      case 5: {
+        // The session reads the rebuilt files.
+        const bool was_open = session_open_;
+        close_report_session();
+        compress_report_files();
+        if (was_open) open_report_session(report_dir_, data_dir_);
+        break;
+      }
+    }
   }
 }
 

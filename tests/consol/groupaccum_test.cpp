@@ -66,6 +66,10 @@ TEST(GroupingCodes, TheCodeOfEachKeyAndTheSideOfEachType) {
   EXPECT_EQ(consol::code_of_record(stored, 6), "ABC");
   EXPECT_EQ(consol::code_of_record(stored, 7), "");
   EXPECT_EQ(consol::code_of_record(stored.substr(0, 100), 7), "");  // cut short
+  r.OptionCode1 = "ABC  ";
+  EXPECT_EQ(consol::code_of_record(data::encode_chart(r), 5), "ABC");
+  r.OptionCode1 = "A B  ";
+  EXPECT_EQ(consol::code_of_record(data::encode_chart(r), 5), "A B");
   const std::pair<const char*, char> sides[] = {{"AC", 'C'}, {"AN", 'C'}, {"LC", 'C'},
                                                 {"LN", 'C'}, {"RN", 'C'}, {"RC", 'C'},
                                                 {"  ", 'C'}, {"IN", 'D'}, {"EN", 'D'},
@@ -219,10 +223,16 @@ TEST_F(Accumulation, FiveHundredCodesAreAllowed) {
             500u);
 }
 
-// A previous finished consolidation's kept files.
+// A previous finished consolidation's kept files and its consolidated
+// client.
 void previous_consolidation(const std::filesystem::path& cons) {
   testkit::write_host_file(cons / "PRAMSA.CON", "5\r\n\"06/30/99\"\r\n");
   testkit::write_host_file(cons / "PRAMSB.CON", "\"A\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n\"E\"\r\n");
+  data::ClientRecord rec;
+  rec.Name = "GROUP";
+  testkit::write_host_file(cons / "CLIEN.CON", data::encode_client(rec, "   "));
+  testkit::write_host_file(cons / "CHART.CON", std::string(240, 'C'));
+  testkit::write_host_file(cons / "HEADR.CON", data::encode_header({}));
 }
 
 TEST_F(Accumulation, EscDuringAPassContinuesWithTheSameRecordOrQuitsKeepingTheOldRun) {

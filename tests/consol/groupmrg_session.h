@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,7 +115,8 @@ class GroupmrgTest : public ::testing::Test {
     script = std::make_unique<testkit::KeyScript>(keys);
     return run_with(clients, key, balance);
   }
-  testing_chart::Outcome run_with(int clients, int key, int balance) {
+  testing_chart::Outcome run_with(int clients, int key, int balance,
+                                  const std::function<void(lib::ChainBlock&)>& setup = {}) {
     block = fx.block();
     block.DataPath = kClients;
     block.ConsDataPath = kConsDrive;
@@ -125,6 +127,7 @@ class GroupmrgTest : public ::testing::Test {
     block.ConsAmount = static_cast<short>(balance);
     block.ConsClients = static_cast<short>(clients);
     block.HandOver = lib::handover::Consolidation;
+    if (setup) setup(block);
     program = std::make_unique<consol::Groupmrg>();
     return testing_chart::run_program(*program, block);
   }

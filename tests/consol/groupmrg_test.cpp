@@ -197,4 +197,49 @@ TEST_F(Groupmrg, ClientEntryInputs) {
   }
 }
 
+TEST_F(Groupmrg, AClientWithoutAnExtensionIsReadFromFilesWithoutOne) {
+  Source none(".   ", "PLAIN CO");
+  none.add("1000", "AC", 700);
+  write(none);
+  ASSERT_TRUE(std::filesystem::exists(clients() / "CHART"));
+  const auto out = run("{ENTER}" + pick(1), 1);
+  EXPECT_EQ(out.chained_to, "MERGECLT");
+  EXPECT_EQ(seq(), "\"BLANK\",7\r\n\"QQQQ\",0\r\n");
+  EXPECT_EQ(program->state().client_names, std::vector<std::string>{"PLAIN CO"});
+  EXPECT_GE(wait_showing("No Client Extension"), 0);
+}
+
+TEST_F(Groupmrg, DiskettePromptsTellEachClientsNumberAndWaitForAChart) {
+  Source a(".AAA", "FIRST CO");
+  a.add("1000", "AC", 100);
+  Source b(".BBB", "SECOND CO");
+  b.add("1000", "AC", 200);
+  // The consolidation data diskette, then the first client's diskette: the
+  // drive is empty at the first key, so the prompt is told again.
+  script = std::make_unique<testkit::KeyScript>("{ENTER}" "x" "x" "x" "x" + pick(1) + "x" +
+                                                pick(2));
+  script->on_wait = [&](std::size_t wait) {
+    if (wait == 4) write(a);
+    if (wait == 9) {
+      std::filesystem::remove_all(clients());
+      std::filesystem::create_directories(clients());
+      write(b);
+    }
+  };
+  const auto out = run_with(2, 1, 1, [](lib::ChainBlock& diskettes) {
+    diskettes.ConsFlag = 0;
+    diskettes.DataDiskFlag = 0;
+  });
+  EXPECT_EQ(out.chained_to, "MERGECLT");
+  const int cons = wait_showing("Insert consolidation data diskette in drive C:\\KOVA\\CONS\\");
+  ASSERT_GE(cons, 0);
+  EXPECT_EQ(script->row(static_cast<std::size_t>(cons), 8).find("Insert"), 16u);
+  const int first = wait_showing("Insert KOVA/LDG data diskette (1 of 2) in drive C:\\CLIENTS\\");
+  ASSERT_GE(first, 0);
+  EXPECT_GE(wait_showing("No KOVA/LDG data found on drive C:\\CLIENTS\\", first), 0);
+  EXPECT_GE(wait_showing("Insert KOVA/LDG data diskette (2 of 2) in drive C:\\CLIENTS\\", first), 0);
+  EXPECT_EQ(program->state().client_names, (std::vector<std::string>{"FIRST CO", "SECOND CO"}));
+  EXPECT_EQ(seq(), "\"BLANK\",1\r\n\"QQQQ\",0\r\n\"BLANK\",2\r\n\"QQQQ\",0\r\n");
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "consol/mergeclt.h"
 #include "leadsheet/leadpost.h"
 #include "data/client.h"
+#include "data/fields.h"
 #include "data/header.h"
 #include "data/rollback.h"
 #include "platform/doserror.h"
@@ -253,6 +254,21 @@ TEST_F(Mergeclt, TheStatementsCautionWhenTheChartChangedSincePosting) {
   ASSERT_GE(caution, 0);
   EXPECT_TRUE(script->shows(caution, "C O N S O L I D A T E D   B A L A N C E   S H E E T"));
   EXPECT_TRUE(script->shows(caution + 1, kMenu));
+}
+
+// A consolidated client record and header cut short: the menu opens on
+// what they hold; a header that ends before the posting flag asks nothing.
+TEST_F(Mergeclt, AShortConsolidatedClientAndHeaderReadAsBlanksAndZeros) {
+  testkit::write_host_file(data("PRAMSA.CON"), "x");
+  testkit::write_host_file(data("CLIEN.CON"), data::padded("GROUP OF COMPANIES", 40) + "12 MAIN");
+  testkit::write_host_file(data("HEADR.CON"), std::string("\x05\0\0\0\0\0\0\0\0\0\0\0\0\0", 14));
+  const auto out = run("6x", "BACK", on_con);
+  EXPECT_TRUE(out.script_ended);
+  ASSERT_GE(script->waits(), 2u);
+  EXPECT_TRUE(script->shows(1, kMenu));
+  EXPECT_EQ(script->row(1, 1).substr(61), "GROUP OF COMPANIES");
+  EXPECT_EQ(wait_showing(" YOU HAVE MADE CHANGES IN YOUR CHART OF ACCOUNTS "), -1);
+  EXPECT_EQ(block.ClientName, "GROUP OF COMPANIES");
 }
 
 TEST_F(Mergeclt, LeadSheetPostingChainsOnTheConsolidationDrive) {

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "e2e/pty_session.h"
 #include "e2e/run_kova.h"
@@ -21,6 +23,17 @@ inline const std::string kNewClientWithAccounts =
     "1000{ENTER}Cash{ENTER}{ENTER}AC{ENTER}{ENTER}{ENTER}{ENTER}10000{ENTER}N"
     "2000{ENTER}Loan{ENTER}{ENTER}LC{ENTER}{ENTER}{ENTER}{ENTER}-10000{ENTER}Q"
     "00";
+
+// A key script's named keys as a terminal sends them: {ENTER} a carriage
+// return, {ESC} the escape character, {DOWN} the cursor key's sequence.
+inline std::string terminal_keys(std::string keys) {
+  for (const auto& [name, code] : {std::pair{"{ENTER}", "\r"}, std::pair{"{ESC}", "\x1b"},
+                                   std::pair{"{DOWN}", "\x1b[B"}})
+    for (std::size_t at = 0; (at = keys.find(name, at)) != std::string::npos;
+         at += std::string_view(code).size())
+      keys.replace(at, std::string_view(name).size(), code);
+  return keys;
+}
 
 class ClientHome : public ::testing::Test {
  protected:

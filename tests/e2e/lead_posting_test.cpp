@@ -84,10 +84,7 @@ TEST(LeadPostingTerminal, TheBalanceMessageShowsAtTheTerminal) {
   kova::testkit::TempDir dir;
   kova::e2e::PtySession kova(dir.path().string(), 25, 80);
   ASSERT_TRUE(kova.wait_for("S E L E C T")) << kova.output();
-  std::string keys = kNewClientWithAccounts + "2" "3C";
-  for (std::size_t at = 0; (at = keys.find("{ENTER}", at)) != std::string::npos;)
-    keys.replace(at, 7, "\r");
-  kova.type(keys);
+  kova.type(kova::e2e::terminal_keys(kNewClientWithAccounts + "2" "3C"));
   ASSERT_TRUE(kova.wait_for("YOUR ACCOUNTS ARE IN BALANCE")) << kova.output();
   const std::size_t shown = kova.output().size();
   kova.type("x");

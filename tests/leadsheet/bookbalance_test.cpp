@@ -105,7 +105,7 @@ TEST_F(BookBalances, ChangesMoveTheTotalsAndReachTheDiskAtOnce) {
   EXPECT_EQ(flags[8], 1);
   const auto client = fx.read_client();
   EXPECT_EQ(client.BookTotal, 18000);
-  EXPECT_EQ(client.NetIncome, 3000);
+  EXPECT_EQ(client.NetIncome, -7000);  // the sales account's balance
   const int told = wait_showing("List Accounts to the Screen? (Y/N)");
   ASSERT_GE(told, 0);
   EXPECT_EQ(testkit::cells(keys->screen(told), 12, 20, 56),
@@ -122,15 +122,32 @@ TEST_F(BookBalances, RetypingTheSameTextWritesNothing) {
 }
 
 TEST_F(BookBalances, LeavingRoundsWithinACentAndSaysTheBooksBalance) {
-  accounts(1);
-  fx.client.BookTotal = 0.5;
-  fx.client.NetIncome = -0.5;
+  fx.add_account("1000", "Cash", "AC", "", "", 1);
+  fx.add_account("4000", "Sales", "IN", "", "", -0.5);  // book total 0.5, net income -0.5
   fx.write();
   run("1{ESC}N");
   EXPECT_EQ(testkit::cells(keys->screen(2), 12, 20, 34), "     YOUR ACCOUNTS ARE IN BALANCE ");
   EXPECT_EQ(fx.read_client().BookTotal, 0);
   EXPECT_EQ(fx.read_client().NetIncome, 0);
   EXPECT_TRUE(keys->shows(3, " LEAD SHEET PROCESSING "));
+}
+
+// The client record's totals are only current after a posting: balances
+// typed in the chart program since then count from the chart.
+TEST_F(BookBalances, TheTotalsCountFromTheChartNotFromAStaleClientRecord) {
+  fx.add_account("1000", "Cash", "AC", "", "", 10000);
+  fx.add_account("2000", "Loan", "LC", "", "", -4000);
+  fx.add_account("4000", "Sales", "IN", "", "", 0);
+  fx.add_account("9000", "Memo", "MN", "", "", 700);
+  fx.client.BookTotal = 5000;
+  fx.client.NetIncome = 123;
+  fx.write();
+  run("1{DOWN}{DOWN}{ENTER}-6000{ENTER}{ESC}{ESC}N");
+  const int told = wait_showing("List Accounts to the Screen? (Y/N)");
+  ASSERT_GE(told, 0);
+  EXPECT_EQ(testkit::cells(keys->screen(told), 12, 20, 34), "     YOUR ACCOUNTS ARE IN BALANCE ");
+  EXPECT_EQ(fx.read_client().BookTotal, 0);
+  EXPECT_EQ(fx.read_client().NetIncome, -6000);
 }
 
 TEST_F(BookBalances, NoAccountsIsToldAndTheMenuComesBack) {

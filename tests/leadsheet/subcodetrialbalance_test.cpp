@@ -82,7 +82,7 @@ TEST_F(SubcodeTrialBalance, GroupsBySubcodeInBothSections) {
   // Key, description, prior year, book, the adjustment and adjusted, the
   // report reclassification and report balance.
   EXPECT_EQ(s[0][0], "10        Ten                                                3.05"
-                     "                              3.05                              3");
+                     "                              3.05                             3");
   EXPECT_EQ(cols(s[0][1], 1, 30), "A         Sub A               ");
   EXPECT_EQ(cols(s[0][1], 67, 130),
             "                            20.00  SUM           1           21 ");
@@ -133,11 +133,41 @@ TEST_F(SubcodeTrialBalance, OnTheScreen) {
   EXPECT_EQ(trimmed(keys.row(w, 7)),
             "10       Ten                          3.05                                 3.05");
   EXPECT_EQ(trimmed(keys.row(w, 11)),
-            "B        UNDEFINED CODE             100.40   SUM            5.00          105.40");
+            "B        UNDEFINED CODE             100.40   SUM           5.00          105.40");
   EXPECT_EQ(keys.row(w, 8), "");
   EXPECT_TRUE(keys.shows(w + 1, "ZZ       UNDEFINED CODE"));
   EXPECT_TRUE(keys.shows(w + 2, "PRINT LEAD SHEET REPORTS"));
   EXPECT_EQ(printer->output, "");
+}
+
+// The balance of a line ends in column 80 whether or not the line has
+// "SUM", its minus sign there too; on the printer the report balance of a
+// group line ends in column 130 either way.
+TEST_F(SubcodeTrialBalance, BalancesLineUpWithAndWithoutSum) {
+  fx.add_account("0100", "Loan", "LC", "10", "", -10000);
+  fx.add_account("0200", "Cash", "AC", "10", "", 10000).Subcode = "C1";
+  fx.add_account("0300", "Suspense", "AC", "", "", 0);
+  fx.add_code(testkit::FixtureClient::kLeadSheets, "10", "Ten");
+  fx.add_entry("A001", {{"0200", 500}, {"0100", -500}});
+  fx.add_entry("R001", {{"0200", 700}, {"0300", -700}});
+  testkit::write_posted(fx);
+  testkit::KeyScript keys("2RS1N{ENTER}");
+  print(keys);
+  const std::size_t w = 6;
+  ASSERT_TRUE(keys.shows(w, "TOTALS:"));
+  EXPECT_EQ(keys.row(w, 7),
+            "10       Ten                        100.00-  SUM           5.00-         105.00-");
+  EXPECT_EQ(keys.row(w, 9),
+            "C1       UNDEFINED CODE             100.00   SUM           5.00          105.00");
+
+  testkit::KeyScript printed_keys("2RP2N{ENTER}");
+  print(printed_keys);
+  const auto s = sections();
+  ASSERT_FALSE(s.empty());
+  ASSERT_EQ(s[0].size(), 3u);
+  // Lead sheet 10 without a reclassification, C1 with one.
+  EXPECT_EQ(cols(s[0][0], 101, 130), std::string(26, ' ') + "105-");
+  EXPECT_EQ(cols(s[0][1], 101, 130), " SUM           7          112 ");
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 
 #include "data/commonsys.h"
 #include "data/reportfile.h"
+#include "data/rollback.h"
 #include "platform/process.h"
 #include "stmtgen/gendf.h"
 #include "stmtgen/messages.h"
 #include "stmtgen/stmtgen_fixture.h"
+#include "testkit/crashpoints.h"
 #include "testkit/screen.h"
 
 namespace kova::stmtgen::test {
@@ -110,8 +112,59 @@ class GendfTest : public ::testing::Test {
     testkit::write_host_file(data_host(name + "ST.ABC"), data::encode_setup(s));
   }
 
+  // A line of a report file: its number, type, description and count of
+  // additional descriptions.
+  static data::ReportLine report_line(int number, char type, const std::string& text,
+                                      int descs = 0) {
+    data::ReportLine l;
+    l.Number = static_cast<std::int16_t>(number);
+    l.Type = type;
+    l.Description = text;
+    l.DescCount = static_cast<std::int16_t>(descs);
+    return l;
+  }
+  // Writes a report's line file (slots of 192 bytes, the last ending with
+  // its record) and description file as given, and the counts of the
+  // setup, when given, else the numbers of records written.
+  void write_lines(const std::string& name, const std::vector<data::ReportLine>& lines,
+                   const std::vector<data::ReportDescription>& descs, int line_count = -1,
+                   int desc_count = -1) {
+    std::string ln;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      ln.resize(i * data::kLineSlotLength, '\0');
+      ln += data::encode_report_line(lines[i]);
+    }
+    std::string ds;
+    for (const data::ReportDescription& d : descs) ds += data::encode_report_desc(d);
+    testkit::write_host_file(data_host(name + "LN.ABC"), ln);
+    testkit::write_host_file(data_host(name + "DS.ABC"), ds);
+    data::ReportSetup s = setup(name + "ST.ABC");
+    s.LineCount = static_cast<std::int16_t>(line_count < 0 ? lines.size() : line_count);
+    s.DescCount = static_cast<std::int16_t>(desc_count < 0 ? descs.size() : desc_count);
+    testkit::write_host_file(data_host(name + "ST.ABC"), data::encode_setup(s));
+  }
+
+  // Ends `op` at each of its writes in turn, whole and torn: after the
+  // journal is played back the data folder holds the old files or the new.
+  void expect_crash_safe(const std::function<void()>& op) {
+    const auto report = testkit::crash_every_point(data_host("CHART.ABC").parent_path(), op, [] {
+      data::recover_client_files(testkit::FixtureClient::kDataPath, ".ABC");
+    });
+    EXPECT_GE(report.points, 3);
+    EXPECT_EQ(report.damaged_at, 0) << (report.torn ? "torn at " : "at ") << report.damaged_at
+                                    << ": " << report.difference;
+  }
+
   testkit::FixtureClient fx;
 };
+
+// A field's text typed over what it shows (a text that fills the field
+// ends it).
+inline std::string typed_over(const std::string& text, int width) {
+  std::string keys = "{HOME}";
+  for (int i = 0; i < width; ++i) keys += "{DEL}";
+  return keys + text + (text.size() < static_cast<std::size_t>(width) ? "{ENTER}" : "");
+}
 
 // The keys that create report BAL1 in Select Report at start: the data
 // directory kept, name BAL1, extension ABC kept, the description, Continue.

@@ -162,7 +162,7 @@ TEST_F(GendfRun, AMissingCommonSysLeavesEmptyNamesAndGoesOn) {
 TEST_F(GendfRun, MenusRememberTheirPositions) {
   write_report("BAL1", '1', "Balance");
   // The list menu and back, the utilities menu: its item 3, back, again.
-  KeyScript keys("40" "53{ENTER}0" "5");
+  KeyScript keys("40" "53{ESC}q0" "5");
   run(keys, {"BAL1", "ABC", "1"});
   // After "4." and its "0." the menu opens on item 4.
   std::size_t back = 0;
@@ -178,7 +178,7 @@ TEST_F(GendfRun, MenusRememberTheirPositions) {
   EXPECT_TRUE(keys.shows(last, "FINANCIAL STATEMENT GENERATOR UTILITIES"));
   EXPECT_NE(testkit::attr_of(keys.screen(last), 8, 17, 47),
             testkit::attr_of(keys.screen(last), 9, 17, 47));
-  EXPECT_TRUE(said(keys, "This task is not available yet"));
+  EXPECT_TRUE(showed(keys, "D E L E T E   R E P O R T   F I L E"));
 }
 
 TEST_F(GendfRun, TasksThatNeedASetupAnswerSetupReportNotCreated) {

@@ -1,0 +1,268 @@
+#include "consol/elimreport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+
+#include "data/fields.h"
+#include "data/journal.h"
+#include "lib/getone.h"
+#include "lib/keyin.h"
+#include "lib/numbermask.h"
+#include "lib/vidprint.h"
+#include "platform/dos.h"
+#include "reports/output/escbox.h"
+#include "reports/output/printercheck.h"
+#include "reports/output/reportoutput.h"
+
+namespace kova::consol {
+
+namespace {
+
+constexpr int kPageWidth = 132;
+constexpr int kPageLines = 60;
+constexpr int kMargin = (kPageWidth - 100) / 2;
+const char* kReportTitle = "Elimination Entries";
+
+// The record of the entry a partial print starts at, or 0.
+std::int64_t find_start(const ConsFiles& files, const std::string& id) {
+  const data::HeaderCounters header = files.read_header_counters();
+  return data::find_entry(files.journal_files(), header, id);
+}
+
+// A text centred on the 132-column page.
+int centred(const std::string& text) {
+  const double column = std::nearbyint((kPageWidth - static_cast<double>(text.size())) / 2);
+  return std::max(1, static_cast<int>(column));
+}
+
+class Report {
+ public:
+  Report(const ConsFiles& files, const ElimPrintOptions& options)
+      : files_(files),
+        options_(options),
+        header_(files.read_header_counters()),
+        client_(files.read_client_record()),
+        chart_(files.open_chart(header_[data::headr::Accounts])) {}
+
+  std::int64_t entries() const { return std::max<std::int64_t>(0, header_[data::headr::Entries]); }
+  void print(report_output::ReportOutput& out, report_output::EscBox& esc);
+
+ private:
+  void page_heading();
+  void page_break() {
+    if (count_ <= kPageLines) return;
+    out_->form_feed();
+    page_heading();
+  }
+  struct Account {
+    std::string title, reference;
+  };
+  // The number is the 8 bytes of a stored line.
+  const Account& account(std::string_view number);
+  bool printed(const data::EntryHeader& h) const;
+  void entry_block(const data::EntryHeader& h);
+  void put(int column, std::string_view text);
+  void detail(std::string_view stored);
+  void amount(int column, double cents) { out_->at(column, lib::format_cents(cents)); }
+  void totals();
+
+  const ConsFiles& files_;
+  const ElimPrintOptions& options_;
+  const data::HeaderCounters header_;
+  const data::ClientRecord client_;
+  const ConsChart chart_;
+  report_output::ReportOutput* out_ = nullptr;
+  report_output::EscBox* esc_ = nullptr;
+  std::unordered_map<std::uint64_t, Account> accounts_;
+  std::string jrnal_;
+  std::string line_;
+  int count_ = 0;
+  double debits_ = 0, credits_ = 0;
+};
+
+void Report::page_heading() {
+  auto& out = *out_;
+  out.line();
+  out.line();
+  for (const std::string& text :
+       {std::string(data::trimmed(client_.Name)), std::string(kReportTitle),
+        lib::slashed_date(client_.FiscalYearEnd)}) {
+    out.at(centred(text), text);
+    out.line();
+  }
+  out.at(kMargin, "RUN DATE: " + lib::slashed_date(client_.RunDate));
+  out.line();
+  out.at(kMargin, std::string(110, '-'));
+  out.line();
+  out.at(76, "WPR");
+  out.at(100, "DEBIT");
+  out.at(116, "CREDIT");
+  out.line();
+  count_ = 8;
+}
+
+bool Report::printed(const data::EntryHeader& h) const {
+  if (h.EntryNumber.empty() || h.EntryNumber[0] != 'A' || h.First == 0) return false;
+  if (options_.start.empty()) return true;
+  return options_.partial ? h.EntryNumber >= options_.start : h.EntryNumber == options_.start;
+}
+
+void Report::entry_block(const data::EntryHeader& h) {
+  auto& out = *out_;
+  page_break();
+  out.line();
+  out.at(19, data::entry_label(h.EntryNumber));
+  out.at(31, data::padded(h.Remarks1, data::kRemarksWidth));
+  out.line();
+  count_ += 3;
+  if (!data::trimmed(h.Remarks2).empty()) {
+    out.at(31, data::padded(h.Remarks2, data::kRemarksWidth));
+    out.line();
+    ++count_;
+  }
+  out.at(19, "******");
+  out.line();
+  page_break();
+  // The lines as far as JRNAL holds them.
+  const auto held = static_cast<std::int64_t>(jrnal_.size() / data::kEntryLineLength);
+  for (std::int64_t r = std::max<std::int64_t>(h.First, 1); r <= std::min<std::int64_t>(h.Last, held);
+       ++r) {
+    esc_->ESCBOX();
+    detail(std::string_view(jrnal_).substr(static_cast<std::size_t>(r - 1) * data::kEntryLineLength,
+                                           data::kEntryLineLength));
+  }
+  out.line();
+  out.line();
+  count_ += 2;
+}
+
+// Each account is sought in the chart once per print; the accounts found
+// are kept by the eight bytes of their number.
+const Report::Account& Report::account(std::string_view number) {
+  std::uint64_t key = 0;
+  std::memcpy(&key, number.data(), sizeof key);
+  if (const auto known = accounts_.find(key); known != accounts_.end()) return known->second;
+  Account found{"ACCOUNT UNDEFINED ", std::string(6, ' ')};
+  if (const std::int64_t record = chart_.find_account(std::string(number))) {
+    data::ChartRecord rec = chart_.get_chart_account(record);
+    found = {std::move(rec.Title), std::move(rec.WorkPaperRef)};
+  }
+  return accounts_.emplace(key, std::move(found)).first->second;
+}
+
+// The detail line is put together by column and printed in one piece: it
+// is the report's bulk.
+void Report::put(int column, std::string_view text) {
+  line_.resize(static_cast<std::size_t>(column - 1), ' ');
+  line_ += text;
+}
+
+// A JRNAL record as stored, whole.
+void Report::detail(std::string_view stored) {
+  const std::string_view number = data::line_account(stored);
+  const double amount = data::get_amount(stored, data::kLineAccountWidth);
+  const Account& a = account(number);
+  const bool credit = amount < 0;
+  line_.clear();
+  put(19, number);
+  put(31, credit ? "  " : "");
+  line_ += a.title;
+  put(76, a.reference);
+  const double cents = std::fabs(amount);
+  put(credit ? 110 : 94, cents == 0 ? std::string(15, ' ') : lib::format_cents(cents));
+  (credit ? credits_ : debits_) += cents;
+  out_->line(line_);
+  ++count_;
+  page_break();
+}
+
+void Report::totals() {
+  auto& out = *out_;
+  out.at(96, "-------------");
+  out.at(112, "-------------");
+  out.line();
+  out.at(31, "TOTALS:");
+  amount(94, debits_);
+  amount(110, credits_);
+  out.line();
+  out.at(96, "=============");
+  out.at(112, "=============");
+  out.line();
+}
+
+void Report::print(report_output::ReportOutput& out, report_output::EscBox& esc) {
+  out_ = &out;
+  esc_ = &esc;
+  const data::JournalFiles journal = files_.journal_files();
+  const std::string trans = platform::file_exists(journal.trans)
+                                ? platform::RecordFile(journal.trans, data::kEntryHeaderLength).read_all()
+                                : std::string();
+  if (platform::file_exists(journal.jrnal))
+    jrnal_ = platform::RecordFile(journal.jrnal, data::kEntryLineLength).read_all();
+  page_heading();
+  const auto held = static_cast<std::int64_t>(trans.size() / data::kEntryHeaderLength);
+  for (std::int64_t n = 1; n <= std::min(entries(), held); ++n) {
+    esc.ESCBOX();
+    const data::EntryHeader h = data::decode_entry_header(std::string_view(trans).substr(
+        static_cast<std::size_t>(n - 1) * data::kEntryHeaderLength, data::kEntryHeaderLength));
+    if (printed(h)) entry_block(h);
+  }
+  totals();
+  out.form_feed();
+}
+
+}  // namespace
+
+std::optional<ElimPrintOptions> elimination_print_options(lib::Frame& frame,
+                                                          const ConsFiles& files) {
+  const lib::ChainBlock& b = frame.block();
+  const auto attr = frame.normal_attr();
+  frame.SHOWTITLE("P R I N T   E L I M I N A T I O N   E N T R I E S");
+  lib::VIDPRINT("You may print a partial report, listing entries", 10, 15, attr);
+  lib::VIDPRINT("from a specified number to the end.", 11, 15, attr);
+  lib::VIDPRINT("Print a partial list? (Y/N) ", 13, 15, attr);
+  std::string answer = "N";
+  int exit_key = 0, status = 0;
+  lib::GETONE(13, 43, "YN", answer, b.KeyinFill, b.NormalFg, b.NormalBg, exit_key, status);
+  if (status == 27) return std::nullopt;
+  ElimPrintOptions options;
+  options.partial = answer == "Y";
+  for (;;) {
+    lib::VIDPRINT("Enter Journal Code, <Enter> for All, or <Esc> to exit  AJE" +
+                      std::string(3, static_cast<char>(b.KeyinFill)),
+                  23, 11, attr);
+    std::string code;
+    exit_key = 0;
+    lib::KEYIN(23, 69, 3, code, "A", "U", 0, b.KeyinFill, b.KeyinStayFlag, b.NormalFg, b.NormalBg,
+               exit_key, status);
+    if (status == 27) return std::nullopt;
+    if (code.empty()) return options;
+    options.start = "A" + code;
+    if (find_start(files, options.start) != 0) return options;
+    frame.PRESSANYKEY(" RECORD NOT FOUND");
+  }
+}
+
+bool print_elimination_entries(lib::Frame& frame, const ConsFiles& files,
+                               const ElimPrintOptions& options) {
+  Report report(files, options);
+  if (report.entries() == 0) {
+    frame.PRESSANYKEY("NO ELIMINATION ENTRIES");
+    return true;
+  }
+  if (!report_output::PRINTERCHECK(frame)) return false;
+  report_output::show_printing_line(frame);
+  auto out = report_output::ReportOutput::printer();
+  lib::PrintingBoxOptions box;
+  box.on_quit = [] { throw lib::ReturnToMenu{}; };
+  report_output::EscBox esc(frame, out, box);
+  report.print(out, esc);
+  out.close();
+  return true;
+}
+
+}  // namespace kova::consol
