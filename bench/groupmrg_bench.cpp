@@ -1,8 +1,9 @@
 // GROUPMRG's client loop over 15 clients of 2,000 accounts each, grouped
 // by option code 1 into 300 codes described in each client's OPTION1: the
 // accumulation of the 15 clients with its progress and CONSOL.SEQ blocks,
-// the whole headless run with every client taken from the pick list, and a
-// plain read of the same 15 charts.
+// the whole headless run with every client taken from the pick list (with
+// the exception reports, the output stage and the consolidated client), and
+// a plain read of the same 15 charts.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -55,7 +56,7 @@ Home& home() {
 std::string loop_keys() {
   std::string keys = "{ENTER}";
   for (int c = 1; c <= kClients; ++c) keys += testing_consol::pick(c);
-  return keys;
+  return keys + "x";  // the key after the consolidated chart's sort
 }
 
 void BM_GroupingAccumulation(benchmark::State& state) {

@@ -31,7 +31,7 @@ class DataPathKept {
 };
 
 // A double quote in a text stored by the consolidation is an apostrophe.
-std::string without_quotes(std::string_view text) {
+std::string apostrophes(std::string_view text) {
   std::string out(text);
   std::replace(out.begin(), out.end(), '"', '\'');
   return out;
@@ -87,9 +87,9 @@ data::ChartRecord grouping_code_account(std::string_view code, std::string_view 
                                         std::string_view description, double total_cents,
                                         int key) {
   data::ChartRecord t;
-  const std::string number = without_quotes(code);
+  const std::string number = apostrophes(code);
   t.AccountNumber = number;
-  t.Title = without_quotes(description);
+  t.Title = apostrophes(description);
   t.AccountType = std::string(type);
   t.ReviewCode = "00";
   if (number == kBlankCode) {

@@ -124,7 +124,10 @@ std::string scan_search(const std::string& bytes, std::int64_t count, const std:
 int find_or_add_code(lib::Frame& frame, GroupingRun& run, SourceClient& client,
                      std::string_view record) {
   std::string_view code = code_of_record(record, run.key);
-  if (code.empty()) code = kBlankCode;
+  if (code.empty()) {
+    code = kBlankCode;
+    if (run.on_blank_code) run.on_blank_code(record, account_balance(record, run.balance));
+  }
   const int known = run.table.entry_of(code);
   if (known >= 0) return known;
   const int k = run.table.add_code(code, data::stored_account_type(record),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -135,6 +136,9 @@ struct GroupingRun {
   std::vector<std::vector<data::CodeTotal>> client_totals;
   std::vector<std::string> client_names;
   std::string last_fiscal_year_end;
+  // Called for each account with a blank code, with its chosen balance
+  // (the blank-code listing).
+  std::function<void(std::string_view record, double balance)> on_blank_code;
   // The current client's excluded accounts: their count and the record
   // numbers of the first 50.
   int excluded = 0;

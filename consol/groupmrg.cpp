@@ -1,5 +1,6 @@
 #include "consol/groupmrg.h"
 
+#include "consol/groupoutput.h"
 #include "data/client.h"
 #include "data/fields.h"
 #include "lib/getone.h"
@@ -76,6 +77,13 @@ void Groupmrg::run_grouping_consolidation() {
   run_.key = b.ConsKey;
   run_.balance = b.ConsAmount;
   run_.exclude = options_.exclude;
+  reports_.emplace(b, std::string(data::key_name(run_.key)),
+                   std::string(data::balance_name(run_.balance)), options_.blank_listing,
+                   options_.excluded_report);
+  if (options_.blank_listing)
+    run_.on_blank_code = [this](std::string_view record, double balance) {
+      reports_->print_blank_code_line(record, balance);
+    };
   if (b.ConsFlag == 0) diskette_prompt(frame(), "consolidation data", b.ConsDataPath);
   seq_.open(b.ConsDataPath + std::string(data::kConsolSeq), platform::TextFile::Mode::Output);
   taking_clients_ = true;
@@ -84,6 +92,7 @@ void Groupmrg::run_grouping_consolidation() {
   taking_clients_ = false;
   reset_client();
   seq_.close();
+  write_grouping_files(frame(), run_);
   chain_back();
 }
 
@@ -185,6 +194,7 @@ Groupmrg::Check Groupmrg::check_client(int c) {
   const lib::ChainBlock& b = block();
   const auto attr = frame().normal_attr();
   frame().SHOWTITLE("P R O C E S S   C L I E N T");
+  reports_->start_client();
   platform::video().show_cursor(false);
   const data::HeaderCounters header = source_->header();
   if (header[data::headr::Accounts] < 1) {
@@ -216,7 +226,16 @@ bool Groupmrg::process_client(int c) {
   lib::VIDPRINT("Processing" + (b.DataDiskFlag != 0 ? " Client Extension: " + b.ClientExt
                                                     : " diskette number " + std::to_string(c)),
                 8, 25, attr);
-  return accumulate_client(frame(), run_, *source_, source_->header(), bars_, seq_);
+  if (!accumulate_client(frame(), run_, *source_, source_->header(), bars_, seq_)) return false;
+  print_exception_reports(*source_);
+  return true;
+}
+
+void Groupmrg::print_exception_reports(const SourceClient& client) {
+  reports_->print_blank_code_total();
+  if (reports_->excluded_report_wanted())
+    reports_->print_excluded_accounts(client.chart(), run_.excluded_records, run_.excluded,
+                                      run_.balance);
 }
 
 // The client's name and dates into the block; no client record: no data.

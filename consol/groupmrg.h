@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "consol/clientpick.h"
+#include "consol/exceptionreports.h"
 #include "consol/groupaccum.h"
 #include "lib/frame.h"
 #include "lib/program.h"
@@ -52,7 +53,10 @@ class Groupmrg : public lib::Program {
   lib::Frame& frame() { return *frame_; }
   lib::ChainBlock& block() { return frame_->block(); }
 
+  void print_exception_reports(const SourceClient& client);
+
   std::optional<lib::Frame> frame_;
+  std::optional<ExceptionReports> reports_;
   ExceptionOptions options_;
   GroupingRun run_;
   std::optional<SourceClient> source_;  // the client taken at the client entry

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "consol/clientnames.h"
 #include "consol/clientpick.h"
 #include "consol/consfiles.h"
+#include "consol/consolidatedstatement.h"
 #include "consol/consolidatefiles.h"
 #include "consol/elimentries.h"
 #include "consol/elimreport.h"
@@ -73,6 +75,7 @@ class Mergeclt : public lib::MenuProgram {
   void act(int choice);
   void print_elimination_entries();
   void post_consolidated_client();
+  void statement(StatementKind kind);
   void chain(const char* title, const char* program, const char* handover_string);
 
   data::ClientRecord client_;
@@ -345,12 +348,21 @@ void Mergeclt::act(int choice) {
   if (choice == 2) elimination_entries(frame(), cons_files());
   if (choice == 3) print_elimination_entries();
   if (choice == 4) post_consolidated_client();
-  if (choice == 6 || choice == 7) {
-    frame().SHOWTITLE(choice == 6
-                          ? "C O N S O L I D A T E D   B A L A N C E   S H E E T"
-                          : "C O N S O L I D A T E D   S T A T E M E N T   O F   I N C O M E");
-    if (header_[data::headr::PostingNeeded] != 0) lib::POSTCAUTION("0", b.MessageFg, b.MessageBg);
-  }
+  if (choice == 5) edit_client_names(frame());
+  if (choice == 6 || choice == 7)
+    statement(choice == 6 ? StatementKind::Balance : StatementKind::Income);
+}
+
+// The consolidated statements, after the caution when the chart changed
+// since the last posting.
+void Mergeclt::statement(StatementKind kind) {
+  const lib::ChainBlock& b = block();
+  frame().SHOWTITLE(kind == StatementKind::Balance
+                        ? "C O N S O L I D A T E D   B A L A N C E   S H E E T"
+                        : "C O N S O L I D A T E D   S T A T E M E N T   O F   I N C O M E");
+  if (header_[data::headr::PostingNeeded] != 0 && !lib::POSTCAUTION("0", b.MessageFg, b.MessageBg))
+    return;
+  consolidated_statement(frame(), kind);
 }
 
 // The print goes to the printer; a printer check given up goes on at the

@@ -27,6 +27,7 @@ struct FileNameStyle {
   const char* allowed_text;
   const char* esc_text;
   int cleared_to;  // the last column of the cleared rows
+  bool clears_row_11;
   bool please_wait;
   bool esc_cancels_overwrite;
 };
@@ -34,14 +35,17 @@ struct FileNameStyle {
 const FileNameStyle& style_of(FileNameVariant variant) {
   static const FileNameStyle styles[] = {
       {nullptr, false, "Only the following characters are allowed in the filename :",
-       "<Esc> to exit", 80, true, false},
+       "<Esc> to exit", 80, true, true, false},
       {"S E L E C T   F I L E   N A M E", false,
-       "Only the following characters are allowed in the filename:", "<Esc> to Quit", 80, false, false},
+       "Only the following characters are allowed in the filename:", "<Esc> to Quit", 80, true,
+       false, false},
       {nullptr, true, "Only the following characters are allowed in the filename :",
-       "<Esc> to exit", 79, false, false},
+       "<Esc> to exit", 79, true, false, false},
       {"S E L E C T   F I L E   N A M E", false,
-       "Only the following characters are allowed in the filename:", "<Esc> to Quit", 80, false,
-       true},
+       "Only the following characters are allowed in the filename:", "<Esc> to Quit", 80, true,
+       false, true},
+      {nullptr, true, "Only the following characters are allowed in the filename :",
+       "<Esc> to exit", 80, false, false, false},
   };
   return styles[static_cast<int>(variant)];
 }
@@ -52,7 +56,9 @@ void show_screen(lib::Frame& frame, const FileNameStyle& style, const ShownPath&
   if (style.select_heading) lib::VIDPRINT("Select File Name", 5, 32, normal);
   lib::VIDPRINT("Enter the filename under which you wish to save the data.", 8, 13, normal);
   lib::VIDPRINT(style.allowed_text, 9, 13, normal);
-  for (int row : {11, 14, 20}) lib::VIDPRINT(std::string(style.cleared_to, ' '), row, 1, normal);
+  for (int row : {11, 14, 20})
+    if (row != 11 || style.clears_row_11)
+      lib::VIDPRINT(std::string(style.cleared_to, ' '), row, 1, normal);
   lib::VIDPRINT("A through Z,  0 through 9,  or  < > ( ) { } @ # $ % & !", 11, 13, normal);
   lib::VIDPRINT("NOTE: The filename will be given a .PRN extension.", 21, 18, normal);
   lib::VIDPRINT(style.esc_text, 18, 34, normal);
@@ -98,9 +104,14 @@ ShownPath shown_data_path(const std::string& data_path) {
 }
 
 std::optional<std::string> PRNFILENAME(lib::Frame& frame, FileNameVariant variant) {
+  return PRNFILENAME(frame, variant, frame.block().DataPath);
+}
+
+std::optional<std::string> PRNFILENAME(lib::Frame& frame, FileNameVariant variant,
+                                       const std::string& folder) {
   const FileNameStyle& style = style_of(variant);
   const lib::ChainBlock& b = frame.block();
-  const ShownPath path = shown_data_path(b.DataPath);
+  const ShownPath path = shown_data_path(folder);
   show_screen(frame, style, path);
   const int name_column = path.column + static_cast<int>(path.text.size());
   for (;;) {
@@ -115,7 +126,7 @@ std::optional<std::string> PRNFILENAME(lib::Frame& frame, FileNameVariant varian
       platform::video().beep();
       continue;
     }
-    const std::string file = prn_file_name(b, name);
+    const std::string file = prn_file_name(folder, name);
     int count = 0;
     lib::FILECOUNT(file, count);
     if (count > 0) {

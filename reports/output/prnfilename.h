@@ -16,6 +16,7 @@ enum class FileNameVariant {
   Keymetrx,        // titled "S E L E C T   F I L E   N A M E", "<Esc> to Quit"
   SelectFileName,  // TEV and EXTRALS: "Select File Name" at row 5 under the report's title
   Toolkits,        // KEYMETRX's screen; Esc at the overwrite question gives up the name entry
+  Mergeclt,        // "Select File Name" under the report's title; rows 14 and 20 blanked
 };
 
 // Whether a typed name is one DOS can hold in the data folder: A-Z, 0-9 and
@@ -33,7 +34,11 @@ struct ShownPath {
 ShownPath shown_data_path(const std::string& data_path);
 
 // The name (1-8 characters, upper case), or nothing for Esc, with nothing
-// created. A name with any other character beeps and is asked again.
+// created. A name with any other character beeps and is asked again. The
+// file lies in the block's data path, or in `folder` (the consolidation
+// data drive), which row 16 then shows.
 std::optional<std::string> PRNFILENAME(lib::Frame& frame, FileNameVariant variant);
+std::optional<std::string> PRNFILENAME(lib::Frame& frame, FileNameVariant variant,
+                                       const std::string& folder);
 
 }  // namespace kova::report_output

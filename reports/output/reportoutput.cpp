@@ -179,7 +179,11 @@ void ReportOutput::close() {
 }
 
 std::string prn_file_name(const lib::ChainBlock& block, std::string_view name) {
-  return block.DataPath + std::string(name) + ".PRN";
+  return prn_file_name(block.DataPath, name);
+}
+
+std::string prn_file_name(std::string_view folder, std::string_view name) {
+  return std::string(folder) + std::string(name) + ".PRN";
 }
 
 }  // namespace kova::report_output

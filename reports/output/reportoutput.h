@@ -98,7 +98,8 @@ class ReportOutput {
   int column_ = 1;
 };
 
-// The ".PRN" file of a name: `DataPath` + name + ".PRN".
+// The ".PRN" file of a name: `DataPath` (or another folder) + name + ".PRN".
 std::string prn_file_name(const lib::ChainBlock& block, std::string_view name);
+std::string prn_file_name(std::string_view folder, std::string_view name);
 
 }  // namespace kova::report_output

@@ -97,7 +97,8 @@ TEST(HistoryYearEnds, LowerTheYearAndWrapPastZero) {
 
 TEST(ConsolidatedChartImage, MarksTheOldRecordsBeyondTheNewOnesDeleted) {
   std::vector<data::ChartRecord> accounts;
-  for (const char* code : {"A", "B"}) accounts.push_back(consol::grouping_code_account(code, "AC", "", 0, 1));
+  for (const char* code : {"A", "B"})
+    accounts.push_back(consol::grouping_code_account(code, "AC", "", 0, 1));
   data::ChartRecord old;
   old.AccountNumber = "OLD";
   old.Book = 99;

@@ -7,6 +7,7 @@
 
 #include "consol/groupaccum.h"
 #include "data/consolfiles.h"
+#include "data/rollback.h"
 #include "groupmrg_session.h"
 #include "testkit/crashpoints.h"
 #include "testkit/filesize_limit.h"
@@ -145,7 +146,7 @@ TEST_F(Accumulation, ExclusionLeavesOutMnAndReview91To93ButNot90) {
   EXPECT_EQ(program->state().excluded, 4);
   EXPECT_EQ(program->state().excluded_records, (std::vector<std::int64_t>{1, 2, 3, 4}));
   // Without the exclusion every account is added: the lead sheet A is known.
-  run("R" "N" "N" "C" + pick(1), 1, 1, 1);
+  run("R" "N" "N" "C" + pick(1) + "x", 1, 1, 1);  // x: the key after the chart sort
   EXPECT_EQ(seq(), "\"A\",1\r\n\"BLANK\",62\r\n\"QQQQ\",0\r\n");
   EXPECT_EQ(program->state().excluded, 0);
 }
@@ -215,12 +216,9 @@ TEST_F(Accumulation, FiveHundredCodesAreAllowed) {
   Source s(".AAA");
   for (int i = 0; i < 500; ++i) s.add(std::to_string(10000 + i), "AC").OptionCode1 = std::to_string(i);
   write(s);
-  const auto out = run("{ENTER}" + pick(1), 1, 5);
+  const auto out = run("{ENTER}" + pick(1) + "x", 1, 5);  // x: the key after the chart sort
   EXPECT_EQ(out.chained_to, "MERGECLT");
-  EXPECT_EQ(data::read_seq_blocks(data::read_consol_lines(std::string(testing_consol::kConsDrive) +
-                                                          "CONSOL.SEQ"))[0]
-                .size(),
-            500u);
+  EXPECT_EQ(program->state().client_totals.at(0).size(), 500u);
 }
 
 // A previous finished consolidation's kept files and its consolidated
@@ -243,8 +241,6 @@ TEST_F(Accumulation, EscDuringAPassContinuesWithTheSameRecordOrQuitsKeepingTheOl
   t.add("1000", "AC", 1);
   write(t);
   previous_consolidation(cons());
-  const auto old_pramsa = testkit::read_host_file(cons() / "PRAMSA.CON");
-  const auto old_pramsb = testkit::read_host_file(cons() / "PRAMSB.CON");
   // The second look at the keyboard (record 11) finds Esc; Continue.
   script = std::make_unique<testkit::PollingKeyScript>("{ENTER}" + pick(1) + "C" + pick(2), 2);
   auto out = run_with(2, 1, 1);
@@ -254,6 +250,9 @@ TEST_F(Accumulation, EscDuringAPassContinuesWithTheSameRecordOrQuitsKeepingTheOl
   EXPECT_EQ(script->row(static_cast<std::size_t>(box), 14), std::string(30, ' ') + "Account 10 of 25");
   EXPECT_EQ(seq(), "\"BLANK\",25\r\n\"QQQQ\",0\r\n\"BLANK\",.01\r\n\"QQQQ\",0\r\n");
 
+  // The finished run's kept files stay as they are when the next run stops.
+  const auto old_pramsa = testkit::read_host_file(cons() / "PRAMSA.CON");
+  const auto old_pramsb = testkit::read_host_file(cons() / "PRAMSB.CON");
   script = std::make_unique<testkit::PollingKeyScript>("{ENTER}" + pick(1) + "Q", 2);
   out = run_with(2, 1, 1);
   EXPECT_EQ(out.chained_to, "MERGECLT");
@@ -385,12 +384,19 @@ TEST_F(Accumulation, AKillAtEveryWriteOfConsolSeqLeavesEveryOtherFileAsItWas) {
   previous_consolidation(cons());
   const testkit::FolderImage sources = testkit::folder_image(clients());
   const testkit::FolderImage old_run = testkit::folder_image(cons());
+  // x: the key after the consolidated chart's sort.
+  const auto consolidate = [this] { run("{ENTER}" + pick(1) + pick(2) + pick(3) + "x", 3); };
+  // What the whole run leaves; the output stage is one rollback scope.
+  consolidate();
+  const testkit::FolderImage finished = testkit::folder_image(cons());
+  testkit::restore_folder(cons(), old_run);
   const auto report = testkit::crash_every_point(
-      fx.drives().host('C', ""),
-      [this] { run("{ENTER}" + pick(1) + pick(2) + pick(3), 3); }, [] {},
+      cons(), consolidate,
+      [] { data::recover_client_files(testing_consol::kConsDrive, ".CON"); },
       [&](const testkit::FolderImage&) {
         // CONSOL.SEQ may be cut anywhere: it is a work file of the run.
         auto cons_now = testkit::folder_image(cons());
+        if (cons_now == finished) return testkit::folder_image(clients()) == sources;
         cons_now.erase("CONSOL.SEQ");
         return testkit::folder_image(clients()) == sources && cons_now == old_run;
       });

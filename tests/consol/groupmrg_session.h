@@ -15,6 +15,7 @@
 #include "data/chart.h"
 #include "data/client.h"
 #include "data/codefile.h"
+#include "data/consolfiles.h"
 #include "data/header.h"
 #include "platform/printer.h"
 #include "testkit/fixture_client.h"
@@ -136,7 +137,17 @@ class GroupmrgTest : public ::testing::Test {
       if (script->shows(i, text)) return static_cast<int>(i);
     return -1;
   }
-  std::string seq() const { return testkit::read_host_file(cons() / "CONSOL.SEQ"); }
+  // CONSOL.SEQ as the client loop wrote it: the file a stopped run leaves;
+  // after a finished run, whose output stage merges and deletes the file,
+  // the blocks that the run wrote into it.
+  std::string seq() const {
+    if (std::filesystem::exists(cons() / "CONSOL.SEQ") || !program)
+      return testkit::read_host_file(cons() / "CONSOL.SEQ");
+    std::string blocks;
+    for (const auto& totals : program->state().client_totals)
+      blocks += data::seq_block_text(totals);
+    return blocks;
+  }
 
   testkit::FixtureClient fx;
   platform::FakePrinter* printer = nullptr;

@@ -46,7 +46,8 @@ class Groupmrg : public GroupmrgTest {
 TEST_F(Groupmrg, ThreeClientsLeaveTheirBlocksInConsolSeqAndChainBack) {
   three_clients();
   const testkit::FolderImage sources = testkit::folder_image(clients());
-  const auto out = run("{ENTER}" + pick(1) + pick(2) + pick(3), 3, 5, 1);
+  // x: the key after the consolidated chart's sort.
+  const auto out = run("{ENTER}" + pick(1) + pick(2) + pick(3) + "x", 3, 5, 1);
   EXPECT_EQ(out.chained_to, "MERGECLT");
   EXPECT_EQ(block.HandOver, "BACK");
   EXPECT_EQ(seq(),
@@ -64,10 +65,11 @@ TEST_F(Groupmrg, ThreeClientsLeaveTheirBlocksInConsolSeqAndChainBack) {
   EXPECT_EQ(run.client_totals[0], (std::vector<data::CodeTotal>{{"A B", 123.45}}));
   EXPECT_EQ(run.table.balance_codes, 1);
   EXPECT_EQ(run.table.income_codes, 1);
-  // Nothing of the consolidated run's kept files is written yet, nothing in
-  // a source folder.
-  EXPECT_FALSE(std::filesystem::exists(cons() / "PRAMSB.CON"));
-  EXPECT_FALSE(std::filesystem::exists(cons() / "PRAMSA.CON"));
+  // The output stage merged CONSOL.SEQ and deleted it and wrote the kept
+  // files; nothing is written in a source folder.
+  EXPECT_FALSE(std::filesystem::exists(cons() / "CONSOL.SEQ"));
+  EXPECT_TRUE(std::filesystem::exists(cons() / "PRAMSB.CON"));
+  EXPECT_TRUE(std::filesystem::exists(cons() / "PRAMSA.CON"));
   EXPECT_EQ(testkit::folder_image(clients()), sources);
 }
 

@@ -262,11 +262,13 @@ TEST_F(Mergeclt, AShortConsolidatedClientAndHeaderReadAsBlanksAndZeros) {
   testkit::write_host_file(data("PRAMSA.CON"), "x");
   testkit::write_host_file(data("CLIEN.CON"), data::padded("GROUP OF COMPANIES", 40) + "12 MAIN");
   testkit::write_host_file(data("HEADR.CON"), std::string("\x05\0\0\0\0\0\0\0\0\0\0\0\0\0", 14));
-  const auto out = run("6x", "BACK", on_con);
+  // The statement's output choice opens at once; Esc there gives it up.
+  const auto out = run("6{ESC}x", "BACK", on_con);
   EXPECT_TRUE(out.script_ended);
-  ASSERT_GE(script->waits(), 2u);
-  EXPECT_TRUE(script->shows(1, kMenu));
-  EXPECT_EQ(script->row(1, 1).substr(61), "GROUP OF COMPANIES");
+  ASSERT_GE(script->waits(), 3u);
+  EXPECT_TRUE(script->shows(1, "Do you want the report listed on the Printer, Text, or LOTUS?"));
+  EXPECT_TRUE(script->shows(2, kMenu));
+  EXPECT_EQ(script->row(2, 1).substr(61), "GROUP OF COMPANIES");
   EXPECT_EQ(wait_showing(" YOU HAVE MADE CHANGES IN YOUR CHART OF ACCOUNTS "), -1);
   EXPECT_EQ(block.ClientName, "GROUP OF COMPANIES");
 }
