@@ -84,12 +84,13 @@ TEST_F(ItemizSession, ThreeClientsByAccountNumberThenPostedAndItsBalanceSheet) {
   // clients, the account number (the key column's last row) and the book
   // balance; no exclusion; the clients .AAA, .BBB and .CCC of the list
   // (.ABC stands second); the chart sort's key. Back in the menu: posting
-  // (choice 4) and the balance sheet (choice 6), then out through the
-  // utilities and the main menu to the end of the session.
+  // (choice 4) and the balance sheet (choice 6) to the text file REPORT,
+  // then out through the utilities and the main menu to the end of the
+  // session.
   const std::string keys = "74CONGroup of companies{ENTER}{ENTER}"
                            "13{ENTER}{ENTER}       ++{ENTER}"
                            "RNC" + pick(1) + pick(3) + pick(4) + "x"
-                           "4Cxx6000";
+                           "4Cxx" "6RTYNCREPORT{ENTER}" "000";
   auto run = run_kova({"--home", home().string(), "--headless", "--keys", keys, "--screens",
                        screens.string(), "--client", ".ABC"});
   const std::string shown = read_host_file(screens);
@@ -101,6 +102,14 @@ TEST_F(ItemizSession, ThreeClientsByAccountNumberThenPostedAndItsBalanceSheet) {
   const auto header = kova::data::decode_header(read_host_file(data("HEADR.CON")));
   EXPECT_EQ(header[kova::data::headr::Accounts], 3);
   EXPECT_EQ(header[kova::data::headr::PostingNeeded], 0);
+  // The consolidated balance sheet from ALL_BAL, client 1 first.
+  const std::string sheet = read_host_file(data("REPORT.PRN"));
+  EXPECT_NE(sheet.find("ALPHA CO"), std::string::npos) << sheet;
+  const std::size_t cash = sheet.find("1000 ");
+  ASSERT_NE(cash, std::string::npos) << sheet;
+  const std::string line = sheet.substr(cash, sheet.find('\n', cash) - cash);
+  EXPECT_LT(line.find("123.45"), line.find(".50")) << line;
+  EXPECT_NE(line.find("123.70"), std::string::npos) << line;
 }
 
 TEST_F(ItemizSession, TheConsolidationAtATerminal) {
