@@ -1,6 +1,7 @@
 #include "consol/itemizfiles.h"
 
 #include "consol/consolidatedclient.h"
+#include "consol/reportfiles.h"
 #include "data/consolfiles.h"
 #include "data/fields.h"
 #include "data/rollback.h"

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "consol/clientmerge.h"
-#include "consol/reportfiles.h"
-#include "data/chart.h"
 #include "data/client.h"
 
 namespace kova::lib {
