@@ -105,6 +105,8 @@ inline constexpr std::size_t kBook = 50, kAdjusted = chart_offsets::Adjusted,
 class ChartReader {
  public:
   explicit ChartReader(const platform::RecordFile& chart);
+  // A chart already read whole (a client's files that are only read).
+  explicit ChartReader(std::string bytes) : bytes_(std::move(bytes)) {}
   // Records the file holds, counting a last record that is cut short.
   std::int64_t records() const;
   void READCHART(std::int64_t n, ChartRecord& rec) const;

@@ -6,6 +6,7 @@
 #include "chart/extrals.h"
 #include "chart/tagshift.h"
 #include "consol/groupmrg.h"
+#include "consol/itemiz.h"
 #include "consol/mergeclt.h"
 #include "leadsheet/leaddef.h"
 #include "leadsheet/leadpost.h"
@@ -90,6 +91,7 @@ const Registry& suite_registry() {
       {"TOOLKITS", yearend::make_toolkits},
       {"MERGECLT", consol::make_mergeclt},
       {"GROUPMRG", consol::make_groupmrg},
+      {"ITEMIZ", consol::make_itemiz},
       {"LOOK", make_look},
       {"MANAGER", make_manager},
       {"QUICK", make_quick},
