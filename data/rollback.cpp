@@ -383,7 +383,7 @@ int RollbackJournal::ensure_journal() {
   return code;
 }
 
-int RollbackJournal::sync_journal() { return ::fdatasync(fd_) == 0 ? 0 : errno_code(); }
+int RollbackJournal::sync_journal() { return hf::sync_data(fd_); }
 
 // Journals the old bytes of from..to-1 that lie within the file's old length
 // and are not journaled yet.

@@ -54,7 +54,7 @@ int write_and_rename(const fs::path& target, std::string_view bytes) {
   int fd = -1;
   if (int code = create_temp_beside(target, temp, fd)) return code;
   int code = hostfile::write_all(fd, bytes);
-  if (code == 0 && ::fsync(fd) != 0) code = errno_code(HostAccess::Write);
+  if (code == 0) code = hostfile::sync_fd(fd);
   if (::close(fd) != 0 && code == 0) code = errno_code(HostAccess::Write);
   if (code == 0) code = hostfile::rename_path(temp, target);
   if (code != 0) {

@@ -169,9 +169,21 @@ int link_path(const std::filesystem::path& from, const std::filesystem::path& to
   return ::link(from.c_str(), to.c_str()) == 0 ? 0 : last_error(HostAccess::Write);
 }
 
-int sync_fd(int fd) { return ::fsync(fd) == 0 ? 0 : last_error(HostAccess::Write); }
+// A crash point stands for the process ending, which leaves the system's
+// cache of the files as it is: a sync changes nothing a crash test can see,
+// so none is made while a crash point is set.
+int sync_fd(int fd) {
+  if (crash_armed()) return 0;
+  return ::fsync(fd) == 0 ? 0 : last_error(HostAccess::Write);
+}
+
+int sync_data(int fd) {
+  if (crash_armed()) return 0;
+  return ::fdatasync(fd) == 0 ? 0 : last_error(HostAccess::Write);
+}
 
 void sync_folder(const std::filesystem::path& folder) {
+  if (crash_armed()) return;
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);

@@ -33,8 +33,10 @@ int rename_path(const std::filesystem::path& from, const std::filesystem::path& 
 int remove_path(const std::filesystem::path& host);
 // A second name for a file (a hard link); the watcher is not told.
 int link_path(const std::filesystem::path& from, const std::filesystem::path& to);
-// Flushes an open file, or a folder's entries, to the disk.
+// Flushes an open file (its data alone with sync_data), or a folder's
+// entries, to the disk.
 int sync_fd(int fd);
+int sync_data(int fd);
 void sync_folder(const std::filesystem::path& folder);
 
 // The text a failure report names a call by: "open C:CHART.ABC".
