@@ -67,13 +67,16 @@ struct DosPath {
 };
 
 // Adds the parts of `text` to `path`: "." stays, ".." goes up (not above the
-// root), anything else must be a valid 8.3 name.
+// root), anything else must be a valid 8.3 name. As in DOS, where a name is
+// kept padded with blanks, trailing blanks are no part of a name: a client
+// extension of two letters, ".AB ", names CHART.AB.
 int add_parts(std::string_view text, DosPath& path) {
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = start;
     while (end < text.size() && !is_separator(text[end])) ++end;
     std::string_view part = text.substr(start, end - start);
+    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
     bool last = end >= text.size();
     if (part.empty()) {
       if (!last) return doserr::BadFileName;  // two separators in a row

@@ -166,7 +166,9 @@ class Kova4 : public lib::Program {
     }
     std::vector<std::string> entries;
     for (const ClientEntry& c : clients) {
-      std::string e = " " + c.ext + "  " + c.name;
+      std::string e = " " + c.ext;
+      e.resize(5, ' ');  // a shorter extension keeps the names in one column
+      e += "  " + c.name;
       e.resize(48, ' ');
       entries.push_back(e);
     }

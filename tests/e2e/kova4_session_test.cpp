@@ -187,6 +187,24 @@ TEST_F(Kova4Session, ClientChoiceIgnoresStrayFiles) {
   EXPECT_GE(find_screen(screens, "M A I N   M E N U", list), 0);
 }
 
+// A consolidated client of two letters stands in the list with its name in
+// the column of the others, and opens on its own files.
+TEST_F(Kova4Session, AClientOfTwoLettersIsListedInLineAndOpens) {
+  create_acme();
+  write_host_file(data("CLIEN.CO"), read_host_file(data("CLIEN.ABC")));
+  write_host_file(data("CHART.CO"), read_host_file(data("CHART.ABC")));
+  write_host_file(data("HEADR.CO"), read_host_file(data("HEADR.ABC")));
+  auto run = session("1{DOWN}{ENTER}0");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const int list = find_screen(screens, " Clients ");
+  ASSERT_GE(list, 0);
+  EXPECT_TRUE(contains(screens[list], " .ABC  ACME CORPORATION"));
+  EXPECT_TRUE(contains(screens[list], " .CO   ACME CORPORATION"));
+  const int menu = find_screen(screens, "M A I N   M E N U", list);
+  ASSERT_GE(menu, 0);
+  EXPECT_TRUE(contains(screens[menu], "Ext: CO "));
+}
+
 TEST_F(Kova4Session, ATypedExtensionCanNameNoFileOutsideTheDataFolder) {
   auto run = session("2../x..{ESC}0");
   EXPECT_EQ(run.status, 0) << run.err;

@@ -49,6 +49,8 @@ TEST_F(DosPaths, MapsDosPathsToHostPathsAndRefusesTheRest) {
       {"\\KOVA\\DATA2\\CLIENT.ABC", 0, "KOVA/data2/Client.Abc"},
       {"\\kova\\data\\new.abc", 0, "KOVA/DATA/NEW.ABC"},  // a missing name in upper case
       {"name.", 0, "KOVA/NAME"},
+      {"DATA\\CHART.AB ", 0, "KOVA/DATA/CHART.AB"},  // trailing blanks are padding
+      {"DATA\\CHART.   ", 0, "KOVA/DATA/CHART"},
       {"C:\\", 0, ""},
       {"\\INSIDE\\DATA\\CHART.ABC", 0, "INSIDE/DATA/CHART.ABC"},
       {"\\..\\X", doserr::PathNotFound, nullptr},
