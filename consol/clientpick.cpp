@@ -206,14 +206,14 @@ bool STOPCONFIRM(lib::Frame& frame, WordBarMemory& bars) {
 }
 
 platform::Key diskette_prompt(lib::Frame& frame, const std::string& diskette,
-                              const std::string& drive) {
+                              const std::string& drive, int key_column, int clear_width) {
   const auto attr = frame.normal_attr();
   frame.SHOWTITLE("");
   const int column = 26 - static_cast<int>(diskette.size() / 2.0 + 0.5);
   lib::VIDPRINT("Insert " + diskette + " diskette in drive " + drive, 8, column, attr);
-  lib::VIDPRINT("Press any key", 23, 28, attr);
+  lib::VIDPRINT("Press any key", 23, key_column, attr);
   const platform::Key key = platform::wait_key();
-  lib::VIDPRINT(std::string(30, ' '), 23, 28, attr);
+  lib::VIDPRINT(std::string(static_cast<std::size_t>(clear_width), ' '), 23, key_column, attr);
   return key;
 }
 

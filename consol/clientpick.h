@@ -46,8 +46,10 @@ bool STOPCONFIRM(lib::Frame& frame, WordBarMemory& bars);
 
 // The prompt for a diskette of the consolidation: "Insert " + what +
 // " diskette in drive " + the drive on row 8 under the title lines, and one
-// key, which it returns.
+// key, which it returns. "Press any key" stands on row 23 from
+// `key_column` until the key, then `clear_width` blanks from there.
 platform::Key diskette_prompt(lib::Frame& frame, const std::string& diskette,
-                              const std::string& drive);
+                              const std::string& drive, int key_column = 28,
+                              int clear_width = 30);
 
 }  // namespace kova::consol

@@ -50,7 +50,6 @@ class Itemiz : public lib::MenuProgram {
   bool client_loop();
   bool take_client(int client);
   void clear_client();
-  void consolidation_diskette_prompt();
   void client_diskette_prompt(int client);
   bool POSTINGCHECK(int client);
   bool CLIENTCHECK(int client);
@@ -111,7 +110,8 @@ void Itemiz::MERGERUN() {
     if (choice_.report && !report_output::PRINTERCHECK(f())) return;
     balance_ = blk.ConsAmount >= 1 && blk.ConsAmount <= 12 ? blk.ConsAmount : 1;
     run_.balance_name = kBalanceNames[balance_ - 1];
-    if (blk.ConsFlag == 0) consolidation_diskette_prompt();
+    // Its "Press any key" stands four columns right of GROUPMRG's.
+    if (blk.ConsFlag == 0) diskette_prompt(f(), "consolidation data", blk.ConsDataPath, 32, 20);
     work_files_open_ = true;
     if (!client_loop()) {
       write_work_files(blk.ConsDataPath, run_);
@@ -164,14 +164,6 @@ void insert_prompt(lib::Frame& fr, const std::string& words, const std::string& 
   fr.SHOWTITLE("");
   const int column = 26 - lib::round_even(static_cast<double>(words.size()) / 2);
   lib::VIDPRINT(text, 8, column, fr.normal_attr());
-}
-
-void Itemiz::consolidation_diskette_prompt() {
-  const std::string words = "consolidation data";
-  insert_prompt(f(), words, "Insert " + words + " diskette in drive " + b().ConsDataPath);
-  lib::VIDPRINT("Press any key", 23, 32, f().normal_attr());
-  platform::wait_key();
-  lib::VIDPRINT(std::string(20, ' '), 23, 32, f().normal_attr());
 }
 
 void Itemiz::client_diskette_prompt(int client) {

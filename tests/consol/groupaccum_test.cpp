@@ -14,7 +14,6 @@
 #include "testkit/polling_keys.h"
 
 using namespace kova;
-using testing_chart::Installed;
 using testing_consol::GroupmrgTest;
 using testing_consol::pick;
 using testing_consol::Source;
@@ -126,11 +125,7 @@ TEST(GroupingCodes, TheTableStaysInCodeOrderAndKeepsWhatTheFirstAccountBrought) 
   EXPECT_EQ(t.at(2).total, 0);
 }
 
-class Accumulation : public GroupmrgTest {
- protected:
-  Accumulation() : installed(fx, {"MERGECLT"}) {}
-  Installed installed;
-};
+class Accumulation : public GroupmrgTest {};
 
 TEST_F(Accumulation, ExclusionLeavesOutMnAndReview91To93ButNot90) {
   Source s(".AAA");

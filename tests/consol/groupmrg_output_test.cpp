@@ -10,7 +10,6 @@
 #include "testkit/crashpoints.h"
 
 using namespace kova;
-using testing_chart::Installed;
 using testing_consol::GroupmrgTest;
 using testing_consol::pick;
 using testing_consol::Source;
@@ -19,7 +18,7 @@ namespace {
 
 class GroupmrgOutput : public GroupmrgTest {
  protected:
-  GroupmrgOutput() : installed(fx, {"MERGECLT", "TOOLKITS"}) {}
+  GroupmrgOutput() : GroupmrgTest({"MERGECLT", "TOOLKITS"}) {}
 
   // ALPHA CO: a blank lead sheet code, lead sheet A, and an MN account
   // with a blank code; BETA CO: lead sheet A only.
@@ -47,7 +46,6 @@ class GroupmrgOutput : public GroupmrgTest {
   }
 
   const std::string kKeys = "{ENTER}" + pick(1) + pick(2) + "x";  // x: after the chart sort
-  Installed installed;
 };
 
 TEST_F(GroupmrgOutput, EachClientsExceptionReportsArePrintedAfterItsAccounts) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -93,7 +94,9 @@ inline void write_source(const std::filesystem::path& folder, const Source& s) {
 
 class GroupmrgTest : public ::testing::Test {
  protected:
-  GroupmrgTest() {
+  // MERGECLT, and any other of `programs`, installed to chain back to.
+  explicit GroupmrgTest(std::initializer_list<std::string> programs = {"MERGECLT"})
+      : installed(fx, programs) {
     std::filesystem::create_directories(clients());
     std::filesystem::create_directories(cons());
     auto p = std::make_unique<platform::FakePrinter>();
@@ -109,6 +112,17 @@ class GroupmrgTest : public ::testing::Test {
   }
 
   void write(const Source& s) const { write_source(clients(), s); }
+  // .AAA without accounts, .BBB whose posting is needed and .CCC, "GOOD CO".
+  void refusing_clients() const {
+    write(Source{".AAA"});
+    Source posting{".BBB", "POSTING CO"};
+    posting.add("1000", "AC", 100);
+    posting.posting = 1;
+    write(posting);
+    Source good{".CCC", "GOOD CO"};
+    good.add("1000", "AC", 200);
+    write(good);
+  }
 
   // GROUPMRG as MERGECLT chains to it, for `clients` clients under the key
   // and balance.
@@ -118,25 +132,48 @@ class GroupmrgTest : public ::testing::Test {
   }
   testing_chart::Outcome run_with(int clients, int key, int balance,
                                   const std::function<void(lib::ChainBlock&)>& setup = {}) {
-    block = fx.block();
-    block.DataPath = kClients;
-    block.ConsDataPath = kConsDrive;
-    block.ConsExt = ".CON";
-    block.ConsName = "GROUP";
-    block.ConsFlag = -1;
-    block.ConsKey = static_cast<short>(key);
-    block.ConsAmount = static_cast<short>(balance);
-    block.ConsClients = static_cast<short>(clients);
-    block.HandOver = lib::handover::Consolidation;
+    block = hand_over(clients, key, balance);
     if (setup) setup(block);
     program = std::make_unique<consol::Groupmrg>();
     return testing_chart::run_program(*program, block);
+  }
+  // The block MERGECLT hands over for `clients` clients under the key and
+  // balance: the sources in C:\CLIENTS\, the consolidated client .CON.
+  lib::ChainBlock hand_over(int clients, int key, int balance) const {
+    lib::ChainBlock b = fx.block();
+    b.DataPath = kClients;
+    b.ConsDataPath = kConsDrive;
+    b.ConsExt = ".CON";
+    b.ConsName = "GROUP";
+    b.ConsFlag = -1;
+    b.ConsKey = static_cast<short>(key);
+    b.ConsAmount = static_cast<short>(balance);
+    b.ConsClients = static_cast<short>(clients);
+    b.HandOver = lib::handover::Consolidation;
+    return b;
   }
   int wait_showing(const std::string& text, int from = 0) const {
     for (std::size_t i = static_cast<std::size_t>(from); i < script->waits(); ++i)
       if (script->shows(i, text)) return static_cast<int>(i);
     return -1;
   }
+  // The printer given up before the first client: back to MERGECLT
+  // without a client's entry or a file made.
+  void expect_back_before_any_client(const testing_chart::Outcome& out) const {
+    EXPECT_EQ(out.chained_to, "MERGECLT");
+    EXPECT_EQ(wait_showing("E N T E R   C L I E N T S"), -1);
+    EXPECT_TRUE(std::filesystem::is_empty(cons()));
+  }
+  // The posting warning for .BBB of refusing_clients(), after which every
+  // entry screen is still client 1's of 2.
+  void expect_posting_warning() const {
+    const int warning = wait_showing("YOU SHOULD NOT CONTINUE");
+    ASSERT_GE(warning, 0);
+    EXPECT_EQ(script->row(static_cast<std::size_t>(warning), 10),
+              "               Be sure to do Lead Sheet Posting on company  .BBB");
+    EXPECT_TRUE(script->shows(static_cast<std::size_t>(warning) + 1, "CLIENT 1 OF 2"));
+  }
+
   // CONSOL.SEQ as the client loop wrote it: the file a stopped run leaves;
   // after a finished run, whose output stage merges and deletes the file,
   // the blocks that the run wrote into it.
@@ -150,6 +187,7 @@ class GroupmrgTest : public ::testing::Test {
   }
 
   testkit::FixtureClient fx;
+  testing_chart::Installed installed;
   platform::FakePrinter* printer = nullptr;
   lib::ChainBlock block;
   std::unique_ptr<testkit::KeyScript> script;

@@ -11,7 +11,6 @@
 #include "testkit/polling_keys.h"
 
 using namespace kova;
-using testing_chart::Installed;
 using testing_consol::GroupmrgTest;
 using testing_consol::pick;
 using testing_consol::Source;
@@ -22,8 +21,6 @@ constexpr const char* kOptions = "P R I N T   E X C E P T I O N   R E P O R T";
 
 class Groupmrg : public GroupmrgTest {
  protected:
-  Groupmrg() : installed(fx, {"MERGECLT"}) {}
-
   // Three clients under the option code 1 key: "A B" in all of them, "C"
   // first met in the third, whose OPTION1 describes it.
   void three_clients() {
@@ -39,8 +36,6 @@ class Groupmrg : public GroupmrgTest {
     c.codes[2] = {{"A B", "Other text"}, {"C", "Costs, misc."}};
     for (const Source* s : {&a, &b, &c}) write(*s);
   }
-
-  Installed installed;
 };
 
 TEST_F(Groupmrg, ThreeClientsLeaveTheirBlocksInConsolSeqAndChainBack) {
@@ -100,31 +95,16 @@ TEST_F(Groupmrg, ExceptionOptionsNoExclusionMeansNoReportAndEscChainsBackMakingN
 TEST_F(Groupmrg, GivingUpOnThePrinterChainsBackBeforeAnyClient) {
   three_clients();
   printer->set_status(platform::lpt::NotBusy);
-  const auto out = run("{ENTER}N", 3);
-  EXPECT_EQ(out.chained_to, "MERGECLT");
-  EXPECT_EQ(wait_showing("E N T E R   C L I E N T S"), -1);
-  EXPECT_TRUE(std::filesystem::is_empty(cons()));
+  expect_back_before_any_client(run("{ENTER}N", 3));
 }
 
 TEST_F(Groupmrg, NoAccountsAndQuitAtThePostingWarningAskForTheSameClientAgain) {
-  Source empty{".AAA"};
-  write(empty);
-  Source posting{".BBB", "POSTING CO"};
-  posting.add("1000", "AC", 100);
-  posting.posting = 1;
-  write(posting);
-  Source good{".CCC", "GOOD CO"};
-  good.add("1000", "AC", 200);
-  write(good);
+  refusing_clients();
   const auto out = run("{ENTER}" + pick(1) + "x" + pick(2) + "Q" + pick(2) + "C" + pick(3), 2);
   EXPECT_EQ(out.chained_to, "MERGECLT");
   EXPECT_GE(wait_showing("NO ACCOUNTS ON FILE"), 0);
-  const int warning = wait_showing("YOU SHOULD NOT CONTINUE");
-  ASSERT_GE(warning, 0);
-  EXPECT_EQ(script->row(static_cast<std::size_t>(warning), 10),
-            "               Be sure to do Lead Sheet Posting on company  .BBB");
   // Every entry screen after the refusals is still client 1's.
-  EXPECT_TRUE(script->shows(static_cast<std::size_t>(warning) + 1, "CLIENT 1 OF 2"));
+  expect_posting_warning();
   EXPECT_EQ(program->state().client_names, (std::vector<std::string>{"POSTING CO", "GOOD CO"}));
 }
 

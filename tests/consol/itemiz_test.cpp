@@ -15,7 +15,6 @@
 #include "testkit/polling_keys.h"
 
 using namespace kova;
-using testing_chart::Installed;
 using testing_consol::GroupmrgTest;
 using testing_consol::pick;
 using testing_consol::Source;
@@ -27,8 +26,6 @@ const std::string kNoExclusion = "RNC";
 
 class Itemiz : public GroupmrgTest {
  protected:
-  Itemiz() : installed(fx, {"MERGECLT"}) {}
-
   // Three clients, book balance: 1000 in all of them (12,345, 50 and -25
   // cents), 2000 only in the second and third, 3000 only in the third.
   void three_clients() {
@@ -49,16 +46,7 @@ class Itemiz : public GroupmrgTest {
                                 std::unique_ptr<testkit::KeyScript> custom = {},
                                 const std::function<void(lib::ChainBlock&)>& setup = {}) {
     script = custom ? std::move(custom) : std::make_unique<testkit::KeyScript>(keys);
-    block = fx.block();
-    block.DataPath = testing_consol::kClients;
-    block.ConsDataPath = testing_consol::kConsDrive;
-    block.ConsExt = ".CON";
-    block.ConsName = "GROUP";
-    block.ConsFlag = -1;
-    block.ConsKey = 8;
-    block.ConsAmount = static_cast<short>(balance);
-    block.ConsClients = static_cast<short>(clients);
-    block.HandOver = lib::handover::Consolidation;
+    block = hand_over(clients, 8, balance);
     if (setup) setup(block);
     auto itemiz_program = consol::make_itemiz();
     return testing_chart::run_program(*itemiz_program, block);
@@ -66,8 +54,6 @@ class Itemiz : public GroupmrgTest {
   std::string cons_file(const std::string& name) const {
     return testkit::read_host_file(cons() / name);
   }
-
-  Installed installed;
 };
 
 TEST_F(Itemiz, ThreeClientsMakeTheConsolidationAndChainBack) {
@@ -151,15 +137,7 @@ TEST_F(Itemiz, EscDuringAPassAndContinueGoOnWithTheSameRecord) {
 }
 
 TEST_F(Itemiz, APostingWarningQuitOrAClientWithoutAccountsAskTheSameClientAgain) {
-  Source empty{".AAA"};
-  write(empty);
-  Source posting{".BBB", "POSTING CO"};
-  posting.add("1000", "AC", 100);
-  posting.posting = 1;
-  write(posting);
-  Source good{".CCC", "GOOD CO"};
-  good.add("1000", "AC", 200);
-  write(good);
+  refusing_clients();
   // A folder that does not exist: no client files to pick, a typed
   // extension, the message, and the same client again.
   const std::string missing = "C:\\NOWHERE\\{ENTER}xAB{ENTER}{ENTER}x";
@@ -171,11 +149,7 @@ TEST_F(Itemiz, APostingWarningQuitOrAClientWithoutAccountsAskTheSameClientAgain)
   const int empty_shown = wait_showing("KOVA/LDG CLIENT DATA NOT ON DRIVE C:\\CLIENTS\\");
   EXPECT_GE(empty_shown, 0);
   EXPECT_GE(wait_showing("KOVA/LDG CLIENT DATA NOT ON DRIVE C:\\NOWHERE\\"), 0);
-  const int warning = wait_showing("YOU SHOULD NOT CONTINUE");
-  ASSERT_GE(warning, 0);
-  EXPECT_EQ(script->row(static_cast<std::size_t>(warning), 10),
-            "               Be sure to do Lead Sheet Posting on company  .BBB");
-  EXPECT_TRUE(script->shows(static_cast<std::size_t>(warning) + 1, "CLIENT 1 OF 2"));
+  expect_posting_warning();
   EXPECT_EQ(cons_file("PRAMSB.CON"), "\"POSTING CO\"\r\n\"GOOD CO\"\r\n");
   EXPECT_FALSE(std::filesystem::exists(fx.drives().host('C', "NOWHERE")));
 }
@@ -241,10 +215,7 @@ TEST_F(Itemiz, TheDisketteConfigurationAsksForEachDiskette) {
 TEST_F(Itemiz, GivingUpOnThePrinterChainsBackBeforeAnyClient) {
   three_clients();
   printer->set_status(platform::lpt::NotBusy);
-  const auto out = itemiz("{ENTER}N", 3);
-  EXPECT_EQ(out.chained_to, "MERGECLT");
-  EXPECT_EQ(wait_showing("E N T E R   C L I E N T S"), -1);
-  EXPECT_TRUE(std::filesystem::is_empty(cons()));
+  expect_back_before_any_client(itemiz("{ENTER}N", 3));
 }
 
 TEST_F(Itemiz, APrinterGivenUpDuringTheReportStopsTheRunWithItsWorkFiles) {

@@ -35,6 +35,27 @@ inline std::string terminal_keys(std::string keys) {
   return keys;
 }
 
+// At a terminal: the first client of the list, shown as `name`, chosen up
+// to the main menu.
+inline void choose_client(PtySession& kova, const std::string& name) {
+  ASSERT_TRUE(kova.wait_for("S E L E C T")) << kova.output();
+  kova.type("1");
+  ASSERT_TRUE(kova.wait_for(name));
+  kova.type("\r");
+  ASSERT_TRUE(kova.wait_for("M A I N"));
+}
+
+// At a terminal, an entry's lines typed: its Esc prompt, Esc, and Q at the
+// Revise bar keeps the entry, up to the next entry's number.
+inline void keep_entry(PtySession& kova, std::size_t& from) {
+  ASSERT_TRUE(kova.wait_for("<Esc> to exit", from)) << kova.output().substr(from);
+  kova.type("\x1b");
+  ASSERT_TRUE(kova.wait_for("Revise", from));
+  from = kova.output().size();
+  kova.type("Q");
+  ASSERT_TRUE(kova.wait_for("TRANSACTION NUMBER", from));
+}
+
 class ClientHome : public ::testing::Test {
  protected:
   std::filesystem::path home() const { return dir.path() / "home"; }
@@ -49,13 +70,7 @@ class ClientHome : public ::testing::Test {
   }
 
   // At a terminal: client .ABC chosen from the list, up to the main menu.
-  static void choose_acme(PtySession& kova) {
-    ASSERT_TRUE(kova.wait_for("S E L E C T")) << kova.output();
-    kova.type("1");
-    ASSERT_TRUE(kova.wait_for("ACME TRADING CO"));
-    kova.type("\r");
-    ASSERT_TRUE(kova.wait_for("M A I N"));
-  }
+  static void choose_acme(PtySession& kova) { choose_client(kova, "ACME TRADING CO"); }
 
   testkit::TempDir dir;
 };

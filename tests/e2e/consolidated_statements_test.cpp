@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "data/chart.h"
 #include "data/client.h"
 #include "data/consolfiles.h"
 #include "data/header.h"
 #include "data/journal.h"
-#include "e2e/client_home.h"
+#include "e2e/consolidation_home.h"
 #include "e2e/pty_session.h"
 #include "e2e/run_kova.h"
 #include "platform/dos.h"
@@ -24,7 +23,7 @@ using kova::testkit::write_host_file;
 
 namespace {
 
-class ConsolidatedStatementsSession : public kova::e2e::ClientHome {
+class ConsolidatedStatementsSession : public kova::e2e::ConsolidationHome {
  protected:
   static std::string dos(const std::string& name) { return "C:\\KOVA\\DATA\\" + name; }
 
@@ -38,15 +37,8 @@ class ConsolidatedStatementsSession : public kova::e2e::ClientHome {
     con.FiscalYearEnd = "123190";
     con.RunDate = "123190";
     kova::data::write_client_record(dos("CLIEN.CON"), con, "   ");
-    std::string chart;
-    for (const char* number : {"110", "200"}) {
-      kova::data::ChartRecord a;
-      a.AccountNumber = number;
-      a.Title = std::string("Account ") + number;
-      a.AccountType = number[0] == '1' ? "AC" : "LC";
-      chart += kova::data::encode_chart(a);
-    }
-    write_host_file(data("CHART.CON"), chart);
+    write_host_file(data("CHART.CON"), kova::e2e::chart_file({kova::e2e::account("110", "AC"),
+                                                              kova::e2e::account("200", "LC")}));
     write_host_file(data("TRANS.CON"), kova::data::encode_entry_header({"A001", "", "", 1, 2}));
     write_host_file(data("JRNAL.CON"), kova::data::encode_entry_line({"110", 25000}) +
                                            kova::data::encode_entry_line({"200", -25000}));
@@ -121,13 +113,9 @@ TEST_F(ConsolidatedStatementsSession, TheBalanceSheetAtATerminal) {
   kova::e2e::PtySession kova(home().string(), 25, 80);
   choose_acme(kova);
   if (HasFatalFailure()) return;
+  open_mergeclt(kova, "CON\rC");
+  if (HasFatalFailure()) return;
   std::size_t from = kova.output().size();
-  kova.type("74");
-  ASSERT_TRUE(kova.wait_for("A client extension and name are needed.", from)) << kova.output();
-  from = kova.output().size();
-  kova.type("CON\rC");
-  ASSERT_TRUE(kova.wait_for("CONSOLIDATE MULTIPLE CLIENTS", from)) << kova.output();
-  from = kova.output().size();
   kova.type("6");
   ASSERT_TRUE(kova.wait_for("(P/T/L)", from)) << kova.output();
   from = kova.output().size();

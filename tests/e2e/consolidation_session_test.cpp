@@ -6,10 +6,9 @@
 // from the main menu like any client.
 #include <gtest/gtest.h>
 
-#include "data/chart.h"
 #include "data/client.h"
 #include "data/header.h"
-#include "e2e/client_home.h"
+#include "e2e/consolidation_home.h"
 #include "e2e/pty_session.h"
 #include "e2e/run_kova.h"
 #include "testkit/crashpoints.h"
@@ -17,11 +16,10 @@
 
 using kova::e2e::run_kova;
 using kova::testkit::read_host_file;
-using kova::testkit::write_host_file;
 
 namespace {
 
-class ConsolidationSession : public kova::e2e::ClientHome {
+class ConsolidationSession : public kova::e2e::ConsolidationHome {
  protected:
   // Client .ABC made in the suite and two more beside it, each with an
   // account on lead sheet A and one on B.
@@ -30,26 +28,13 @@ class ConsolidationSession : public kova::e2e::ClientHome {
     int n = 0;
     for (const char* ext : {"ABC", "DEF", "GHI"}) {
       ++n;
-      std::string chart;
-      for (const auto& [number, lead, value] :
-           {std::tuple{"1000", "A", 100.0 * n}, std::tuple{"2000", "B", -5.0 * n}}) {
-        kova::data::ChartRecord a;
-        a.AccountNumber = number;
-        a.Title = std::string("Account ") + number;
-        a.AccountType = "AC";
-        a.LeadSheetCode = lead;
-        a.Book = value;
-        chart += kova::data::encode_chart(a);
-      }
-      write_host_file(data(std::string("CHART.") + ext), chart);
-      kova::data::HeaderCounters header;
-      header[kova::data::headr::Accounts] = 2;
-      write_host_file(data(std::string("HEADR.") + ext), kova::data::encode_header(header));
+      write_chart(ext, {kova::e2e::account("1000", "AC", "A", 100.0 * n),
+                        kova::e2e::account("2000", "AC", "B", -5.0 * n)});
       if (n > 1) {
         kova::data::ClientRecord rec;
         rec.Name = std::string("CLIENT ") + ext;
         rec.FiscalYearEnd = "123199";
-        write_host_file(data(std::string("CLIEN.") + ext), kova::data::encode_client(rec, "   "));
+        write_client(ext, rec);
       }
     }
   }
@@ -58,11 +43,10 @@ class ConsolidationSession : public kova::e2e::ClientHome {
 // Choice 7, the utilities' 4: the consolidated client CON; Consolidate Data
 // Files with three clients by lead sheet code and book balance.
 const std::string kToGroupmrg = "74CONGroup{ENTER}{ENTER}103{ENTER}++{ENTER}";
-const std::string kThreeClients =
-    "{ENTER}"                                   // the exception options
-    "{ENTER}{ENTER}{ENTER}"                     // CHART.ABC
-    "{ENTER}{DOWN}{ENTER}{ENTER}"               // CHART.DEF
-    "{ENTER}{DOWN}{DOWN}{ENTER}{ENTER}";        // CHART.GHI
+const std::string kThreeClients = "{ENTER}"  // the exception options
+                                  + kova::e2e::client_pick(1)    // CHART.ABC
+                                  + kova::e2e::client_pick(2)    // CHART.DEF
+                                  + kova::e2e::client_pick(3);   // CHART.GHI
 
 // The key after the consolidated chart's sort.
 const std::string kAfterTheSort = "x";
@@ -154,26 +138,9 @@ TEST_F(ConsolidationSession, TheSameAtATerminal) {
   kova::e2e::PtySession kova(home().string(), 25, 80);
   choose_acme(kova);
   if (HasFatalFailure()) return;
-  std::size_t from = kova.output().size();
-  kova.type("74");
-  ASSERT_TRUE(kova.wait_for("A client extension and name are needed.", from)) << kova.output();
-  kova.type("CONGroup\r\r");
-  ASSERT_TRUE(kova.wait_for("CONSOLIDATE MULTIPLE CLIENTS", from)) << kova.output();
-  from = kova.output().size();
-  kova.type("103\r++\r");
-  ASSERT_TRUE(kova.wait_for("P R I N T   E X C E P T I O N", from)) << kova.output();
-  const char* picks[] = {"\r\r", "\x1b[B\r\r", "\x1b[B\x1b[B\r\r"};
-  kova.type("\r");
-  for (int c = 0; c < 3; ++c) {
-    ASSERT_TRUE(kova.wait_for("CLIENT " + std::to_string(c + 1) + " OF 3", from))
-        << kova.output();
-    from = kova.output().size();
-    kova.type("\r");
-    ASSERT_TRUE(kova.wait_for("CHART.*", from)) << kova.output();
-    from = kova.output().size();
-    kova.type(picks[c]);
-  }
-  ASSERT_TRUE(kova.wait_for("Sort Complete...Press any key", from)) << kova.output();
+  std::size_t from = 0;
+  consolidate(kova, from, "103\r++\r", "\r", {1, 2, 3});
+  if (HasFatalFailure()) return;
   kova.type("x");
   ASSERT_TRUE(kova.wait_for("CONSOLIDATE MULTIPLE CLIENTS", from)) << kova.output();
   // Posted by choice 4: Continue, then the out of balance caution's key.

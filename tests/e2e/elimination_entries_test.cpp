@@ -9,7 +9,7 @@
 
 #include "data/chart.h"
 #include "data/journal.h"
-#include "e2e/client_home.h"
+#include "e2e/consolidation_home.h"
 #include "e2e/pty_session.h"
 #include "e2e/run_kova.h"
 #include "testkit/tempdir.h"
@@ -19,7 +19,7 @@ using kova::testkit::read_host_file;
 
 namespace {
 
-class EliminationEntries : public kova::e2e::ClientHome {
+class EliminationEntries : public kova::e2e::ConsolidationHome {
  protected:
   // Client .ABC with its two accounts, and CON set up as a consolidation
   // leaves it.
@@ -65,22 +65,14 @@ TEST_F(EliminationEntries, AnEntryPostedAtChoiceFourMovesTheConsolidatedBalances
 TEST_F(EliminationEntries, AnEntryAddedAtATerminal) {
   consolidated_client();
   kova::e2e::PtySession kova(home().string(), 25, 80);
-  ASSERT_TRUE(kova.wait_for("S E L E C T")) << kova.output();
-  kova.type("1");
-  ASSERT_TRUE(kova.wait_for("ACME LTD"));
-  kova.type("\r");
-  ASSERT_TRUE(kova.wait_for("M A I N"));
+  kova::e2e::choose_client(kova, "ACME LTD");
+  if (HasFatalFailure()) return;
+  open_mergeclt(kova, "CON\r\r");
+  if (HasFatalFailure()) return;
   std::size_t from = kova.output().size();
-  kova.type("74CON\r\r");
-  ASSERT_TRUE(kova.wait_for("CONSOLIDATE MULTIPLE CLIENTS", from)) << kova.output().substr(from);
-  from = kova.output().size();
   kova.type("21Elim\r\r\r1000\r5000\r2000\r?\r");
-  ASSERT_TRUE(kova.wait_for("<Esc> to exit", from)) << kova.output().substr(from);
-  kova.type("\x1b");
-  ASSERT_TRUE(kova.wait_for("Revise", from));
-  from = kova.output().size();
-  kova.type("Q");
-  ASSERT_TRUE(kova.wait_for("TRANSACTION NUMBER", from));
+  kova::e2e::keep_entry(kova, from);
+  if (HasFatalFailure()) return;
   from = kova.output().size();
   kova.type("\x1b");
   ASSERT_TRUE(kova.wait_for("ADD/CHANGE/DELETE ELIMINATION ENTRIES", from));

@@ -6,45 +6,39 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/chart.h"
 #include "data/client.h"
 #include "data/header.h"
-#include "e2e/client_home.h"
+#include "e2e/consolidation_home.h"
 #include "e2e/pty_session.h"
 #include "e2e/run_kova.h"
 #include "testkit/tempdir.h"
 
 using kova::e2e::run_kova;
 using kova::testkit::read_host_file;
-using kova::testkit::write_host_file;
 
 namespace {
 
-class ItemizSession : public kova::e2e::ClientHome {
+class ItemizSession : public kova::e2e::ConsolidationHome {
  protected:
   // A client of the data folder with its accounts' book balances.
   void source(const std::string& ext, const std::string& name,
               const std::vector<std::pair<std::string, double>>& accounts) {
-    std::string chart;
+    std::vector<kova::data::ChartRecord> chart;
     for (const auto& account : accounts) {
-      kova::data::ChartRecord a;
-      a.AccountNumber = account.first;
-      a.Title = "Account " + account.first;
-      a.AccountType = account.first < "3000" ? "AC" : "LC";
-      a.LeadSheetCode = account.first < "3000" ? "A" : "B";
-      a.Book = account.second;
-      chart += kova::data::encode_chart(a);
+      const bool asset = account.first < "3000";
+      chart.push_back(
+          kova::e2e::account(account.first, asset ? "AC" : "LC", asset ? "A" : "B", account.second));
     }
-    write_host_file(data("CHART." + ext), chart);
+    write_chart(ext, chart);
     kova::data::ClientRecord rec;
     rec.Name = name;
     rec.FiscalYearEnd = "063002";
     rec.RunDate = "071502";
-    write_host_file(data("CLIEN." + ext), kova::data::encode_client(rec, "   "));
-    kova::data::HeaderCounters h;
-    h[kova::data::headr::Accounts] = static_cast<std::int16_t>(accounts.size());
-    write_host_file(data("HEADR." + ext), kova::data::encode_header(h));
+    write_client(ext, rec);
   }
   void three_clients() {
     create_acme();
@@ -69,14 +63,6 @@ class ItemizSession : public kova::e2e::ClientHome {
   }
 };
 
-// The pick list of CHART.* in the data folder, from the n-th name: the
-// shown folder, the pick, Continue.
-std::string pick(int n) {
-  std::string keys = "{ENTER}";
-  for (int i = 1; i < n; ++i) keys += "{DOWN}";
-  return keys + "{ENTER}{ENTER}";
-}
-
 TEST_F(ItemizSession, ThreeClientsByAccountNumberThenPostedAndItsBalanceSheet) {
   three_clients();
   const auto screens = dir.path() / "screens.txt";
@@ -89,7 +75,8 @@ TEST_F(ItemizSession, ThreeClientsByAccountNumberThenPostedAndItsBalanceSheet) {
   // session.
   const std::string keys = "74CONGroup of companies{ENTER}{ENTER}"
                            "13{ENTER}{ENTER}       ++{ENTER}"
-                           "RNC" + pick(1) + pick(3) + pick(4) + "x"
+                           "RNC" + kova::e2e::client_pick(1) + kova::e2e::client_pick(3) +
+                           kova::e2e::client_pick(4) + "x"
                            "4Cxx" "6RTYNCREPORT{ENTER}" "000";
   auto run = run_kova({"--home", home().string(), "--headless", "--keys", keys, "--screens",
                        screens.string(), "--client", ".ABC"});
@@ -117,27 +104,10 @@ TEST_F(ItemizSession, TheConsolidationAtATerminal) {
   kova::e2e::PtySession kova(home().string(), 25, 80);
   choose_acme(kova);
   if (HasFatalFailure()) return;
-  std::size_t from = kova.output().size();
-  kova.type("74");
-  ASSERT_TRUE(kova.wait_for("A client extension and name are needed.", from)) << kova.output();
-  kova.type("CONGroup\r\r");
-  ASSERT_TRUE(kova.wait_for("CONSOLIDATE MULTIPLE CLIENTS", from)) << kova.output();
-  from = kova.output().size();
-  kova.type("13\r\r       ++\r");
-  ASSERT_TRUE(kova.wait_for("P R I N T   E X C E P T I O N", from)) << kova.output();
-  kova.type("RNC");
-  // .ABC stands second in the list of charts.
-  const char* picks[] = {"\r\r", "\x1b[B\x1b[B\r\r", "\x1b[B\x1b[B\x1b[B\r\r"};
-  for (int c = 0; c < 3; ++c) {
-    ASSERT_TRUE(kova.wait_for("CLIENT " + std::to_string(c + 1) + " OF 3", from))
-        << kova.output();
-    from = kova.output().size();
-    kova.type("\r");
-    ASSERT_TRUE(kova.wait_for("CHART.*", from)) << kova.output();
-    from = kova.output().size();
-    kova.type(picks[c]);
-  }
-  ASSERT_TRUE(kova.wait_for("Sort Complete", from)) << kova.output();
+  // No exclusion; .ABC stands second in the list of charts.
+  std::size_t from = 0;
+  consolidate(kova, from, "13\r\r       ++\r", "RNC", {1, 3, 4});
+  if (HasFatalFailure()) return;
   from = kova.output().size();
   kova.type("x");
   ASSERT_TRUE(kova.wait_for("CONSOLIDATE MULTIPLE CLIENTS", from)) << kova.output();

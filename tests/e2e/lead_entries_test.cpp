@@ -9,6 +9,7 @@
 #include "data/codefile.h"
 #include "data/header.h"
 #include "data/journal.h"
+#include "e2e/client_home.h"
 #include "e2e/pty_session.h"
 #include "e2e/run_kova.h"
 #include "testkit/tempdir.h"
@@ -90,19 +91,12 @@ TEST_F(LeadEntries, BookBalancesAnEntryItsPostingTypeChangeDeletionAndAWorkPaper
 TEST_F(LeadEntries, AnEntryAddedAtATerminal) {
   new_client();
   kova::e2e::PtySession kova(home(), 25, 80);
-  ASSERT_TRUE(kova.wait_for("S E L E C T")) << kova.output();
-  kova.type("1");
-  ASSERT_TRUE(kova.wait_for("ACME LTD"));
-  kova.type("\r");
-  ASSERT_TRUE(kova.wait_for("M A I N"));
+  kova::e2e::choose_client(kova, "ACME LTD");
+  if (HasFatalFailure()) return;
   std::size_t from = kova.output().size();
   kova.type("221ARent\r\rC1000\r2500\r2000\r?\r");
-  ASSERT_TRUE(kova.wait_for("<Esc> to exit", from)) << kova.output().substr(from);
-  kova.type("\x1b");
-  ASSERT_TRUE(kova.wait_for("Revise", from));
-  from = kova.output().size();
-  kova.type("Q");
-  ASSERT_TRUE(kova.wait_for("TRANSACTION NUMBER", from));
+  kova::e2e::keep_entry(kova, from);
+  if (HasFatalFailure()) return;
   kova.type("\x1b");
   from = kova.output().size();
   ASSERT_TRUE(kova.wait_for("ADD/CHANGE/DELETE JOURNAL ENTRIES", from));
