@@ -90,31 +90,31 @@ std::string format_number(std::string_view mask, double value) {
   std::string_view whole(digits, split);
   const std::string_view fraction(digits + split, decimals);
   if (whole == "0" && f.int_positions == 0) whole = {};
-  // The whole part as printed: commas, a leading minus, then the field.
-  std::string shown;
-  shown.reserve(whole.size() * 4 / 3 + 2);
+  // The whole part as printed: a leading minus, the digits with their
+  // commas; then the field, its width known before a character is written.
   const bool negative = value < 0 && scaled != 0;
-  if (negative && !f.trailing_minus) shown += '-';
-  for (std::size_t i = 0; i < whole.size(); ++i) {
-    if (f.commas && i > 0 && (whole.size() - i) % 3 == 0) shown += ',';
-    shown += whole[i];
-  }
+  const bool lead_minus = negative && !f.trailing_minus;
+  const std::size_t commas = f.commas && !whole.empty() ? (whole.size() - 1) / 3 : 0;
+  const std::size_t shown = lead_minus + whole.size() + commas;
   const auto positions = static_cast<std::size_t>(f.int_positions);
-  std::string out;
-  out.reserve(f.prefix.size() + std::max(positions, shown.size() + 1) + decimals + 2 +
-              f.suffix.size());
-  out += f.prefix;
-  if (shown.size() > positions)
-    out += '%';
-  else
-    out.append(positions - shown.size(), ' ');
-  out += shown;
-  if (f.point) {
-    out += '.';
-    out += fraction;
+  const std::size_t field = shown > positions ? shown + 1 : positions;
+  std::string out(f.prefix.size() + field + (f.point ? 1 + decimals : 0) + f.trailing_minus +
+                      f.suffix.size(),
+                  ' ');
+  char* p = std::copy(f.prefix.begin(), f.prefix.end(), out.data());
+  if (shown > positions) *p++ = '%';
+  else p += positions - shown;
+  if (lead_minus) *p++ = '-';
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    if (commas && i > 0 && (whole.size() - i) % 3 == 0) *p++ = ',';
+    *p++ = whole[i];
   }
-  if (f.trailing_minus) out += negative ? '-' : ' ';
-  out += f.suffix;
+  if (f.point) {
+    *p++ = '.';
+    p = std::copy(fraction.begin(), fraction.end(), p);
+  }
+  if (f.trailing_minus) *p++ = negative ? '-' : ' ';
+  std::copy(f.suffix.begin(), f.suffix.end(), p);
   return out;
 }
 
