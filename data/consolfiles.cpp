@@ -94,8 +94,17 @@ std::string without_quotes(std::string_view field) {
 }
 
 double number_field(std::string_view field) {
-  const std::string text(field);
-  const double value = std::strtod(text.c_str(), nullptr);
+  // The files' own numbers (digits, a point, a leading "-") are read in
+  // place; whatever from_chars leaves to strtod (blanks or "+" in front, a
+  // hexadecimal form, a value out of range, no number) goes to strtod,
+  // which gives the same correctly rounded value for what both read.
+  double value = 0;
+  const char* const end = field.data() + field.size();
+  const auto [stop, error] = std::from_chars(field.data(), end, value);
+  if (error != std::errc() || (stop != end && (*stop == 'x' || *stop == 'X'))) {
+    const std::string text(field);
+    value = std::strtod(text.c_str(), nullptr);
+  }
   return std::isfinite(value) ? value : 0;
 }
 

@@ -46,6 +46,23 @@ TEST(ConsolNumbers, NumberFieldsReadBackWhatTheWriteFormWrites) {
   EXPECT_EQ(number_field(""), 0);
 }
 
+TEST(ConsolNumbers, NumberFieldsTakeTheLeadingNumberAndZeroWhenThereIsNone) {
+  const std::pair<const char*, double> cases[] = {
+      {"123.45", 123.45},    {"-.25", -0.25},       {".5", 0.5},          {"5.", 5},
+      {"-7", -7},            {"0", 0},              {"1e3", 1000},        {"1.5E2", 150},
+      {"2e-2", 0.02},        {"12X", 12},           {"12,5", 12},         {"3 4", 3},
+      {" 12.5", 12.5},       {"  -3", -3},          {"+7", 7},            {"0x10", 16},
+      {"-0x1p3", -8},        {"00x1", 0},           {"1e400", 0},         {"-1e400", 0},
+      {"1e-400", 0},         {"4.9e-324", 4.9e-324}, {"inf", 0},           {"-infinity", 0},
+      {"nan", 0},            {"", 0},               {"-", 0},             {".", 0},
+      {"abc", 0},            {"\"3\"", 0},          {"12345678901234.56", 12345678901234.56},
+      {"0.30000000000000004", 0.1 + 0.2},           {"1234567890123456789012", 1.234567890123456789012e21},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(number_field(text), value) << text;
+  // Only the field's own characters are read, not what stands after it.
+  EXPECT_EQ(number_field(std::string_view("125", 2)), 12);
+}
+
 TEST(ConsolText, QuotedItemsTurnDoubleQuotesIntoApostrophes) {
   const std::pair<const char*, const char*> cases[] = {
       {"ACME", "\"ACME\""},      {"", "\"\""},
