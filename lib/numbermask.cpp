@@ -21,22 +21,25 @@ struct Field {
 
 Field parse(std::string_view mask) {
   Field f;
-  const auto start = mask.find_first_of("#.");
-  if (start == std::string_view::npos) {
-    f.prefix = mask;
-    return f;
-  }
-  f.prefix = mask.substr(0, start);
-  std::size_t i = start;
-  for (; i < mask.size() && (mask[i] == '#' || mask[i] == ','); ++i) {
-    ++f.int_positions;
-    if (mask[i] == ',') f.commas = true;
-  }
-  if (i < mask.size() && mask[i] == '.') {
+  const char* const text = mask.data();
+  const std::size_t size = mask.size();
+  std::size_t i = 0;
+  while (i < size && text[i] != '#' && text[i] != '.') ++i;
+  f.prefix = mask.substr(0, i);
+  if (i == size) return f;
+  // The positions are counted by their places in the mask.
+  const std::size_t whole = i;
+  bool commas = false;
+  for (; i < size && (text[i] == '#' || text[i] == ','); ++i) commas = commas || text[i] == ',';
+  f.int_positions = static_cast<int>(i - whole);
+  f.commas = commas;
+  if (i < size && text[i] == '.') {
     f.point = true;
-    for (++i; i < mask.size() && mask[i] == '#'; ++i) ++f.decimals;
+    const std::size_t first = ++i;
+    while (i < size && text[i] == '#') ++i;
+    f.decimals = static_cast<int>(i - first);
   }
-  if (i < mask.size() && mask[i] == '-') {
+  if (i < size && text[i] == '-') {
     f.trailing_minus = true;
     ++i;
   }
@@ -49,6 +52,14 @@ double power_of_ten(int n) {
   static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
                                        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
   return n >= 0 && n <= 18 ? kPowers[n] : std::pow(10.0, n);
+}
+
+// std::round of a value that is not negative (or not a number), without a
+// call: below 2^52 the fraction is exact, from there every double is whole.
+double rounded(double x) {
+  if (!(x < 4503599627370496.0)) return x;
+  const auto whole = static_cast<double>(static_cast<std::int64_t>(x));
+  return x - whole >= 0.5 ? whole + 1 : whole;
 }
 
 // The digits of a whole number held in a double, as "%.0f" writes them,
@@ -65,7 +76,7 @@ std::size_t whole_digits(double scaled, char* buf, std::size_t size) {
 
 std::string format_number(std::string_view mask, double value) {
   const Field f = parse(mask);
-  const double scaled = std::round(std::fabs(value) * power_of_ten(f.decimals));
+  const double scaled = rounded(std::fabs(value) * power_of_ten(f.decimals));
   // The digits, with leading zeros up to one before the decimals.
   // Room for the 309 digits of the largest double after the zeros.
   const auto decimals = static_cast<std::size_t>(f.decimals);
