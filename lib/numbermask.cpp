@@ -10,22 +10,15 @@ namespace kova::lib {
 
 namespace {
 
-struct Field {
-  std::string_view prefix, suffix;
-  int int_positions = 0;  // "#" and "," before the point
-  int decimals = 0;
-  bool commas = false;
-  bool point = false;
-  bool trailing_minus = false;
-};
+using Layout = NumberMask::Layout;
 
-Field parse(std::string_view mask) {
-  Field f;
+Layout parse(std::string_view mask) {
+  Layout f;
   const char* const text = mask.data();
   const std::size_t size = mask.size();
   std::size_t i = 0;
   while (i < size && text[i] != '#' && text[i] != '.') ++i;
-  f.prefix = mask.substr(0, i);
+  f.prefix_end = f.suffix_start = i;
   if (i == size) return f;
   // The positions are counted by their places in the mask.
   const std::size_t whole = i;
@@ -43,7 +36,7 @@ Field parse(std::string_view mask) {
     f.trailing_minus = true;
     ++i;
   }
-  f.suffix = mask.substr(i);
+  f.suffix_start = i;
   return f;
 }
 
@@ -72,10 +65,8 @@ std::size_t whole_digits(double scaled, char* buf, std::size_t size) {
   return std::min(static_cast<std::size_t>(std::max(n, 0)), size - 1);
 }
 
-}  // namespace
-
-std::string format_number(std::string_view mask, double value) {
-  const Field f = parse(mask);
+std::string formatted(std::string_view mask, const Layout& f, double value) {
+  const std::string_view prefix = mask.substr(0, f.prefix_end), suffix = mask.substr(f.suffix_start);
   const double scaled = rounded(std::fabs(value) * power_of_ten(f.decimals));
   // The digits, with leading zeros up to one before the decimals.
   // Room for the 309 digits of the largest double after the zeros.
@@ -109,10 +100,10 @@ std::string format_number(std::string_view mask, double value) {
   const std::size_t shown = lead_minus + whole.size() + commas;
   const auto positions = static_cast<std::size_t>(f.int_positions);
   const std::size_t field = shown > positions ? shown + 1 : positions;
-  std::string out(f.prefix.size() + field + (f.point ? 1 + decimals : 0) + f.trailing_minus +
-                      f.suffix.size(),
+  std::string out(prefix.size() + field + (f.point ? 1 + decimals : 0) + f.trailing_minus +
+                      suffix.size(),
                   ' ');
-  char* p = std::copy(f.prefix.begin(), f.prefix.end(), out.data());
+  char* p = std::copy(prefix.begin(), prefix.end(), out.data());
   if (shown > positions) *p++ = '%';
   else p += positions - shown;
   if (lead_minus) *p++ = '-';
@@ -125,9 +116,19 @@ std::string format_number(std::string_view mask, double value) {
     p = std::copy(fraction.begin(), fraction.end(), p);
   }
   if (f.trailing_minus) *p++ = negative ? '-' : ' ';
-  std::copy(f.suffix.begin(), f.suffix.end(), p);
+  std::copy(suffix.begin(), suffix.end(), p);
   return out;
 }
+
+}  // namespace
+
+std::string format_number(std::string_view mask, double value) {
+  return formatted(mask, parse(mask), value);
+}
+
+NumberMask::NumberMask(std::string_view mask) : mask_(mask), layout_(parse(mask)) {}
+
+std::string NumberMask::format(double value) const { return formatted(mask_, layout_, value); }
 
 std::string format_text(std::string_view mask, std::string_view text) {
   const auto open = mask.find('\\');
@@ -141,6 +142,9 @@ std::string format_text(std::string_view mask, std::string_view text) {
   return out;
 }
 
-std::string format_cents(double cents) { return format_number(kAmountMask, cents / 100.0); }
+std::string format_cents(double cents) {
+  static const NumberMask kAmounts(kAmountMask);
+  return kAmounts.format(cents / 100.0);
+}
 
 }  // namespace kova::lib

@@ -47,7 +47,11 @@ TEST(NumberMask, MasksOfTheSuite) {
       {"###.#", 0.05, "  0.1"},
       {"################", 4503599627370497.0, "4503599627370497"},
   };
-  for (const auto& c : cases) EXPECT_EQ(format_number(c.mask, c.value), c.shown) << c.mask << " " << c.value;
+  for (const auto& c : cases) {
+    EXPECT_EQ(format_number(c.mask, c.value), c.shown) << c.mask << " " << c.value;
+    // A mask read once shows the same.
+    EXPECT_EQ(kova::lib::NumberMask(c.mask).format(c.value), c.shown) << c.mask << " " << c.value;
+  }
   EXPECT_EQ(format_cents(-500), "          5.00-");
   EXPECT_EQ(format_cents(123456), "      1,234.56 ");
 }
