@@ -64,7 +64,7 @@ constexpr int kTotalReturn = 3;
 // `ReportKind` of the totals modes.
 constexpr short kAccountTotals = 2, kTypeTotals = 1;
 
-constexpr std::string_view kMask = lib::kAmountMask;
+const lib::NumberMask kMask(lib::kAmountMask);
 
 using Sums = std::array<double, 7>;
 
@@ -201,7 +201,7 @@ void AccountType::amounts_line(ReportOutput& out, const Sums& amounts, bool zero
   for (int k = 0; k < columns(); ++k) {
     const double value = amounts[static_cast<std::size_t>(k)];
     out.print(zero_blank && value == 0 ? std::string(15, ' ')
-                                       : lib::format_number(kMask, value / 100));
+                                       : kMask.format(value / 100));
   }
   out.line();
 }

@@ -47,16 +47,16 @@ namespace {
 using report_output::ReportOutput;
 
 constexpr const char* kTitle = "A N A L Y T I C A L   P R O C E D U R E S   C O M P A R I S O N S";
-constexpr std::string_view kAmountMask = "############,";
-constexpr std::string_view kPercentMask = "#####,.##-";
+const lib::NumberMask kAmountMask("############,");
+const lib::NumberMask kPercentMask("#####,.##-");
 const std::string kNoValue(11, ' ');
 constexpr int kContinue = 2;  // of "Revise  Continue"
 
 std::string amount_text(double cents) {
-  return cents == 0 ? kNoValue : lib::format_number(kAmountMask, cents / 100);
+  return cents == 0 ? kNoValue : kAmountMask.format(cents / 100);
 }
 std::string percent_text(double percent) {
-  return percent == 0 ? kNoValue : lib::format_number(kPercentMask, percent) + "%";
+  return percent == 0 ? kNoValue : kPercentMask.format(percent) + "%";
 }
 
 std::string padded(std::string text, std::size_t width) {

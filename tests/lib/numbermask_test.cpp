@@ -38,8 +38,20 @@ TEST(NumberMask, MasksOfTheSuite) {
       {"####,", 1000, "1,000"},
       {"#,##", 1e20, "%100,000,000,000,000,000,000"},
       {"##########,.##-", 1e18, "%1,000,000,000,000,000,000.00 "},
+      // Halves away from zero, the double just below a half, and whole
+      // values past 2^52.
+      {"##", 0.49999999999999994, " 0"},
+      {"##", 2.5, " 3"},
+      {"##", -2.5, "-3"},
+      {".##", 0.125, ".13"},
+      {"###.#", 0.05, "  0.1"},
+      {"################", 4503599627370497.0, "4503599627370497"},
   };
-  for (const auto& c : cases) EXPECT_EQ(format_number(c.mask, c.value), c.shown) << c.mask << " " << c.value;
+  for (const auto& c : cases) {
+    EXPECT_EQ(format_number(c.mask, c.value), c.shown) << c.mask << " " << c.value;
+    // A mask read once shows the same.
+    EXPECT_EQ(kova::lib::NumberMask(c.mask).format(c.value), c.shown) << c.mask << " " << c.value;
+  }
   EXPECT_EQ(format_cents(-500), "          5.00-");
   EXPECT_EQ(format_cents(123456), "      1,234.56 ");
 }
