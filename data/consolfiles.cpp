@@ -41,6 +41,38 @@ std::string field_at(const std::vector<std::string>& fields, std::size_t n) {
   return n <= fields.size() ? fields[n - 1] : std::string();
 }
 
+// The fields of a line one at a time, each as split_fields gives it (blanks
+// in front dropped, a quoted field up to its closing quote and nothing
+// after it, blanks after an unquoted one dropped), read in place: a
+// statement line holds 48 of them. Past the line's last field, empty.
+class FieldCursor {
+ public:
+  explicit FieldCursor(std::string_view line) : line_(line) {}
+
+  std::string_view next() {
+    if (at_ > line_.size()) return {};
+    std::size_t i = at_;
+    while (i < line_.size() && line_[i] == ' ') ++i;
+    std::string_view field;
+    if (i < line_.size() && line_[i] == '"') {
+      const std::size_t close = std::min(line_.find('"', i + 1), line_.size());
+      field = line_.substr(i + 1, close - i - 1);
+      i = std::min(line_.find(',', close), line_.size());
+    } else {
+      const std::size_t comma = std::min(line_.find(',', i), line_.size());
+      field = line_.substr(i, comma - i);
+      while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+      i = comma;
+    }
+    at_ = i + 1;  // past the comma; past the end when the line ends here
+    return field;
+  }
+
+ private:
+  std::string_view line_;
+  std::size_t at_ = 0;
+};
+
 }  // namespace
 
 std::string number_write_form(double value) {
@@ -390,13 +422,12 @@ std::string statement_line(const StatementLine& line) {
 }
 
 StatementLine read_statement_line(std::string_view line) {
-  const std::vector<std::string> fields = platform::split_fields(line);
+  FieldCursor fields(line);
   StatementLine out;
-  out.code = field_at(fields, 1);
-  out.type = field_at(fields, 2);
-  out.description = field_at(fields, 3);
-  for (std::size_t j = 0; j < out.amounts.size(); ++j)
-    out.amounts[j] = number_field(field_at(fields, j + 4));
+  out.code = fields.next();
+  out.type = fields.next();
+  out.description = fields.next();
+  for (double& amount : out.amounts) amount = number_field(fields.next());
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/mbf.h"
+#include "platform/dos.h"
 #include "testkit/fixture_client.h"
 #include "testkit/tempdir.h"
 
@@ -198,6 +199,36 @@ TEST(StatementFiles, AmountsRunFromTheLastClientToTheFirst) {
   }() + "3,2,1");
   line.description = "Cash 'on hand'";
   EXPECT_EQ(read_statement_line(text), line);
+}
+
+TEST(StatementFiles, LinesAreReadFieldByFieldAsInputReadsThem) {
+  // What reading the line's fields through split_fields gives.
+  const auto by_fields = [](std::string_view text) {
+    const std::vector<std::string> fields = platform::split_fields(text);
+    const auto field = [&fields](std::size_t n) { return n <= fields.size() ? fields[n - 1] : ""; };
+    StatementLine line;
+    line.code = field(1);
+    line.type = field(2);
+    line.description = field(3);
+    for (std::size_t j = 0; j < line.amounts.size(); ++j) line.amounts[j] = number_field(field(j + 4));
+    return line;
+  };
+  std::string all_amounts = "\"B\",\"AN\",\"Bank\"";
+  for (int j = 1; j <= 47; ++j) all_amounts += "," + std::to_string(j) + ".25";
+  const std::string cases[] = {
+      "",
+      ",",
+      "\"A    \",\"AN\"",
+      "\"A    \",\"AN\",\"Cash\",1,2,3,",
+      "  \"A\" , \"AN\",  \"Due, within a year\"  ,  12.5  , -3 ,,7",
+      "\"A\"xyz,\"B\"q,\"C\" 4,1",
+      "\"A,B",
+      "\"A\",\"AN\",\"Open",
+      "A B ,CD,  EF  ,1X,.5,-.25,abc,+2",
+      all_amounts,
+  };
+  for (const std::string& text : cases) EXPECT_EQ(read_statement_line(text), by_fields(text)) << text;
+  EXPECT_EQ(read_statement_line(all_amounts).amounts[44], 45.25);
 }
 
 TEST(ConsolFiles, LinesAreWrittenWithCrLfAndReadBack) {
