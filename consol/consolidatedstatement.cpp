@@ -30,8 +30,8 @@ constexpr int kSetClients = 7;
 constexpr int kTotalsBesideBelow = 5;
 constexpr std::size_t kNameWidth = 12;
 
-const char* kWithPennies = "#########,.##-";
-const char* kWholeUnits = "############,-";
+const lib::NumberMask kWithPennies("#########,.##-");
+const lib::NumberMask kWholeUnits("############,-");
 
 // A page set: clients first to last (from 1), and whether the three total
 // columns are printed with it.
@@ -97,7 +97,7 @@ class StatementPrinter {
     const auto found = source_.eliminations.find(data::padded(line.code, 8));
     return found == source_.eliminations.end() ? 0.0 : found->second;
   }
-  void number(double value) { out_.print(lib::format_number(picture_, value)); }
+  void number(double value) { out_.print(picture_.format(value)); }
 
   // Every line is ended by what follows it: a blank and a line end before
   // each detail line and before the totals block. A form feed ends an open
@@ -252,7 +252,7 @@ class StatementPrinter {
   const StatementSource& source_;
   const OutputAnswers& answers_;
   const std::function<void()>& poll_;
-  const char* picture_;
+  const lib::NumberMask& picture_;
   std::vector<double> column_totals_;  // by client, from 1
   double grand_total_ = 0, grand_elimination_ = 0;
   int page_ = 0;
