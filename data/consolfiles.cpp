@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,6 +40,36 @@ std::string line_at(const std::vector<std::string>& lines, std::size_t n) {
 
 std::string field_at(const std::vector<std::string>& fields, std::size_t n) {
   return n <= fields.size() ? fields[n - 1] : std::string();
+}
+
+// A field that is only a "-" or not, then at most 15 digits with at most
+// one point among them ("1234.56", "-.25"): its digits as a whole number
+// and the power of ten of its decimals are both exact in a double, so that
+// their quotient is the correctly rounded value strtod reads. False for any
+// other field.
+bool short_decimal(std::string_view field, double& value) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const bool negative = !field.empty() && field[0] == '-';
+  std::uint64_t whole = 0;
+  int digits = 0, decimals = 0;
+  bool point = false;
+  for (std::size_t i = negative ? 1 : 0; i < field.size(); ++i) {
+    const char c = field[i];
+    if (c >= '0' && c <= '9') {
+      whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+      ++digits;
+      decimals += point;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || digits > 15) return false;
+  value = static_cast<double>(whole) / kPowers[decimals];
+  if (negative) value = -value;
+  return true;
 }
 
 // The fields of a line one at a time, each as split_fields gives it (blanks
@@ -131,6 +162,7 @@ double number_field(std::string_view field) {
   // hexadecimal form, a value out of range, no number) goes to strtod,
   // which gives the same correctly rounded value for what both read.
   double value = 0;
+  if (short_decimal(field, value)) return value;
   const char* const end = field.data() + field.size();
   const auto [stop, error] = std::from_chars(field.data(), end, value);
   if (error != std::errc() || (stop != end && (*stop == 'x' || *stop == 'X'))) {

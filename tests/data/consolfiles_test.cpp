@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
 #include "data/mbf.h"
 #include "platform/dos.h"
 #include "testkit/fixture_client.h"
@@ -62,6 +66,24 @@ TEST(ConsolNumbers, NumberFieldsTakeTheLeadingNumberAndZeroWhenThereIsNone) {
   for (const auto& [text, value] : cases) EXPECT_EQ(number_field(text), value) << text;
   // Only the field's own characters are read, not what stands after it.
   EXPECT_EQ(number_field(std::string_view("125", 2)), 12);
+  EXPECT_TRUE(std::signbit(number_field("-0")));
+}
+
+TEST(ConsolNumbers, NumberFieldsOfUpTo17DigitsGiveWhatStrtodGives) {
+  // Digits of every length, the point at every place, with and without a
+  // sign: the value read must be the very double strtod reads.
+  std::uint64_t seed = 12345;
+  for (int length = 1; length <= 17; ++length)
+    for (int point = 0; point <= length; ++point)
+      for (int round = 0; round < 40; ++round) {
+        std::string text = round % 2 ? "-" : "";
+        for (int d = 0; d < length; ++d) {
+          if (d == point) text += '.';
+          seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+          text += static_cast<char>('0' + (seed >> 33) % 10);
+        }
+        EXPECT_EQ(number_field(text), std::strtod(text.c_str(), nullptr)) << text;
+      }
 }
 
 TEST(ConsolText, QuotedItemsTurnDoubleQuotesIntoApostrophes) {
