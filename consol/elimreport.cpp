@@ -1,11 +1,13 @@
 #include "consol/elimreport.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "data/fields.h"
 #include "data/journal.h"
@@ -26,6 +28,7 @@ constexpr int kPageWidth = 132;
 constexpr int kPageLines = 60;
 constexpr int kMargin = (kPageWidth - 100) / 2;
 const char* kReportTitle = "Elimination Entries";
+const std::string kRule(110, '-');
 
 // The record of the entry a partial print starts at, or 0.
 std::int64_t find_start(const ConsFiles& files, const std::string& id) {
@@ -46,7 +49,10 @@ class Report {
         options_(options),
         header_(files.read_header_counters()),
         client_(files.read_client_record()),
-        chart_(files.open_chart(header_[data::headr::Accounts])) {}
+        chart_(files.open_chart(header_[data::headr::Accounts])),
+        titles_{std::string(data::trimmed(client_.Name)), std::string(kReportTitle),
+                lib::slashed_date(client_.FiscalYearEnd)},
+        run_date_("RUN DATE: " + lib::slashed_date(client_.RunDate)) {}
 
   std::int64_t entries() const { return std::max<std::int64_t>(0, header_[data::headr::Entries]); }
   void print(report_output::ReportOutput& out, report_output::EscBox& esc);
@@ -63,9 +69,10 @@ class Report {
   };
   // The number is the 8 bytes of a stored line.
   const Account& account(std::string_view number);
+  std::size_t slot_of(std::uint64_t key) const;
   bool printed(const data::EntryHeader& h) const;
   void entry_block(const data::EntryHeader& h);
-  void put(int column, std::string_view text);
+  void put(int column, std::string_view text, int next_column);
   void detail(std::string_view stored);
   void amount(int column, double cents) { out_->at(column, lib::format_cents(cents)); }
   void totals();
@@ -75,9 +82,17 @@ class Report {
   const data::HeaderCounters header_;
   const data::ClientRecord client_;
   const ConsChart chart_;
+  // The heading's centred lines and its run date, the same on every page.
+  const std::array<std::string, 3> titles_;
+  const std::string run_date_;
   report_output::ReportOutput* out_ = nullptr;
   report_output::EscBox* esc_ = nullptr;
-  std::unordered_map<std::uint64_t, Account> accounts_;
+  // The accounts met so far, and a table of slots by the eight bytes of
+  // their numbers (open addressing, at most half full) that gives each its
+  // place in `accounts_`, or -1 for a free slot.
+  std::vector<Account> accounts_;
+  std::vector<std::uint64_t> slot_keys_;
+  std::vector<int> slot_accounts_;
   std::string jrnal_;
   std::string line_;
   int count_ = 0;
@@ -88,15 +103,13 @@ void Report::page_heading() {
   auto& out = *out_;
   out.line();
   out.line();
-  for (const std::string& text :
-       {std::string(data::trimmed(client_.Name)), std::string(kReportTitle),
-        lib::slashed_date(client_.FiscalYearEnd)}) {
+  for (const std::string& text : titles_) {
     out.at(centred(text), text);
     out.line();
   }
-  out.at(kMargin, "RUN DATE: " + lib::slashed_date(client_.RunDate));
+  out.at(kMargin, run_date_);
   out.line();
-  out.at(kMargin, std::string(110, '-'));
+  out.at(kMargin, kRule);
   out.line();
   out.at(76, "WPR");
   out.at(100, "DEBIT");
@@ -140,40 +153,71 @@ void Report::entry_block(const data::EntryHeader& h) {
   count_ += 2;
 }
 
+// The slot of a number's key: its own, or the free one where it would go.
+std::size_t Report::slot_of(std::uint64_t key) const {
+  const std::size_t mask = slot_keys_.size() - 1;
+  std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+  while (slot_accounts_[slot] >= 0 && slot_keys_[slot] != key) slot = (slot + 1) & mask;
+  return slot;
+}
+
 // Each account is sought in the chart once per print; the accounts found
 // are kept by the eight bytes of their number.
 const Report::Account& Report::account(std::string_view number) {
   std::uint64_t key = 0;
   std::memcpy(&key, number.data(), sizeof key);
-  if (const auto known = accounts_.find(key); known != accounts_.end()) return known->second;
+  if (slot_keys_.empty()) {
+    slot_keys_.assign(1024, 0);
+    slot_accounts_.assign(1024, -1);
+  }
+  std::size_t slot = slot_of(key);
+  if (slot_accounts_[slot] >= 0) return accounts_[static_cast<std::size_t>(slot_accounts_[slot])];
   Account found{"ACCOUNT UNDEFINED ", std::string(6, ' ')};
   if (const std::int64_t record = chart_.find_account(std::string(number))) {
     data::ChartRecord rec = chart_.get_chart_account(record);
     found = {std::move(rec.Title), std::move(rec.WorkPaperRef)};
   }
-  return accounts_.emplace(key, std::move(found)).first->second;
+  accounts_.push_back(std::move(found));
+  if (2 * accounts_.size() > slot_keys_.size()) {
+    // Twice the slots, every key placed again.
+    const std::vector<std::uint64_t> keys = std::exchange(slot_keys_, std::vector<std::uint64_t>(2 * slot_keys_.size(), 0));
+    const std::vector<int> places = std::exchange(slot_accounts_, std::vector<int>(2 * keys.size(), -1));
+    for (std::size_t s = 0; s < keys.size(); ++s)
+      if (places[s] >= 0) {
+        const std::size_t to = slot_of(keys[s]);
+        slot_keys_[to] = keys[s];
+        slot_accounts_[to] = places[s];
+      }
+    slot = slot_of(key);
+  }
+  slot_keys_[slot] = key;
+  slot_accounts_[slot] = static_cast<int>(accounts_.size() - 1);
+  return accounts_.back();
 }
 
 // The detail line is put together by column and printed in one piece: it
-// is the report's bulk.
-void Report::put(int column, std::string_view text) {
-  line_.resize(static_cast<std::size_t>(column - 1), ' ');
-  line_ += text;
+// is the report's bulk. A text stops short of the next column's start.
+void Report::put(int column, std::string_view text, int next_column) {
+  const auto room = static_cast<std::size_t>(next_column - column);
+  std::copy_n(text.data(), std::min(text.size(), room), line_.begin() + (column - 1));
 }
 
-// A JRNAL record as stored, whole.
+// A JRNAL record as stored, whole: the number, the title (a credit's two
+// blanks further in), the work paper reference and the amount in its
+// column, blanks between them.
 void Report::detail(std::string_view stored) {
   const std::string_view number = data::line_account(stored);
   const double amount = data::get_amount(stored, data::kLineAccountWidth);
   const Account& a = account(number);
   const bool credit = amount < 0;
-  line_.clear();
-  put(19, number);
-  put(31, credit ? "  " : "");
-  line_ += a.title;
-  put(76, a.reference);
+  const int amount_column = credit ? 110 : 94;
+  line_.assign(static_cast<std::size_t>(amount_column - 1), ' ');
+  put(19, number, 31);
+  put(credit ? 33 : 31, a.title, 76);
+  put(76, a.reference, amount_column);
   const double cents = std::fabs(amount);
-  put(credit ? 110 : 94, cents == 0 ? std::string(15, ' ') : lib::format_cents(cents));
+  if (cents == 0) line_.append(15, ' ');
+  else line_ += lib::format_cents(cents);
   (credit ? credits_ : debits_) += cents;
   out_->line(line_);
   ++count_;
