@@ -143,6 +143,24 @@ std::string format_text(std::string_view mask, std::string_view text) {
 }
 
 std::string format_cents(double cents) {
+  // Whole cents below 10^11, the amounts of a report, fill the mask's
+  // eleven places without "%": their digits go straight into the field.
+  if (std::fabs(cents) < 1e11 && static_cast<double>(static_cast<std::int64_t>(cents)) == cents) {
+    auto n = static_cast<std::uint64_t>(std::fabs(cents));
+    std::string out(kAmountMask.size(), ' ');
+    char* p = out.data() + out.size();
+    *--p = cents < 0 ? '-' : ' ';
+    *--p = static_cast<char>('0' + n % 10);
+    n /= 10;
+    *--p = static_cast<char>('0' + n % 10);
+    n /= 10;
+    *--p = '.';
+    for (int placed = 0; placed == 0 || n > 0; ++placed, n /= 10) {
+      if (placed > 0 && placed % 3 == 0) *--p = ',';
+      *--p = static_cast<char>('0' + n % 10);
+    }
+    return out;
+  }
   static const NumberMask kAmounts(kAmountMask);
   return kAmounts.format(cents / 100.0);
 }

@@ -55,3 +55,34 @@ TEST(NumberMask, MasksOfTheSuite) {
   EXPECT_EQ(format_cents(-500), "          5.00-");
   EXPECT_EQ(format_cents(123456), "      1,234.56 ");
 }
+
+TEST(NumberMask, CentsShowAsTheirAmountThroughTheAmountMask) {
+  const std::pair<double, const char*> cases[] = {
+      {0, "          0.00 "},
+      {-0.0, "          0.00 "},
+      {5, "          0.05 "},
+      {-5, "          0.05-"},
+      {99, "          0.99 "},
+      {100, "          1.00 "},
+      {-100000, "      1,000.00-"},
+      {123456789, "  1,234,567.89 "},
+      {99999999999, "999,999,999.99 "},
+      {-99999999999, "999,999,999.99-"},
+      {100000000000, "%1,000,000,000.00 "},
+      {-100000000000, "%1,000,000,000.00-"},
+      {12.5, "          0.13 "},
+      {-0.4, "          0.00 "},
+      {-0.5, "          0.01-"},
+      {123456.7, "      1,234.57 "},
+      {1e20, "%1,000,000,000,000,000,000.00 "},
+  };
+  for (const auto& [cents, shown] : cases) {
+    EXPECT_EQ(format_cents(cents), shown) << cents;
+    EXPECT_EQ(format_cents(cents), format_number(kova::lib::kAmountMask, cents / 100.0)) << cents;
+  }
+  // Whole cents of every length, either sign: as the mask shows them.
+  for (double cents = 1; cents < 1e12; cents = cents * 7 + 3)
+    for (const double signed_cents : {cents, -cents, cents - 1})
+      EXPECT_EQ(format_cents(signed_cents), format_number(kova::lib::kAmountMask, signed_cents / 100.0))
+          << signed_cents;
+}
