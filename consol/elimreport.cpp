@@ -29,6 +29,12 @@ constexpr int kPageLines = 60;
 constexpr int kMargin = (kPageWidth - 100) / 2;
 const char* kReportTitle = "Elimination Entries";
 const std::string kRule(110, '-');
+// The blanks of a detail line up to its credit column's amount.
+constexpr auto kBlankLine = [] {
+  std::array<char, 112> blanks{};
+  blanks.fill(' ');
+  return blanks;
+}();
 
 // The record of the entry a partial print starts at, or 0.
 std::int64_t find_start(const ConsFiles& files, const std::string& id) {
@@ -94,7 +100,7 @@ class Report {
   std::vector<std::uint64_t> slot_keys_;
   std::vector<int> slot_accounts_;
   std::string jrnal_;
-  std::string line_;
+  std::string line_ = std::string(kBlankLine.size(), ' ');
   int count_ = 0;
   double debits_ = 0, credits_ = 0;
 };
@@ -211,15 +217,18 @@ void Report::detail(std::string_view stored) {
   const Account& a = account(number);
   const bool credit = amount < 0;
   const int amount_column = credit ? 110 : 94;
-  line_.assign(static_cast<std::size_t>(amount_column - 1), ' ');
+  const double cents = std::fabs(amount);
+  const std::string shown = cents == 0 ? std::string(15, ' ') : lib::format_cents(cents);
+  const std::size_t length = static_cast<std::size_t>(amount_column - 1) + shown.size();
+  if (line_.size() < length) line_.resize(length);
+  // Blanks over every place before the amount, copied in one fixed block.
+  std::memcpy(line_.data(), kBlankLine.data(), kBlankLine.size());
   put(19, number, 31);
   put(credit ? 33 : 31, a.title, 76);
   put(76, a.reference, amount_column);
-  const double cents = std::fabs(amount);
-  if (cents == 0) line_.append(15, ' ');
-  else line_ += lib::format_cents(cents);
+  put(amount_column, shown, amount_column + static_cast<int>(shown.size()));
   (credit ? credits_ : debits_) += cents;
-  out_->line(line_);
+  out_->line(std::string_view(line_.data(), length));
   ++count_;
   page_break();
 }
