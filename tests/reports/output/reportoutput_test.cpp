@@ -58,6 +58,35 @@ TEST(ReportOutput, ThePrinterBreaksALineAtItsWidth) {
   EXPECT_EQ(printer.output(), std::string(254, 'x') + "\r\n" + std::string(46, 'x') + "\r\n");
 }
 
+TEST(ReportOutput, APrinterLineBreaksOnlyWhereItPassesTheWidth) {
+  struct Case {
+    int width;
+    std::size_t printed, line;  // characters printed first, then the line's
+    std::string sent;
+  } cases[] = {
+      {10, 0, 10, "xxxxxxxxxx\r\n"},
+      {10, 0, 11, "xxxxxxxxxx\r\nx\r\n"},
+      {10, 4, 6, "aaaaxxxxxx\r\n"},
+      {10, 4, 7, "aaaaxxxxxx\r\nx\r\n"},
+      {10, 10, 1, "aaaaaaaaaa\r\nx\r\n"},
+      {10, 0, 0, "\r\n"},
+      {10, 3, 0, "aaa\r\n"},
+      {10, 0, 25, "xxxxxxxxxx\r\nxxxxxxxxxx\r\nxxxxx\r\n"},
+      {0, 0, 300, std::string(300, 'x') + "\r\n"},  // no width: never broken
+  };
+  const int width = kova::platform::printer_width();
+  for (const Case& c : cases) {
+    FakePrinter& printer = fake_printer();
+    kova::platform::set_printer_width(c.width);
+    ReportOutput lpt1 = ReportOutput::printer();
+    lpt1.print(std::string(c.printed, 'a'));
+    lpt1.line(std::string(c.line, 'x'));
+    EXPECT_EQ(printer.output(), c.sent) << c.width << " " << c.printed << " " << c.line;
+    EXPECT_EQ(lpt1.column(), 1);
+  }
+  kova::platform::set_printer_width(width);
+}
+
 TEST(ReportOutput, PaperOutDuringOutputGoesToTheTrapsPrinterScreen) {
   OutputClient c;
   kova::lib::ChainBlock block = c.session();
