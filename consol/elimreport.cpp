@@ -5,11 +5,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "data/chart.h"
 #include "data/fields.h"
+#include "data/find_account.h"
 #include "data/journal.h"
 #include "lib/getone.h"
 #include "lib/keyin.h"
@@ -55,7 +58,11 @@ class Report {
         options_(options),
         header_(files.read_header_counters()),
         client_(files.read_client_record()),
-        chart_(files.open_chart(header_[data::headr::Accounts])),
+        chart_name_(files.file("CHART")),
+        chart_(platform::file_exists(chart_name_)
+                   ? platform::RecordFile(chart_name_, data::kChartRecordLength).read_all()
+                   : std::string()),
+        chart_accounts_(std::max<std::int64_t>(0, header_[data::headr::Accounts])),
         titles_{std::string(data::trimmed(client_.Name)), std::string(kReportTitle),
                 lib::slashed_date(client_.FiscalYearEnd)},
         run_date_("RUN DATE: " + lib::slashed_date(client_.RunDate)) {}
@@ -70,12 +77,17 @@ class Report {
     out_->form_feed();
     page_heading();
   }
+  // Views of the chart's stored bytes, or of texts that outlive the print.
   struct Account {
-    std::string title, reference;
+    std::string_view title, reference;
   };
   // The number is the 8 bytes of a stored line.
   const Account& account(std::string_view number);
+  std::string_view chart_number(std::int64_t record) const;
+  Account chart_account(std::int64_t record);
+  void index_chart();
   std::size_t slot_of(std::uint64_t key) const;
+  void keep(std::uint64_t key, const Account& account);
   bool printed(const data::EntryHeader& h) const;
   void entry_block(const data::EntryHeader& h);
   void put(int column, std::string_view text, int next_column);
@@ -87,15 +99,23 @@ class Report {
   const ElimPrintOptions& options_;
   const data::HeaderCounters header_;
   const data::ClientRecord client_;
-  const ConsChart chart_;
+  // The consolidated chart, read whole once per print, and its count of
+  // accounts from the header.
+  const std::string chart_name_;
+  const std::string chart_;
+  const std::int64_t chart_accounts_;
+  // Whether the chart's numbers rise strictly from record to record; then
+  // every account is put in the table before the print.
+  bool ascending_ = false;
+  std::deque<data::ChartRecord> short_records_;  // records the file holds cut short
   // The heading's centred lines and its run date, the same on every page.
   const std::array<std::string, 3> titles_;
   const std::string run_date_;
   report_output::ReportOutput* out_ = nullptr;
   report_output::EscBox* esc_ = nullptr;
-  // The accounts met so far, and a table of slots by the eight bytes of
-  // their numbers (open addressing, at most half full) that gives each its
-  // place in `accounts_`, or -1 for a free slot.
+  // The accounts known, and a table of slots by the eight bytes of their
+  // numbers (open addressing, at most half full) that gives each its place
+  // in `accounts_`, or -1 for a free slot.
   std::vector<Account> accounts_;
   std::vector<std::uint64_t> slot_keys_;
   std::vector<int> slot_accounts_;
@@ -159,6 +179,48 @@ void Report::entry_block(const data::EntryHeader& h) {
   count_ += 2;
 }
 
+// Bytes 1-8 of a chart record, blanks for a record the file lacks, as the
+// chart's search reads them.
+std::string_view Report::chart_number(std::int64_t record) const {
+  static constexpr std::string_view kBlanks = "        ";
+  const auto offset = static_cast<std::size_t>(record - 1) * data::kChartRecordLength;
+  if (record < 1 || offset + kBlanks.size() > chart_.size()) return kBlanks;
+  return std::string_view(chart_).substr(offset, kBlanks.size());
+}
+
+// The title and work paper reference of a chart record (0: none).
+Report::Account Report::chart_account(std::int64_t record) {
+  if (record == 0) return {"ACCOUNT UNDEFINED ", "      "};
+  const auto offset = static_cast<std::size_t>(record - 1) * data::kChartRecordLength;
+  if (offset + data::kChartRecordLength <= chart_.size()) {
+    const std::string_view stored = std::string_view(chart_).substr(offset, data::kChartRecordLength);
+    return {data::stored_text(stored, data::chartpos::kTitle),
+            data::stored_text(stored, data::chartpos::kWorkPaper)};
+  }
+  // Cut short or missing: blanks and zeros where the file lacks bytes.
+  data::ChartRecord& rec = short_records_.emplace_back();
+  data::decode_chart(offset < chart_.size() ? std::string_view(chart_).substr(offset) : std::string_view(),
+                     rec);
+  return {rec.Title, rec.WorkPaperRef};
+}
+
+// A chart whose numbers rise strictly is searched by its numbers alone:
+// the binary search finds an account exactly when it is there. Its accounts
+// go into the table at once, without a search each.
+void Report::index_chart() {
+  slot_keys_.assign(1024, 0);
+  slot_accounts_.assign(1024, -1);
+  ascending_ = true;
+  for (std::int64_t r = 2; r <= chart_accounts_ && ascending_; ++r)
+    ascending_ = chart_number(r - 1) < chart_number(r);
+  if (!ascending_) return;
+  for (std::int64_t r = 1; r <= chart_accounts_; ++r) {
+    std::uint64_t key = 0;
+    std::memcpy(&key, chart_number(r).data(), sizeof key);
+    keep(key, chart_account(r));
+  }
+}
+
 // The slot of a number's key: its own, or the free one where it would go.
 std::size_t Report::slot_of(std::uint64_t key) const {
   const std::size_t mask = slot_keys_.size() - 1;
@@ -167,26 +229,12 @@ std::size_t Report::slot_of(std::uint64_t key) const {
   return slot;
 }
 
-// Each account is sought in the chart once per print; the accounts found
-// are kept by the eight bytes of their number.
-const Report::Account& Report::account(std::string_view number) {
-  std::uint64_t key = 0;
-  std::memcpy(&key, number.data(), sizeof key);
-  if (slot_keys_.empty()) {
-    slot_keys_.assign(1024, 0);
-    slot_accounts_.assign(1024, -1);
-  }
-  std::size_t slot = slot_of(key);
-  if (slot_accounts_[slot] >= 0) return accounts_[static_cast<std::size_t>(slot_accounts_[slot])];
-  Account found{"ACCOUNT UNDEFINED ", std::string(6, ' ')};
-  if (const std::int64_t record = chart_.find_account(std::string(number))) {
-    data::ChartRecord rec = chart_.get_chart_account(record);
-    found = {std::move(rec.Title), std::move(rec.WorkPaperRef)};
-  }
-  accounts_.push_back(std::move(found));
+// A new account in the table, the slots doubled when it is half full.
+void Report::keep(std::uint64_t key, const Account& account) {
+  accounts_.push_back(account);
   if (2 * accounts_.size() > slot_keys_.size()) {
-    // Twice the slots, every key placed again.
-    const std::vector<std::uint64_t> keys = std::exchange(slot_keys_, std::vector<std::uint64_t>(2 * slot_keys_.size(), 0));
+    const std::vector<std::uint64_t> keys =
+        std::exchange(slot_keys_, std::vector<std::uint64_t>(2 * slot_keys_.size(), 0));
     const std::vector<int> places = std::exchange(slot_accounts_, std::vector<int>(2 * keys.size(), -1));
     for (std::size_t s = 0; s < keys.size(); ++s)
       if (places[s] >= 0) {
@@ -194,10 +242,22 @@ const Report::Account& Report::account(std::string_view number) {
         slot_keys_[to] = keys[s];
         slot_accounts_[to] = places[s];
       }
-    slot = slot_of(key);
   }
+  const std::size_t slot = slot_of(key);
   slot_keys_[slot] = key;
   slot_accounts_[slot] = static_cast<int>(accounts_.size() - 1);
+}
+
+// Each account is sought in the chart once per print (in a chart of rising
+// numbers, not at all); the accounts found are kept by the eight bytes of
+// their number.
+const Report::Account& Report::account(std::string_view number) {
+  std::uint64_t key = 0;
+  std::memcpy(&key, number.data(), sizeof key);
+  if (const int known = slot_accounts_[slot_of(key)]; known >= 0)
+    return accounts_[static_cast<std::size_t>(known)];
+  std::string sought(number);
+  keep(key, chart_account(ascending_ ? 0 : data::find_account(chart_, sought, chart_accounts_)));
   return accounts_.back();
 }
 
@@ -256,6 +316,7 @@ void Report::print(report_output::ReportOutput& out, report_output::EscBox& esc)
                                 : std::string();
   if (platform::file_exists(journal.jrnal))
     jrnal_ = platform::RecordFile(journal.jrnal, data::kEntryLineLength).read_all();
+  index_chart();
   page_heading();
   const auto held = static_cast<std::int64_t>(trans.size() / data::kEntryHeaderLength);
   for (std::int64_t n = 1; n <= std::min(entries(), held); ++n) {
