@@ -166,7 +166,15 @@ void ReportOutput::line(std::string_view text) {
 
 void ReportOutput::tab_on(int column) {
   if (column < column_) line();
-  if (column > column_) print_on(std::string(static_cast<std::size_t>(column - column_), ' '));
+  // The blanks taken from a row of them, a piece at a time when there are more.
+  static constexpr std::string_view kBlanks =
+      "                                                                ";
+  static_assert(kBlanks.size() == 64);
+  for (auto blanks = static_cast<std::size_t>(std::max(0, column - column_)); blanks > 0;) {
+    const std::size_t piece = std::min(blanks, kBlanks.size());
+    print_on(kBlanks.substr(0, piece));
+    blanks -= piece;
+  }
 }
 
 void ReportOutput::at(int column, std::string_view text) {
