@@ -45,6 +45,13 @@ std::int64_t find_start(const ConsFiles& files, const std::string& id) {
   return data::find_entry(files.journal_files(), header, id);
 }
 
+// The consolidated chart as stored, read whole (empty when there is none).
+std::string chart_image(const ConsFiles& files) {
+  const std::string name = files.file("CHART");
+  return platform::file_exists(name) ? platform::RecordFile(name, data::kChartRecordLength).read_all()
+                                     : std::string();
+}
+
 // A text centred on the 132-column page.
 int centred(const std::string& text) {
   const double column = std::nearbyint((kPageWidth - static_cast<double>(text.size())) / 2);
@@ -58,10 +65,7 @@ class Report {
         options_(options),
         header_(files.read_header_counters()),
         client_(files.read_client_record()),
-        chart_name_(files.file("CHART")),
-        chart_(platform::file_exists(chart_name_)
-                   ? platform::RecordFile(chart_name_, data::kChartRecordLength).read_all()
-                   : std::string()),
+        chart_(chart_image(files)),
         chart_accounts_(std::max<std::int64_t>(0, header_[data::headr::Accounts])),
         titles_{std::string(data::trimmed(client_.Name)), std::string(kReportTitle),
                 lib::slashed_date(client_.FiscalYearEnd)},
@@ -101,7 +105,6 @@ class Report {
   const data::ClientRecord client_;
   // The consolidated chart, read whole once per print, and its count of
   // accounts from the header.
-  const std::string chart_name_;
   const std::string chart_;
   const std::int64_t chart_accounts_;
   // Whether the chart's numbers rise strictly from record to record; then
