@@ -146,20 +146,29 @@ std::string format_cents(double cents) {
   // Whole cents below 10^11, the amounts of a report, fill the mask's
   // eleven places without "%": their digits go straight into the field.
   if (std::fabs(cents) < 1e11 && static_cast<double>(static_cast<std::int64_t>(cents)) == cents) {
-    auto n = static_cast<std::uint64_t>(std::fabs(cents));
+    const auto whole_cents = static_cast<std::uint64_t>(std::fabs(cents));
+    const auto hundredths = static_cast<unsigned>(whole_cents % 100);
     std::string out(kAmountMask.size(), ' ');
     char* p = out.data() + out.size();
     *--p = cents < 0 ? '-' : ' ';
-    *--p = static_cast<char>('0' + n % 10);
-    n /= 10;
-    *--p = static_cast<char>('0' + n % 10);
-    n /= 10;
+    *--p = static_cast<char>('0' + hundredths % 10);
+    *--p = static_cast<char>('0' + hundredths / 10);
     *--p = '.';
-    for (int placed = 0; placed == 0 || n > 0; ++placed, n /= 10) {
-      if (placed > 0 && placed % 3 == 0) *--p = ',';
-      *--p = static_cast<char>('0' + n % 10);
+    // The units three digits at a time, a comma before each full group.
+    for (std::uint64_t units = whole_cents / 100;; *--p = ',') {
+      auto group = static_cast<unsigned>(units % 1000);
+      units /= 1000;
+      if (units == 0) {
+        do {
+          *--p = static_cast<char>('0' + group % 10);
+          group /= 10;
+        } while (group > 0);
+        return out;
+      }
+      *--p = static_cast<char>('0' + group % 10);
+      *--p = static_cast<char>('0' + group / 10 % 10);
+      *--p = static_cast<char>('0' + group / 100);
     }
-    return out;
   }
   static const NumberMask kAmounts(kAmountMask);
   return kAmounts.format(cents / 100.0);
