@@ -284,16 +284,20 @@ std::unordered_map<std::string, double> eliminations(const ConsFiles& files,
   const platform::RecordFile jrnal(files.journal_files().jrnal, data::kEntryLineLength);
   const std::string bytes = jrnal.get_range(1, count);
   const std::string_view records(bytes);
-  std::unordered_map<std::string, double> cents;
+  std::unordered_map<std::string, double> sums;
   for (std::size_t at = 0; at < static_cast<std::size_t>(count) * data::kEntryLineLength;
        at += data::kEntryLineLength) {
-    const data::EntryLine line =
-        data::decode_entry_line(records.substr(std::min(at, records.size()), data::kEntryLineLength));
-    cents[line.AccountNumber] += line.Amount;
+    const std::string_view stored = records.substr(std::min(at, records.size()), data::kEntryLineLength);
+    if (stored.size() == data::kEntryLineLength) {
+      // A whole record: its number and amount read where they stand.
+      sums[std::string(data::line_account(stored))] += data::get_amount(stored, data::kLineAccountWidth);
+    } else {
+      const data::EntryLine line = data::decode_entry_line(stored);
+      sums[line.AccountNumber] += line.Amount;
+    }
   }
-  std::unordered_map<std::string, double> units;
-  for (const auto& entry : cents) units[entry.first] = entry.second / 100;
-  return units;
+  for (auto& entry : sums) entry.second /= 100;  // cents to currency units
+  return sums;
 }
 
 // The lines of the statement file, as far as the file and PRAMSA's count
