@@ -2,14 +2,22 @@
 // codes: the comparisons by account and by lead sheet and the account type
 // report of all types, each run headless onto a printer in memory, beside
 // a plain read of CHART and TYPLK and a plain write of the same bytes.
+// Each is timed twice: the whole program run (the frame's start-up, its
+// chart check and the chain back included), and the report itself, on a
+// frame started once: SHAREMIX's tables read (the lead sheet codes, TYPLK
+// and CHART, as its start reads them) and the report printed.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "data/chainwalk.h"
+#include "data/header.h"
+#include "lib/frame.h"
 #include "platform/dos.h"
 #include "platform/printer.h"
 #include "reports/sharemix_fixture.h"
+#include "reports/sharemixrun.h"
 
 namespace {
 
@@ -77,6 +85,46 @@ void report(benchmark::State& state, const std::string& handover, const std::str
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+// The report alone: `report` (CMPMAIN or ATMAIN) with the keys, on the
+// tables read as SHAREMIX's start reads them, onto a printer in memory.
+void report_itself(benchmark::State& state, const std::string& handover, const std::string& keys,
+                   void (*report)(reports::SharemixRun&)) {
+  testing_sharemix::SharemixClient& c = client();
+  lib::ChainBlock block = c.fx.block();
+  block.HandOver = handover;
+  testkit::KeyScript start("");
+  lib::Frame frame(block);
+  frame.startup();
+  const auto shown = [](const std::string& date) {
+    return date.find_first_not_of(' ') == std::string::npos ? std::string() : lib::slashed_date(date);
+  };
+  const std::string fye = shown(frame.client().FiscalYearEnd);
+  std::array<std::string, 6> history;
+  for (std::size_t k = 0; k < history.size(); ++k)
+    history[k] = shown(frame.client().HistoryYearEnd[k]);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    platform::FakePrinter& printer = testing_output::fake_printer();
+    testkit::KeyScript script(keys);
+    reports::LeadSheetTable lead_sheets;
+    lead_sheets.load(block, frame.header()[data::headr::LeadSheets]);
+    const auto type_links = data::read_type_links(lib::data_file_name(block, "TYPLK"));
+    const platform::RecordFile file(lib::data_file_name(block, "CHART"), data::kChartRecordLength);
+    const data::ChartReader chart(file);
+    const std::int64_t accounts =
+        std::min<std::int64_t>(frame.header()[data::headr::Accounts], chart.records());
+    int last_choice = 1;
+    reports::SharemixRun run{frame, chart, accounts, type_links, lead_sheets, fye, history,
+                             last_choice};
+    try {
+      report(run);
+    } catch (const lib::ReturnToMenu&) {
+    }
+    bytes = printer.output().size();
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 const char* const kByAccount =
     "R{ENTER}1AN"
     "C";
@@ -92,11 +140,24 @@ void BM_SharemixComparisonsByLeadSheet(benchmark::State& s) { report(s, "AR", kB
 void BM_SharemixPlainAllTypes(benchmark::State& s) { plain(s, "AT", kAllTypes); }
 void BM_SharemixAccountTypeAllTypes(benchmark::State& s) { report(s, "AT", kAllTypes); }
 
+void BM_SharemixComparisonsByAccountItself(benchmark::State& s) {
+  report_itself(s, "AR", kByAccount, reports::CMPMAIN);
+}
+void BM_SharemixComparisonsByLeadSheetItself(benchmark::State& s) {
+  report_itself(s, "AR", kByLeadSheet, reports::CMPMAIN);
+}
+void BM_SharemixAccountTypeAllTypesItself(benchmark::State& s) {
+  report_itself(s, "AT", kAllTypes, reports::ATMAIN);
+}
+
 BENCHMARK(BM_SharemixPlainByAccount)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SharemixComparisonsByAccount)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SharemixPlainByLeadSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SharemixComparisonsByLeadSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SharemixPlainAllTypes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SharemixAccountTypeAllTypes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SharemixComparisonsByAccountItself)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SharemixComparisonsByLeadSheetItself)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SharemixAccountTypeAllTypesItself)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -30,8 +30,8 @@ constexpr int kSetClients = 7;
 constexpr int kTotalsBesideBelow = 5;
 constexpr std::size_t kNameWidth = 12;
 
-const char* kWithPennies = "#########,.##-";
-const char* kWholeUnits = "############,-";
+const lib::NumberMask kWithPennies("#########,.##-");
+const lib::NumberMask kWholeUnits("############,-");
 
 // A page set: clients first to last (from 1), and whether the three total
 // columns are printed with it.
@@ -97,7 +97,7 @@ class StatementPrinter {
     const auto found = source_.eliminations.find(data::padded(line.code, 8));
     return found == source_.eliminations.end() ? 0.0 : found->second;
   }
-  void number(double value) { out_.print(lib::format_number(picture_, value)); }
+  void number(double value) { out_.print(picture_.format(value)); }
 
   // Every line is ended by what follows it: a blank and a line end before
   // each detail line and before the totals block. A form feed ends an open
@@ -252,7 +252,7 @@ class StatementPrinter {
   const StatementSource& source_;
   const OutputAnswers& answers_;
   const std::function<void()>& poll_;
-  const char* picture_;
+  const lib::NumberMask& picture_;
   std::vector<double> column_totals_;  // by client, from 1
   double grand_total_ = 0, grand_elimination_ = 0;
   int page_ = 0;
@@ -284,16 +284,20 @@ std::unordered_map<std::string, double> eliminations(const ConsFiles& files,
   const platform::RecordFile jrnal(files.journal_files().jrnal, data::kEntryLineLength);
   const std::string bytes = jrnal.get_range(1, count);
   const std::string_view records(bytes);
-  std::unordered_map<std::string, double> cents;
+  std::unordered_map<std::string, double> sums;
   for (std::size_t at = 0; at < static_cast<std::size_t>(count) * data::kEntryLineLength;
        at += data::kEntryLineLength) {
-    const data::EntryLine line =
-        data::decode_entry_line(records.substr(std::min(at, records.size()), data::kEntryLineLength));
-    cents[line.AccountNumber] += line.Amount;
+    const std::string_view stored = records.substr(std::min(at, records.size()), data::kEntryLineLength);
+    if (stored.size() == data::kEntryLineLength) {
+      // A whole record: its number and amount read where they stand.
+      sums[std::string(data::line_account(stored))] += data::get_amount(stored, data::kLineAccountWidth);
+    } else {
+      const data::EntryLine line = data::decode_entry_line(stored);
+      sums[line.AccountNumber] += line.Amount;
+    }
   }
-  std::unordered_map<std::string, double> units;
-  for (const auto& entry : cents) units[entry.first] = entry.second / 100;
-  return units;
+  for (auto& entry : sums) entry.second /= 100;  // cents to currency units
+  return sums;
 }
 
 // The lines of the statement file, as far as the file and PRAMSA's count

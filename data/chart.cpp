@@ -46,13 +46,6 @@ void decode_full(const char* p, ChartRecord& rec) {
   take(rec.TaxCode, p, kTaxCode);
 }
 
-// The bytes of record n in a file image: empty past the end.
-std::string_view record_in(std::string_view file, std::int64_t n) {
-  const auto start = static_cast<std::uint64_t>(n - 1) * kChartRecordLength;
-  if (n < 1 || start >= file.size()) return {};
-  return file.substr(start, kChartRecordLength);
-}
-
 }  // namespace
 
 const std::string& empty_chart_record() {
@@ -124,39 +117,7 @@ std::int64_t ChartReader::records() const {
 }
 
 void ChartReader::READCHART(std::int64_t n, ChartRecord& rec) const {
-  decode_chart(record_in(bytes_, n), rec);
-}
-
-std::string_view ChartReader::stored(std::int64_t n) const { return record_in(bytes_, n); }
-
-namespace {
-
-std::string_view stored_text(std::string_view record, TextField f) {
-  static constexpr std::string_view kBlanks = "  ";
-  return record.size() >= f.offset + f.width ? record.substr(f.offset, f.width)
-                                             : kBlanks.substr(0, f.width);
-}
-
-}  // namespace
-
-std::string_view stored_account_type(std::string_view record) { return stored_text(record, kType); }
-std::string_view stored_lead_sheet_code(std::string_view record) {
-  return stored_text(record, kLeadSheet);
-}
-std::string_view stored_review_code(std::string_view record) { return stored_text(record, kReview); }
-
-std::int16_t stored_lead_sheet_link(std::string_view record) {
-  return record.size() >= kLeadLink + 2 ? get_int16(record, kLeadLink) : 0;
-}
-
-constexpr std::size_t kBalanceOffsets[kBalanceKinds] = {
-    kBook,         kAdjusted,     kReport,       kTax,           kHistory,   kHistory + 8,
-    kHistory + 16, kHistory + 24, kHistory + 32, kHistory + 40, kReportHistory, kTaxHistory};
-
-double stored_balance(std::string_view record, int kind) {
-  if (kind < 1 || kind > kBalanceKinds) return 0;
-  const std::size_t offset = kBalanceOffsets[kind - 1];
-  return record.size() >= offset + kMbfSize ? get_amount(record, offset) : 0;
+  decode_chart(stored(n), rec);
 }
 
 void add_stored_balances(std::string_view record, double sign,

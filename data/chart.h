@@ -111,8 +111,13 @@ class ChartReader {
   std::int64_t records() const;
   void READCHART(std::int64_t n, ChartRecord& rec) const;
   // Record n as the file holds it (cut short at its end, empty past it),
-  // for the single-field reads below.
-  std::string_view stored(std::int64_t n) const;
+  // for the single-field reads below. Inline: passes over the whole chart
+  // come through here.
+  std::string_view stored(std::int64_t n) const {
+    const auto start = static_cast<std::uint64_t>(n - 1) * kChartRecordLength;
+    if (n < 1 || start >= bytes_.size()) return {};
+    return std::string_view(bytes_).substr(start, kChartRecordLength);
+  }
 
  private:
   std::string bytes_;
@@ -120,15 +125,38 @@ class ChartReader {
 
 // Single fields of a stored record, read without unpacking the rest: for
 // passes over many accounts that pick a few. Where the record is cut short
-// a text reads as blanks and a number as 0.
-std::string_view stored_account_type(std::string_view record);
-std::string_view stored_lead_sheet_code(std::string_view record);
-std::string_view stored_review_code(std::string_view record);
-std::int16_t stored_lead_sheet_link(std::string_view record);
+// a text reads as blanks and a number as 0. Inline, as they are read for
+// every account of such a pass.
+inline std::string_view stored_text(std::string_view record, TextField f) {
+  constexpr std::string_view kBlanks = "  ";
+  return record.size() >= f.offset + f.width ? record.substr(f.offset, f.width)
+                                             : kBlanks.substr(0, f.width);
+}
+inline std::string_view stored_account_type(std::string_view record) {
+  return stored_text(record, chartpos::kType);
+}
+inline std::string_view stored_lead_sheet_code(std::string_view record) {
+  return stored_text(record, chartpos::kLeadSheet);
+}
+inline std::string_view stored_review_code(std::string_view record) {
+  return stored_text(record, chartpos::kReview);
+}
+inline std::int16_t stored_lead_sheet_link(std::string_view record) {
+  return record.size() >= chartpos::kLeadLink + 2 ? get_int16(record, chartpos::kLeadLink) : 0;
+}
 // The twelve balances by kind: 1 book, 2 adjusted, 3 report, 4 tax, 5 to 10
 // adjusted history years 1 to 6, 11 report history, 12 tax history.
 constexpr int kBalanceKinds = 12;
-double stored_balance(std::string_view record, int kind);
+namespace chartpos {
+inline constexpr std::size_t kBalanceOffsets[kBalanceKinds] = {
+    kBook,         kAdjusted,     kReport,       kTax,           kHistory,   kHistory + 8,
+    kHistory + 16, kHistory + 24, kHistory + 32, kHistory + 40, kReportHistory, kTaxHistory};
+}  // namespace chartpos
+inline double stored_balance(std::string_view record, int kind) {
+  if (kind < 1 || kind > kBalanceKinds) return 0;
+  const std::size_t offset = chartpos::kBalanceOffsets[kind - 1];
+  return record.size() >= offset + kMbfSize ? get_amount(record, offset) : 0;
+}
 // Adds `sign` times each of the twelve into sums[kind - 1].
 void add_stored_balances(std::string_view record, double sign,
                          std::array<double, kBalanceKinds>& sums);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -40,6 +41,68 @@ std::string line_at(const std::vector<std::string>& lines, std::size_t n) {
 std::string field_at(const std::vector<std::string>& fields, std::size_t n) {
   return n <= fields.size() ? fields[n - 1] : std::string();
 }
+
+// A field that is only a "-" or not, then at most 15 digits with at most
+// one point among them ("1234.56", "-.25"): its digits as a whole number
+// and the power of ten of its decimals are both exact in a double, so that
+// their quotient is the correctly rounded value strtod reads. False for any
+// other field.
+bool short_decimal(std::string_view field, double& value) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const bool negative = !field.empty() && field[0] == '-';
+  std::uint64_t whole = 0;
+  int digits = 0, decimals = 0;
+  bool point = false;
+  for (std::size_t i = negative ? 1 : 0; i < field.size(); ++i) {
+    const char c = field[i];
+    if (c >= '0' && c <= '9') {
+      whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+      ++digits;
+      decimals += point;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || digits > 15) return false;
+  value = static_cast<double>(whole) / kPowers[decimals];
+  if (negative) value = -value;
+  return true;
+}
+
+// The fields of a line one at a time, each as split_fields gives it (blanks
+// in front dropped, a quoted field up to its closing quote and nothing
+// after it, blanks after an unquoted one dropped), read in place: a
+// statement line holds 48 of them. Past the line's last field, empty.
+class FieldCursor {
+ public:
+  explicit FieldCursor(std::string_view line) : line_(line) {}
+
+  std::string_view next() {
+    if (at_ > line_.size()) return {};
+    std::size_t i = at_;
+    while (i < line_.size() && line_[i] == ' ') ++i;
+    std::string_view field;
+    if (i < line_.size() && line_[i] == '"') {
+      const std::size_t close = std::min(line_.find('"', i + 1), line_.size());
+      field = line_.substr(i + 1, close - i - 1);
+      i = std::min(line_.find(',', close), line_.size());
+    } else {
+      const std::size_t comma = std::min(line_.find(',', i), line_.size());
+      field = line_.substr(i, comma - i);
+      while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+      i = comma;
+    }
+    at_ = i + 1;  // past the comma; past the end when the line ends here
+    return field;
+  }
+
+ private:
+  std::string_view line_;
+  std::size_t at_ = 0;
+};
 
 }  // namespace
 
@@ -94,8 +157,18 @@ std::string without_quotes(std::string_view field) {
 }
 
 double number_field(std::string_view field) {
-  const std::string text(field);
-  const double value = std::strtod(text.c_str(), nullptr);
+  // The files' own numbers (digits, a point, a leading "-") are read in
+  // place; whatever from_chars leaves to strtod (blanks or "+" in front, a
+  // hexadecimal form, a value out of range, no number) goes to strtod,
+  // which gives the same correctly rounded value for what both read.
+  double value = 0;
+  if (short_decimal(field, value)) return value;
+  const char* const end = field.data() + field.size();
+  const auto [stop, error] = std::from_chars(field.data(), end, value);
+  if (error != std::errc() || (stop != end && (*stop == 'x' || *stop == 'X'))) {
+    const std::string text(field);
+    value = std::strtod(text.c_str(), nullptr);
+  }
   return std::isfinite(value) ? value : 0;
 }
 
@@ -381,13 +454,12 @@ std::string statement_line(const StatementLine& line) {
 }
 
 StatementLine read_statement_line(std::string_view line) {
-  const std::vector<std::string> fields = platform::split_fields(line);
+  FieldCursor fields(line);
   StatementLine out;
-  out.code = field_at(fields, 1);
-  out.type = field_at(fields, 2);
-  out.description = field_at(fields, 3);
-  for (std::size_t j = 0; j < out.amounts.size(); ++j)
-    out.amounts[j] = number_field(field_at(fields, j + 4));
+  out.code = fields.next();
+  out.type = fields.next();
+  out.description = fields.next();
+  for (double& amount : out.amounts) amount = number_field(fields.next());
   return out;
 }
 

@@ -10,37 +10,33 @@ namespace kova::lib {
 
 namespace {
 
-struct Field {
-  std::string_view prefix, suffix;
-  int int_positions = 0;  // "#" and "," before the point
-  int decimals = 0;
-  bool commas = false;
-  bool point = false;
-  bool trailing_minus = false;
-};
+using Layout = NumberMask::Layout;
 
-Field parse(std::string_view mask) {
-  Field f;
-  const auto start = mask.find_first_of("#.");
-  if (start == std::string_view::npos) {
-    f.prefix = mask;
-    return f;
-  }
-  f.prefix = mask.substr(0, start);
-  std::size_t i = start;
-  for (; i < mask.size() && (mask[i] == '#' || mask[i] == ','); ++i) {
-    ++f.int_positions;
-    if (mask[i] == ',') f.commas = true;
-  }
-  if (i < mask.size() && mask[i] == '.') {
+Layout parse(std::string_view mask) {
+  Layout f;
+  const char* const text = mask.data();
+  const std::size_t size = mask.size();
+  std::size_t i = 0;
+  while (i < size && text[i] != '#' && text[i] != '.') ++i;
+  f.prefix_end = f.suffix_start = i;
+  if (i == size) return f;
+  // The positions are counted by their places in the mask.
+  const std::size_t whole = i;
+  bool commas = false;
+  for (; i < size && (text[i] == '#' || text[i] == ','); ++i) commas = commas || text[i] == ',';
+  f.int_positions = static_cast<int>(i - whole);
+  f.commas = commas;
+  if (i < size && text[i] == '.') {
     f.point = true;
-    for (++i; i < mask.size() && mask[i] == '#'; ++i) ++f.decimals;
+    const std::size_t first = ++i;
+    while (i < size && text[i] == '#') ++i;
+    f.decimals = static_cast<int>(i - first);
   }
-  if (i < mask.size() && mask[i] == '-') {
+  if (i < size && text[i] == '-') {
     f.trailing_minus = true;
     ++i;
   }
-  f.suffix = mask.substr(i);
+  f.suffix_start = i;
   return f;
 }
 
@@ -49,6 +45,14 @@ double power_of_ten(int n) {
   static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
                                        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
   return n >= 0 && n <= 18 ? kPowers[n] : std::pow(10.0, n);
+}
+
+// std::round of a value that is not negative (or not a number), without a
+// call: below 2^52 the fraction is exact, from there every double is whole.
+double rounded(double x) {
+  if (!(x < 4503599627370496.0)) return x;
+  const auto whole = static_cast<double>(static_cast<std::int64_t>(x));
+  return x - whole >= 0.5 ? whole + 1 : whole;
 }
 
 // The digits of a whole number held in a double, as "%.0f" writes them,
@@ -61,11 +65,9 @@ std::size_t whole_digits(double scaled, char* buf, std::size_t size) {
   return std::min(static_cast<std::size_t>(std::max(n, 0)), size - 1);
 }
 
-}  // namespace
-
-std::string format_number(std::string_view mask, double value) {
-  const Field f = parse(mask);
-  const double scaled = std::round(std::fabs(value) * power_of_ten(f.decimals));
+std::string formatted(std::string_view mask, const Layout& f, double value) {
+  const std::string_view prefix = mask.substr(0, f.prefix_end), suffix = mask.substr(f.suffix_start);
+  const double scaled = rounded(std::fabs(value) * power_of_ten(f.decimals));
   // The digits, with leading zeros up to one before the decimals.
   // Room for the 309 digits of the largest double after the zeros.
   const auto decimals = static_cast<std::size_t>(f.decimals);
@@ -90,33 +92,43 @@ std::string format_number(std::string_view mask, double value) {
   std::string_view whole(digits, split);
   const std::string_view fraction(digits + split, decimals);
   if (whole == "0" && f.int_positions == 0) whole = {};
-  // The whole part as printed: commas, a leading minus, then the field.
-  std::string shown;
-  shown.reserve(whole.size() * 4 / 3 + 2);
+  // The whole part as printed: a leading minus, the digits with their
+  // commas; then the field, its width known before a character is written.
   const bool negative = value < 0 && scaled != 0;
-  if (negative && !f.trailing_minus) shown += '-';
-  for (std::size_t i = 0; i < whole.size(); ++i) {
-    if (f.commas && i > 0 && (whole.size() - i) % 3 == 0) shown += ',';
-    shown += whole[i];
-  }
+  const bool lead_minus = negative && !f.trailing_minus;
+  const std::size_t commas = f.commas && !whole.empty() ? (whole.size() - 1) / 3 : 0;
+  const std::size_t shown = lead_minus + whole.size() + commas;
   const auto positions = static_cast<std::size_t>(f.int_positions);
-  std::string out;
-  out.reserve(f.prefix.size() + std::max(positions, shown.size() + 1) + decimals + 2 +
-              f.suffix.size());
-  out += f.prefix;
-  if (shown.size() > positions)
-    out += '%';
-  else
-    out.append(positions - shown.size(), ' ');
-  out += shown;
-  if (f.point) {
-    out += '.';
-    out += fraction;
+  const std::size_t field = shown > positions ? shown + 1 : positions;
+  std::string out(prefix.size() + field + (f.point ? 1 + decimals : 0) + f.trailing_minus +
+                      suffix.size(),
+                  ' ');
+  char* p = std::copy(prefix.begin(), prefix.end(), out.data());
+  if (shown > positions) *p++ = '%';
+  else p += positions - shown;
+  if (lead_minus) *p++ = '-';
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    if (commas && i > 0 && (whole.size() - i) % 3 == 0) *p++ = ',';
+    *p++ = whole[i];
   }
-  if (f.trailing_minus) out += negative ? '-' : ' ';
-  out += f.suffix;
+  if (f.point) {
+    *p++ = '.';
+    p = std::copy(fraction.begin(), fraction.end(), p);
+  }
+  if (f.trailing_minus) *p++ = negative ? '-' : ' ';
+  std::copy(suffix.begin(), suffix.end(), p);
   return out;
 }
+
+}  // namespace
+
+std::string format_number(std::string_view mask, double value) {
+  return formatted(mask, parse(mask), value);
+}
+
+NumberMask::NumberMask(std::string_view mask) : mask_(mask), layout_(parse(mask)) {}
+
+std::string NumberMask::format(double value) const { return formatted(mask_, layout_, value); }
 
 std::string format_text(std::string_view mask, std::string_view text) {
   const auto open = mask.find('\\');
@@ -130,6 +142,36 @@ std::string format_text(std::string_view mask, std::string_view text) {
   return out;
 }
 
-std::string format_cents(double cents) { return format_number(kAmountMask, cents / 100.0); }
+std::string format_cents(double cents) {
+  // Whole cents below 10^11, the amounts of a report, fill the mask's
+  // eleven places without "%": their digits go straight into the field.
+  if (std::fabs(cents) < 1e11 && static_cast<double>(static_cast<std::int64_t>(cents)) == cents) {
+    const auto whole_cents = static_cast<std::uint64_t>(std::fabs(cents));
+    const auto hundredths = static_cast<unsigned>(whole_cents % 100);
+    std::string out(kAmountMask.size(), ' ');
+    char* p = out.data() + out.size();
+    *--p = cents < 0 ? '-' : ' ';
+    *--p = static_cast<char>('0' + hundredths % 10);
+    *--p = static_cast<char>('0' + hundredths / 10);
+    *--p = '.';
+    // The units three digits at a time, a comma before each full group.
+    for (std::uint64_t units = whole_cents / 100;; *--p = ',') {
+      auto group = static_cast<unsigned>(units % 1000);
+      units /= 1000;
+      if (units == 0) {
+        do {
+          *--p = static_cast<char>('0' + group % 10);
+          group /= 10;
+        } while (group > 0);
+        return out;
+      }
+      *--p = static_cast<char>('0' + group % 10);
+      *--p = static_cast<char>('0' + group / 10 % 10);
+      *--p = static_cast<char>('0' + group / 100);
+    }
+  }
+  static const NumberMask kAmounts(kAmountMask);
+  return kAmounts.format(cents / 100.0);
+}
 
 }  // namespace kova::lib

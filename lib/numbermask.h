@@ -6,6 +6,7 @@
 // "##########,.##-" or "(" + "############," + ")".
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,26 @@ namespace kova::lib {
 // minus takes a digit position in front. A value too wide for the field is
 // given whole with "%" in front.
 std::string format_number(std::string_view mask, double value);
+
+// A mask read once, for a report that shows many values through it:
+// format() gives what format_number gives for the mask.
+class NumberMask {
+ public:
+  explicit NumberMask(std::string_view mask);
+  std::string format(double value) const;
+
+  // Where the parts of a mask stand.
+  struct Layout {
+    std::size_t prefix_end = 0, suffix_start = 0;  // the text before and after the field
+    int int_positions = 0;                          // "#" and "," before the point
+    int decimals = 0;
+    bool commas = false, point = false, trailing_minus = false;
+  };
+
+ private:
+  std::string mask_;
+  Layout layout_;
+};
 
 // A string field: "\" + n blanks + "\" takes the first n + 2 characters of
 // the text, blank-padded when it is shorter; text before and after the

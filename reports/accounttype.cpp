@@ -64,7 +64,7 @@ constexpr int kTotalReturn = 3;
 // `ReportKind` of the totals modes.
 constexpr short kAccountTotals = 2, kTypeTotals = 1;
 
-constexpr std::string_view kMask = lib::kAmountMask;
+const lib::NumberMask kMask(lib::kAmountMask);
 
 using Sums = std::array<double, 7>;
 
@@ -80,7 +80,7 @@ class AccountType {
   int menu(const std::string& title, const std::vector<std::string>& items, int choice);
   void ATREPORT(ReportOutput& out);
   void ATTYPE(ReportOutput& out, int t);
-  void ATLINE(ReportOutput& out, const std::string& prefix, const std::string& caption,
+  void ATLINE(ReportOutput& out, std::string_view prefix, std::string_view caption,
               const Sums& amounts);
   void ATTYPETOTAL(ReportOutput& out, const Sums& sums);
   void ATTOTALS(ReportOutput& out);
@@ -146,6 +146,7 @@ void AccountType::ATREPORT(ReportOutput& out) {
   const lib::Routine routine(4100);
   headings_.page = 0;
   totals_.fill(0);
+  const SharemixRun::Checking checking(run_, out);
   ATPAGEHEAD(out);
   if (type_choice_ == kAllTypes) {
     for (int t = 1; t <= data::kTypeChains; ++t) ATTYPE(out, t);
@@ -164,13 +165,16 @@ void AccountType::ATTYPE(ReportOutput& out, int t) {
   Sums sums{};
   if (data::type_chain_records(run_.type_links, t, run_.accounts, records_))
     run_.chains_damaged = true;
-  data::ChartRecord rec;
+  // The number, title and balances straight from each stored record.
+  std::string spare;
   for (const std::int64_t r : records_) {
-    run_.chart.READCHART(r, rec);
-    const Sums y = balances(rec, balance_type_);
+    const std::string_view stored = run_.record(r, spare);
+    const Sums y = balances(stored, balance_type_);
     for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += y[k];
     if (r == records_.front()) heading_pending_ = true;
-    if (account_totals()) ATLINE(out, rec.AccountNumber, rec.Title, y);
+    if (account_totals())
+      ATLINE(out, stored.substr(data::chartpos::kNumber.offset, data::chartpos::kNumber.width),
+             stored.substr(data::chartpos::kTitle.offset, data::chartpos::kTitle.width), y);
   }
   const bool any = !records_.empty();
   if (any && account_totals()) {
@@ -197,12 +201,12 @@ void AccountType::amounts_line(ReportOutput& out, const Sums& amounts, bool zero
   for (int k = 0; k < columns(); ++k) {
     const double value = amounts[static_cast<std::size_t>(k)];
     out.print(zero_blank && value == 0 ? std::string(15, ' ')
-                                       : lib::format_number(kMask, value / 100));
+                                       : kMask.format(value / 100));
   }
   out.line();
 }
 
-void AccountType::ATLINE(ReportOutput& out, const std::string& prefix, const std::string& caption,
+void AccountType::ATLINE(ReportOutput& out, std::string_view prefix, std::string_view caption,
                          const Sums& amounts) {
   run_.esc_check(out);
   if (line_count_ > 55) {

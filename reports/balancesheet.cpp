@@ -67,18 +67,29 @@ constexpr Total kLiabilitiesAndEquity{"TOTAL LIABILITIES AND OWNERS' EQUITY", "L
 // debit on the liability side (2).
 bool in_parentheses(double value, int side) { return side == 1 ? value < 0 : value > 0; }
 
-// An amount in cents through one of two masks by the sign rule.
-std::string masked(double cents, int side, const char* plain, const char* bracketed) {
-  return lib::format_number(in_parentheses(cents, side) ? bracketed : plain,
-                            std::fabs(cents) / 100);
+// The two masks of a column by the sign rule: plain and in parentheses.
+struct SignMasks {
+  lib::NumberMask plain, bracketed;
+  const lib::NumberMask& of(double value, int side) const {
+    return in_parentheses(value, side) ? bracketed : plain;
+  }
+};
+const SignMasks kLineAmounts{lib::NumberMask("#############,"), lib::NumberMask("(############,)")};
+const SignMasks kTotalAmounts{lib::NumberMask("############,"), lib::NumberMask("(###########,)")};
+const SignMasks kScreenAmounts{lib::NumberMask(" ############,"),
+                               lib::NumberMask("(############,)")};
+const SignMasks kPercents{lib::NumberMask("   ###.##"), lib::NumberMask(" (###.##)")};
+
+// An amount in cents through its column's masks.
+std::string masked(double cents, int side, const SignMasks& masks) {
+  return masks.of(cents, side).format(std::fabs(cents) / 100);
 }
 
 // The percentage of a base in units: blank without a base.
 std::string percent(double cents, double base, int side) {
   if (base == 0) return std::string(9, ' ');
   const float value = static_cast<float>(cents / 100 * 100 / base);
-  return lib::format_number(in_parentheses(value, side) ? " (###.##)" : "   ###.##",
-                            std::fabs(value));
+  return kPercents.of(value, side).format(std::fabs(value));
 }
 
 // What a layout does with the parts of the balance sheet.
@@ -195,10 +206,10 @@ class PrintedSheet : public Layout {
 
   std::string amount(double cents) const {
     if (cents == 0) return std::string(14, ' ');
-    return masked(cents, side_, "#############,", "(############,)");
+    return masked(cents, side_, kLineAmounts);
   }
   std::string total_amount(double cents) const {
-    return masked(cents, side_, "############,", "(###########,)");
+    return masked(cents, side_, kTotalAmounts);
   }
 
   // A rule under the amount columns and, with percentages, under theirs.
@@ -275,7 +286,7 @@ class ScreenSheet : public Layout {
   }
 
   std::string amount(double cents) const {
-    return masked(cents, side_, " ############,", "(############,)");
+    return masked(cents, side_, kScreenAmounts);
   }
 
   void amounts(int row, const Amounts& a) const {

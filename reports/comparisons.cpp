@@ -47,16 +47,16 @@ namespace {
 using report_output::ReportOutput;
 
 constexpr const char* kTitle = "A N A L Y T I C A L   P R O C E D U R E S   C O M P A R I S O N S";
-constexpr std::string_view kAmountMask = "############,";
-constexpr std::string_view kPercentMask = "#####,.##-";
+const lib::NumberMask kAmountMask("############,");
+const lib::NumberMask kPercentMask("#####,.##-");
 const std::string kNoValue(11, ' ');
 constexpr int kContinue = 2;  // of "Revise  Continue"
 
 std::string amount_text(double cents) {
-  return cents == 0 ? kNoValue : lib::format_number(kAmountMask, cents / 100);
+  return cents == 0 ? kNoValue : kAmountMask.format(cents / 100);
 }
 std::string percent_text(double percent) {
-  return percent == 0 ? kNoValue : lib::format_number(kPercentMask, percent) + "%";
+  return percent == 0 ? kNoValue : kPercentMask.format(percent) + "%";
 }
 
 std::string padded(std::string text, std::size_t width) {
@@ -93,7 +93,7 @@ class Comparisons {
   void screen_pause();
   void new_screen();
   int balance_type() const { return balance_[0] - '0'; }
-  bool in_range(const std::string& value) const {
+  bool in_range(std::string_view value) const {
     return partial_ != "Y" || (value >= from_ && value <= to_);
   }
 
@@ -153,6 +153,7 @@ void Comparisons::main() {
 void Comparisons::run_report(ReportOutput& out) {
   const lib::Routine routine(3000);
   line_count_ = 0;
+  const SharemixRun::Checking checking(run_, out);
   run_.esc_check(out);
   if (grouping_ == "L") {
     CMPLEADSHEETS(out);
@@ -272,6 +273,7 @@ void Comparisons::CMPACCOUNTS(ReportOutput& out) {
     lib::VIDPRINT("Processing Account Number", 16, 25, run_.frame.normal_attr());
   }
   data::ChartRecord rec;
+  std::string spare;
   for (std::int64_t n = 1; n <= run_.accounts; ++n) {
     run_.esc_check(out);
     run_.chart.READCHART(n, rec);
@@ -279,31 +281,37 @@ void Comparisons::CMPACCOUNTS(ReportOutput& out) {
     if (printer)
       lib::VIDPRINT(lib::format_text("  \\      \\", rec.AccountNumber), 16, 51,
                     run_.frame.normal_attr());
-    output(out, rec.AccountNumber, rec.Title, balances(rec, balance_type()));
+    output(out, rec.AccountNumber, rec.Title, balances(run_.record(n, spare), balance_type()));
   }
 }
 
 void Comparisons::CMPLEADSHEETS(ReportOutput& out) {
   run_.lead_sheets.reset_marks(1);
   if (out.is_printer()) CMPPAGEHEAD(out);
-  data::ChartRecord rec, next;
+  // Only the fields the totals need are read from an account on a lead
+  // sheet; an account alone is read whole for its line.
+  data::ChartRecord rec;
+  std::string spare, next_spare;
   for (std::int64_t n = 1; n <= run_.accounts; ++n) {
     run_.esc_check(out);
-    run_.chart.READCHART(n, rec);
-    if (!in_range(rec.LeadSheetCode)) continue;
+    const std::string_view r = run_.record(n, spare);
+    const std::string_view code = data::stored_lead_sheet_code(r);
+    if (!in_range(code)) continue;
     // A blank code or one LDSHT lacks is never found.
-    const int entry = run_.lead_sheets.find(rec.LeadSheetCode);
+    const int entry = run_.lead_sheets.find(code);
     if (entry == 0) {
-      output(out, rec.AccountNumber, rec.Title, balances(rec, balance_type()));
+      run_.chart.READCHART(n, rec);
+      output(out, rec.AccountNumber, rec.Title, balances(r, balance_type()));
       continue;
     }
     if (!run_.lead_sheets.mark(entry, 1)) continue;
-    ComparisonYears sums = balances(rec, balance_type());
+    ComparisonYears sums = balances(r, balance_type());
     data::ChainWalk walk(n, run_.accounts);
-    for (walk.follow(rec.LeadSheetLink); walk.on(); walk.follow(next.LeadSheetLink)) {
-      run_.chart.READCHART(walk.record(), next);
+    for (walk.follow(data::stored_lead_sheet_link(r)); walk.on();) {
+      const std::string_view next = run_.record(walk.record(), next_spare);
       const ComparisonYears y = balances(next, balance_type());
       for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += y[k];
+      walk.follow(data::stored_lead_sheet_link(next));
     }
     if (walk.damaged()) run_.chains_damaged = true;
     output(out, run_.lead_sheets.code(entry), run_.lead_sheets.title(entry), sums);

@@ -7,6 +7,7 @@
 #include "data/chainwalk.h"
 #include "data/client.h"
 #include "data/codefile.h"
+#include "data/fields.h"
 #include "data/header.h"
 #include "data/rephd.h"
 #include "lib/menuprogram.h"
@@ -192,29 +193,50 @@ void Sharemix::print_block(ReportOutput& out, int report) {
 void SharemixRun::back_to_reports() { throw lib::ReturnToMenu{}; }
 
 void SharemixRun::esc_check(report_output::ReportOutput& out) {
+  if (escbox && escbox_output == &out) return escbox->ESCBOX();
   report_output::EscBox box(
       frame, out, report_output::EscBoxVariant::Sharemix, [] { back_to_reports(); }, &last_choice);
   box.ESCBOX();
+}
+
+SharemixRun::Checking::Checking(SharemixRun& run, report_output::ReportOutput& out) : run_(run) {
+  run_.escbox.emplace(run_.frame, out, report_output::EscBoxVariant::Sharemix,
+                      [] { back_to_reports(); }, &run_.last_choice);
+  run_.escbox_output = &out;
+}
+
+SharemixRun::Checking::~Checking() {
+  run_.escbox.reset();
+  run_.escbox_output = nullptr;
+}
+
+std::string_view SharemixRun::record(std::int64_t n, std::string& spare) const {
+  const std::string_view stored = chart.stored(n);
+  if (stored.size() == static_cast<std::size_t>(data::kChartRecordLength)) return stored;
+  spare = data::completed(stored, data::empty_chart_record());
+  return spare;
 }
 
 void SharemixRun::chains_message() {
   if (chains_damaged) frame.PRESSANYKEY(data::kChainsDamaged);
 }
 
-std::array<double, 7> balances(const data::ChartRecord& rec, int balance_type) {
+std::array<double, 7> balances(std::string_view record, int balance_type) {
+  namespace at = data::chart_offsets;
+  const auto amount = [record](std::size_t offset) { return data::get_amount(record, offset); };
   std::array<double, 7> y{};
   switch (balance_type) {
     case 1:
-      y[0] = rec.Adjusted;
-      for (std::size_t k = 0; k < 6; ++k) y[k + 1] = rec.History[k];
+      y[0] = amount(at::Adjusted);
+      for (std::size_t k = 0; k < 6; ++k) y[k + 1] = amount(at::History + data::kMbfSize * k);
       break;
     case 2:
-      y[0] = rec.Report;
-      y[1] = rec.ReportHistory;
+      y[0] = amount(at::Report);
+      y[1] = amount(at::ReportHistory);
       break;
     default:
-      y[0] = rec.Tax;
-      y[1] = rec.TaxHistory;
+      y[0] = amount(at::Tax);
+      y[1] = amount(at::TaxHistory);
       break;
   }
   return y;

@@ -6,12 +6,15 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/chart.h"
 #include "data/links.h"
 #include "lib/frame.h"
+#include "reports/output/escbox.h"
 #include "reports/output/pagehead.h"
 #include "reports/output/reportoutput.h"
 #include "reports/statementwalk.h"
@@ -28,18 +31,36 @@ struct SharemixRun {
   std::array<std::string, 6> history;  // the history year-ends, empty when blank
   int& last_choice;                    // the last word-bar choice of the program
   bool chains_damaged = false;         // a chain walk ended on a damaged link
+  std::optional<report_output::EscBox> escbox = {};  // while a Checking lasts
+  const report_output::ReportOutput* escbox_output = nullptr;
 
   // Leaves the running report for the chain back to REPORTS.
   [[noreturn]] static void back_to_reports();
   // The interruption box on a waiting Esc; Quit goes back to REPORTS.
   void esc_check(report_output::ReportOutput& out);
+  // Chart record n whole: a record the file holds only in part completed
+  // as READCHART reads it, in `spare`.
+  std::string_view record(std::int64_t n, std::string& spare) const;
+
+  // The box of esc_check made once for a report's run on one output.
+  class Checking {
+   public:
+    Checking(SharemixRun& run, report_output::ReportOutput& out);
+    ~Checking();
+    Checking(const Checking&) = delete;
+    Checking& operator=(const Checking&) = delete;
+
+   private:
+    SharemixRun& run_;
+  };
   // After a report: the damaged chains' message when a walk ended on one.
   void chains_message();
 };
 
-// The amounts of an account by balance type: [0] the current balance, [k]
-// history year k (the one history year for report and tax balances).
-std::array<double, 7> balances(const data::ChartRecord& rec, int balance_type);
+// The amounts of a whole stored chart record by balance type: [0] the
+// current balance, [k] history year k (the one history year for report and
+// tax balances).
+std::array<double, 7> balances(std::string_view record, int balance_type);
 
 // The analytical procedures comparisons (CMPMAIN).
 void CMPMAIN(SharemixRun& run);

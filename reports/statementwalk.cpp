@@ -17,10 +17,6 @@ const std::uint16_t kBlankCode = LeadSheetTable::key("  ");
 // The balance kinds the statements print, and the place of a kind among
 // them (-1 for another).
 constexpr int kStatementKinds[] = {2, 3, 4, 5, 11, 12};
-// Where they stand in a whole chart record.
-constexpr std::size_t kStatementOffsets[] = {
-    data::chart_offsets::Adjusted, data::chart_offsets::Report,        data::chart_offsets::Tax,
-    data::chart_offsets::History,  data::chart_offsets::ReportHistory, data::chart_offsets::TaxHistory};
 int kind_place(int kind) {
   for (int i = 0; i < 6; ++i)
     if (kStatementKinds[i] == kind) return i;
@@ -89,21 +85,20 @@ StatementWalk::StatementWalk(const lib::ChainBlock& block, const data::ChartRead
       table_(table),
       links_(data::read_type_links(lib::data_file_name(block, "TYPLK"))),
       accounts_links_(static_cast<std::size_t>(accounts_ + 1)),
-      balances_(static_cast<std::size_t>(accounts_ + 1)) {
+      lead_before_(static_cast<std::size_t>(accounts_ + 1)),
+      chain_places_(static_cast<std::size_t>(accounts_ + 1)) {
+  std::vector<bool> shared(static_cast<std::size_t>(accounts_ + 1));
   for (std::int64_t n = 1; n <= accounts_; ++n) {
     const std::string_view stored = chart.stored(n);
     Links& l = accounts_links_[static_cast<std::size_t>(n)];
     l.lead_link = data::stored_lead_sheet_link(stored);
     l.type = static_cast<std::uint8_t>(chain_of(data::stored_account_type(stored)));
     l.code = LeadSheetTable::key(data::stored_lead_sheet_code(stored));
-    auto& balances = balances_[static_cast<std::size_t>(n)];
-    if (stored.size() < static_cast<std::size_t>(data::kChartRecordLength)) {
-      for (std::size_t i = 0; i < balances.size(); ++i)
-        balances[i] = data::stored_balance(stored, kStatementKinds[i]);
-      continue;
-    }
-    for (std::size_t i = 0; i < balances.size(); ++i)
-      balances[i] = data::get_amount(stored, kStatementOffsets[i]);
+    // A chain walk steps only upwards and within the accounts.
+    if (l.lead_link <= n || l.lead_link > accounts_) continue;
+    const auto next = static_cast<std::size_t>(l.lead_link);
+    if (lead_before_[next] != 0) shared[next] = true;
+    lead_before_[next] = shared[next] ? 0 : n;
   }
 }
 
@@ -132,22 +127,50 @@ void StatementWalk::section(int type, bool by_lead, const std::function<void()>&
 void StatementWalk::gather(int type, std::int64_t first) {
   members_.assign(1, first);
   const std::uint16_t code = accounts_links_[static_cast<std::size_t>(first)].code;
-  data::ChainWalk w(first, accounts_);
-  for (w.follow(accounts_links_[static_cast<std::size_t>(first)].lead_link); w.on();) {
-    const Links& l = accounts_links_[static_cast<std::size_t>(w.record())];
-    if (l.type == type && l.code == code) members_.push_back(w.record());
-    w.follow(l.lead_link);
+  // The walk from `first` is the rest of the chain after it.
+  const std::vector<std::int64_t>& chain = lead_chain_through(first);
+  const ChainPlace at = chain_places_[static_cast<std::size_t>(first)];
+  for (std::size_t i = at.place + 1; i < chain.size(); ++i) {
+    const Links& l = accounts_links_[static_cast<std::size_t>(chain[i])];
+    if (l.type == type && l.code == code) members_.push_back(chain[i]);
+  }
+}
+
+const std::vector<std::int64_t>& StatementWalk::lead_chain_through(std::int64_t record) {
+  const ChainPlace known = chain_places_[static_cast<std::size_t>(record)];
+  if (known.chain != 0) return lead_chains_[known.chain - 1];
+  std::int64_t head = record;
+  while (lead_before_[static_cast<std::size_t>(head)] != 0)
+    head = lead_before_[static_cast<std::size_t>(head)];
+  std::vector<std::int64_t>& chain = lead_chains_.emplace_back();
+  const auto number = static_cast<std::uint32_t>(lead_chains_.size());
+  data::ChainWalk w(head, accounts_);
+  for (; w.on(); w.follow(accounts_links_[static_cast<std::size_t>(w.record())].lead_link)) {
+    ChainPlace& place = chain_places_[static_cast<std::size_t>(w.record())];
+    if (place.chain == 0) place = {number, static_cast<std::uint32_t>(chain.size())};
+    chain.push_back(w.record());
   }
   damaged_ = damaged_ || w.damaged();
+  return chain;
 }
 
 double StatementWalk::sum(const StatementLine& line, int kind) const {
   const int place = kind_place(kind);
   double total = 0;
   if (place < 0) return total;
-  for (const std::int64_t record : line.records)
-    total += balances_[static_cast<std::size_t>(record)][static_cast<std::size_t>(place)];
+  const std::vector<double>& balances = balances_of(static_cast<std::size_t>(place), kind);
+  for (const std::int64_t record : line.records) total += balances[static_cast<std::size_t>(record)];
   return total;
+}
+
+const std::vector<double>& StatementWalk::balances_of(std::size_t place, int kind) const {
+  std::vector<double>& balances = balances_[place];
+  if (!balances.empty()) return balances;
+  balances.reserve(static_cast<std::size_t>(accounts_ + 1));
+  balances.push_back(0);
+  for (std::int64_t n = 1; n <= accounts_; ++n)
+    balances.push_back(data::stored_balance(chart_.stored(n), kind));
+  return balances;
 }
 
 }  // namespace kova::reports

@@ -184,23 +184,38 @@ class AccountTotals {
     return line + " ";
   }
 
-  // Built in the run's one line buffer.
-  const std::string& lotus_line(std::string_view r) {
-    line_.clear();
+  // The marked fields of a LOTUS line and a line buffer with room for them.
+  void plan_lotus_lines() {
+    lotus_fields_.clear();
+    std::size_t room = 0;
     for (int i = 0; i < kFields; ++i) {
       if (!marks_[i]) continue;
-      const Field& fd = kTable[i];
-      if (fd.kind == Kind::Text) {
-        append_lotus_text(line_, text(r, fd));
-        line_ += ',';
-      }
-      if (fd.kind == Kind::Balance) {
-        append_amount_text(line_, amount(r, fd));
-        line_ += ',';
-      }
-      if (fd.kind == Kind::Remarks) append_lotus_text(line_, text(r, fd));
+      lotus_fields_.push_back(&kTable[i]);
+      room += kTable[i].kind == Kind::Balance ? kAmountTextRoom + 1 : kTable[i].length + 3;
     }
-    return line_;
+    if (line_.size() < room) line_.resize(room);
+  }
+
+  // Built in the run's line buffer.
+  std::string_view lotus_line(std::string_view r) {
+    char* const start = line_.data();
+    char* p = start;
+    for (const Field* fd : lotus_fields_) {
+      switch (fd->kind) {
+        case Kind::Text:
+          p = put_lotus_text(p, text(r, *fd));
+          *p++ = ',';
+          break;
+        case Kind::Balance:
+          p = put_amount_text(p, amount(r, *fd));
+          *p++ = ',';
+          break;
+        case Kind::Remarks:
+          p = put_lotus_text(p, text(r, *fd));
+          break;
+      }
+    }
+    return {start, static_cast<std::size_t>(p - start)};
   }
 
   std::string totals_line() const {
@@ -282,6 +297,7 @@ class AccountTotals {
   void write_account_totals(ReportOutput& out) {
     totals_.fill(0);
     options_.line_count = 0;
+    if (options_.lotus()) plan_lotus_lines();
     start(out);
     if (!body(out)) return;
     const bool posting = f_.header()[data::headr::PostingNeeded] != 0;
@@ -309,6 +325,7 @@ class AccountTotals {
   Marks marks_{};
   ExportOptions options_;
   std::array<double, 12> totals_{};
+  std::vector<const Field*> lotus_fields_;
   std::string line_;
 };
 

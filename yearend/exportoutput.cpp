@@ -1,7 +1,11 @@
 #include "yearend/exportoutput.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "data/client.h"
 #include "data/consolfiles.h"
@@ -222,20 +226,55 @@ void export_page_heading(ToolkitsRun& run, ReportOutput& out, ExportOptions& o) 
   o.line_count = 9;
 }
 
-void append_lotus_text(std::string& line, std::string_view text) {
+namespace {
+
+// The length of a text without its trailing blanks, found eight and then
+// four characters at a time: the highest byte that is not a blank ends it.
+std::size_t unblanked_length(std::string_view text) {
   std::size_t n = text.size();
+  for (; n >= 8; n -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + n - 8, 8);
+    if (const std::uint64_t x = word ^ 0x2020202020202020; x != 0)
+      return n - static_cast<std::size_t>(std::countl_zero(x) / 8);
+  }
+  if (n >= 4) {
+    std::uint32_t word;
+    std::memcpy(&word, text.data() + n - 4, 4);
+    if (const std::uint32_t x = word ^ 0x20202020; x != 0)
+      return n - static_cast<std::size_t>(std::countl_zero(x) / 8);
+    n -= 4;
+  }
   while (n > 0 && text[n - 1] == ' ') --n;
-  const std::size_t at = line.size();
-  line.resize(at + n + 2);
-  char* p = line.data() + at;
+  return n;
+}
+
+}  // namespace
+
+char* put_lotus_text(char* p, std::string_view text) {
+  const std::size_t n = unblanked_length(text);
   *p++ = '"';
-  for (std::size_t i = 0; i < n; ++i) *p++ = text[i] == '"' ? '\'' : text[i];
-  *p = '"';
+  // Eight characters at a time: the bytes equal to '"' are marked by their
+  // top bit and turned into '\'' (they differ in the bits of 5).
+  constexpr std::uint64_t kQuotes = 0x2222222222222222, kLow = 0x7F7F7F7F7F7F7F7F;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    const std::uint64_t x = word ^ kQuotes;
+    const std::uint64_t zero = ~(((x & kLow) + kLow) | x | kLow);
+    word ^= (zero >> 7) * 5;
+    std::memcpy(p + i, &word, 8);
+  }
+  for (; i < n; ++i) p[i] = text[i] == '"' ? '\'' : text[i];
+  p += n;
+  *p++ = '"';
+  return p;
 }
 
 std::string lotus_text(std::string_view text) {
-  std::string t;
-  append_lotus_text(t, text);
+  std::string t(text.size() + 2, '"');
+  t.resize(static_cast<std::size_t>(put_lotus_text(t.data(), text) - t.data()));
   return t;
 }
 
@@ -261,19 +300,40 @@ double balance_of(const data::ChartRecord& r, int index) {
   }
 }
 
-void append_amount_text(std::string& line, double cents) {
+char* put_amount_text(char* p, double cents) {
+  if (cents == 0) {
+    *p++ = ' ';
+    *p++ = '0';
+    return p;
+  }
+  // Whole cents, as a chart holds them: their digits go straight into the
+  // line, as number_write_form writes them (12.5, .05), with the sign in front.
+  if (std::fabs(cents) < 1e13) {
+    const auto whole = static_cast<long long>(cents);
+    if (static_cast<double>(whole) == cents) {
+      const auto n = static_cast<unsigned long long>(whole < 0 ? -whole : whole);
+      *p++ = whole < 0 ? '-' : ' ';
+      if (n >= 100) p = std::to_chars(p, p + 20, n / 100).ptr;
+      const auto hundredths = static_cast<int>(n % 100);
+      if (hundredths != 0) {
+        *p++ = '.';
+        *p++ = static_cast<char>('0' + hundredths / 10);
+        if (hundredths % 10 != 0) *p++ = static_cast<char>('0' + hundredths % 10);
+      }
+      return p;
+    }
+  }
   const std::string digits = data::number_write_form(cents / 100.0);
   std::size_t length = digits.size();
-  const std::size_t point = digits.find('.');
-  if (point != std::string::npos) length = std::min(length, point + 3);
-  if (digits[0] != '-') line += ' ';
-  line.append(digits, 0, length);
+  for (std::size_t i = 0; i < digits.size(); ++i)
+    if (digits[i] == '.') length = std::min(length, i + 3);
+  if (digits[0] != '-') *p++ = ' ';
+  return std::copy_n(digits.data(), length, p);
 }
 
 std::string format_amount_text(double cents) {
-  std::string text;
-  append_amount_text(text, cents);
-  return text;
+  char text[kAmountTextRoom];
+  return std::string(text, put_amount_text(text, cents));
 }
 
 }  // namespace kova::yearend

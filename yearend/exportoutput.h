@@ -49,8 +49,9 @@ void export_page_heading(ToolkitsRun& run, report_output::ReportOutput& out,
 // A text item of the LOTUS file: without its trailing blanks, in double
 // quotes, each double quote within it an apostrophe.
 std::string lotus_text(std::string_view text);
-// The same appended to a line.
-void append_lotus_text(std::string& line, std::string_view text);
+// The same written at `p`, which has room for text.size() + 2 characters;
+// gives the end of what it wrote.
+char* put_lotus_text(char* p, std::string_view text);
 
 // The Esc check between lines: the "Procedure Interrupted" box, whose Quit
 // goes to the UTILITIES MENU.
@@ -59,8 +60,12 @@ report_output::EscBox esc_box(ToolkitsRun& run, report_output::ReportOutput& out
 // "Press any key, <Esc> to Quit" at row 24, column 25; false for Esc.
 bool screen_page_pause();
 
-// format_amount_text appended to a line.
-void append_amount_text(std::string& line, double cents);
+// Room enough for format_amount_text of any double: a sign, the 309 digits
+// of the largest, the point and two decimals.
+inline constexpr std::size_t kAmountTextRoom = 320;
+// format_amount_text written at `p`, which has room for kAmountTextRoom
+// characters; gives the end of what it wrote.
+char* put_amount_text(char* p, double cents);
 
 // The twelve balances of an account by number from 0: book, adjusted,
 // report, tax, adjusted history 1-6, report history, tax history.

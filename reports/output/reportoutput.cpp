@@ -141,6 +141,22 @@ void ReportOutput::print_on(std::string_view text) {
 }
 
 void ReportOutput::line(std::string_view text) {
+  if (device_ == Device::Printer && sink_) {
+    // A printer line within the printer's width, the common case of long
+    // reports: the text and its line end are held in one step and sent.
+    const auto width = static_cast<std::size_t>(platform::printer_width());
+    const std::size_t end = used_ + text.size() + kLineEnd.size();
+    if ((width == 0 || static_cast<std::size_t>(column_ - 1) + text.size() <= width) &&
+        end <= held_.size()) {
+      char* at = held_.data() + used_;
+      if (!text.empty()) std::memcpy(at, text.data(), text.size());
+      std::memcpy(at + text.size(), kLineEnd.data(), kLineEnd.size());
+      used_ = end;
+      column_ = 1;
+      flush();
+      return;
+    }
+  }
   print(text);
   hold(kLineEnd);
   column_ = 1;
@@ -150,7 +166,15 @@ void ReportOutput::line(std::string_view text) {
 
 void ReportOutput::tab_on(int column) {
   if (column < column_) line();
-  if (column > column_) print_on(std::string(static_cast<std::size_t>(column - column_), ' '));
+  // The blanks taken from a row of them, a piece at a time when there are more.
+  static constexpr std::string_view kBlanks =
+      "                                                                ";
+  static_assert(kBlanks.size() == 64);
+  for (auto blanks = static_cast<std::size_t>(std::max(0, column - column_)); blanks > 0;) {
+    const std::size_t piece = std::min(blanks, kBlanks.size());
+    print_on(kBlanks.substr(0, piece));
+    blanks -= piece;
+  }
 }
 
 void ReportOutput::at(int column, std::string_view text) {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "chart/print_session.h"
+#include "consol/consfiles.h"
 #include "consol/elim_session.h"
+#include "data/chart.h"
+#include "data/header.h"
 #include "leadsheet/leadprnt_fixture.h"
 
 using namespace kova;
@@ -215,6 +218,63 @@ TEST_F(ElimReport, LineRangesOutsideTheJournalPrintWhatItHolds) {
   EXPECT_EQ(page[static_cast<std::size_t>(a002) + 1], at(19, "******"));
   EXPECT_EQ(page[static_cast<std::size_t>(a002) + 2], "");
   EXPECT_GE(find_line(page, "TOTALS:"), 0);
+}
+
+// Each line's title and reference are those of the account the chart's
+// binary search finds, whatever order, count or length the chart has.
+TEST_F(ElimReport, EachLineShowsTheAccountTheChartsSearchFinds) {
+  fx.add_entry("A001", {{"110", 100}, {"150", 200}, {"200", -300}}, "ONE");
+  fx.add_entry("A002", {{"300", 400}, {"400", -400}}, "TWO");
+  write();
+  const std::string sorted = testkit::read_host_file(host("CHART"));
+  const auto r = [&sorted](std::size_t n) {
+    return sorted.substr(n * data::kChartRecordLength, data::kChartRecordLength);
+  };
+  data::ChartRecord again;
+  data::decode_chart(r(0), again);
+  again.Title = "Second 110";
+  again.WorkPaperRef = "WP-2";
+  const struct {
+    const char* chart_is;
+    std::string chart;
+    int accounts;
+  } cases[] = {
+      {"sorted", sorted, 4},
+      {"out of order", r(3) + r(0) + r(2) + r(1), 4},
+      {"reversed", r(3) + r(2) + r(1) + r(0), 4},
+      {"with a number twice", r(0) + data::encode_chart(again) + r(1) + r(3), 4},
+      {"shorter than its count", r(0) + r(1), 4},
+      {"cut short in its last record", r(0) + r(1) + r(2).substr(0, 100), 3},
+      {"longer than its count", sorted, 2},
+      {"counted as empty", sorted, 0},
+  };
+  for (const auto& c : cases) {
+    run("3N{ENTER}", 0, [&] {
+      testkit::write_host_file(host("CHART"), c.chart);
+      const consol::ConsFiles files(block);
+      data::HeaderCounters header = files.read_header_counters();
+      header[data::headr::Accounts] = c.accounts;
+      ASSERT_TRUE(files.write_header_counters(header));
+    });
+    const consol::ConsChart chart(consol::ConsFiles(block).file("CHART"), c.accounts);
+    const std::string printed = all();
+    for (const char* number : {"110", "150", "200", "300", "400"}) {
+      std::string title = "ACCOUNT UNDEFINED ", reference(6, ' ');
+      if (const std::int64_t n = chart.find_account(number)) {
+        const data::ChartRecord rec = chart.get_chart_account(n);
+        title = rec.Title;
+        reference = rec.WorkPaperRef;
+      }
+      const bool credit = std::string(number) == "200" || std::string(number) == "400";
+      const std::string start = "\r\n" + std::string(18, ' ') + data::padded(number, 8);
+      const std::size_t line = printed.find(start);
+      ASSERT_NE(line, std::string::npos) << c.chart_is << " " << number;
+      const std::string shown = printed.substr(line + 2, 81);
+      EXPECT_EQ(shown.substr(credit ? 32 : 30, title.size()), title) << c.chart_is << " " << number;
+      EXPECT_EQ(shown.substr(75, 6), reference) << c.chart_is << " " << number;
+    }
+    printer->output.clear();
+  }
 }
 
 }  // namespace

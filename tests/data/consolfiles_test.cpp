@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
 #include "data/mbf.h"
+#include "platform/dos.h"
 #include "testkit/fixture_client.h"
 #include "testkit/tempdir.h"
 
@@ -44,6 +49,41 @@ TEST(ConsolNumbers, NumberFieldsReadBackWhatTheWriteFormWrites) {
   EXPECT_EQ(number_field(" 12.5 "), 12.5);
   EXPECT_EQ(number_field("abc"), 0);
   EXPECT_EQ(number_field(""), 0);
+}
+
+TEST(ConsolNumbers, NumberFieldsTakeTheLeadingNumberAndZeroWhenThereIsNone) {
+  const std::pair<const char*, double> cases[] = {
+      {"123.45", 123.45},    {"-.25", -0.25},       {".5", 0.5},          {"5.", 5},
+      {"-7", -7},            {"0", 0},              {"1e3", 1000},        {"1.5E2", 150},
+      {"2e-2", 0.02},        {"12X", 12},           {"12,5", 12},         {"3 4", 3},
+      {" 12.5", 12.5},       {"  -3", -3},          {"+7", 7},            {"0x10", 16},
+      {"-0x1p3", -8},        {"00x1", 0},           {"1e400", 0},         {"-1e400", 0},
+      {"1e-400", 0},         {"4.9e-324", 4.9e-324}, {"inf", 0},           {"-infinity", 0},
+      {"nan", 0},            {"", 0},               {"-", 0},             {".", 0},
+      {"abc", 0},            {"\"3\"", 0},          {"12345678901234.56", 12345678901234.56},
+      {"0.30000000000000004", 0.1 + 0.2},           {"1234567890123456789012", 1.234567890123456789012e21},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(number_field(text), value) << text;
+  // Only the field's own characters are read, not what stands after it.
+  EXPECT_EQ(number_field(std::string_view("125", 2)), 12);
+  EXPECT_TRUE(std::signbit(number_field("-0")));
+}
+
+TEST(ConsolNumbers, NumberFieldsOfUpTo17DigitsGiveWhatStrtodGives) {
+  // Digits of every length, the point at every place, with and without a
+  // sign: the value read must be the very double strtod reads.
+  std::uint64_t seed = 12345;
+  for (int length = 1; length <= 17; ++length)
+    for (int point = 0; point <= length; ++point)
+      for (int round = 0; round < 40; ++round) {
+        std::string text = round % 2 ? "-" : "";
+        for (int d = 0; d < length; ++d) {
+          if (d == point) text += '.';
+          seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+          text += static_cast<char>('0' + (seed >> 33) % 10);
+        }
+        EXPECT_EQ(number_field(text), std::strtod(text.c_str(), nullptr)) << text;
+      }
 }
 
 TEST(ConsolText, QuotedItemsTurnDoubleQuotesIntoApostrophes) {
@@ -181,6 +221,36 @@ TEST(StatementFiles, AmountsRunFromTheLastClientToTheFirst) {
   }() + "3,2,1");
   line.description = "Cash 'on hand'";
   EXPECT_EQ(read_statement_line(text), line);
+}
+
+TEST(StatementFiles, LinesAreReadFieldByFieldAsInputReadsThem) {
+  // What reading the line's fields through split_fields gives.
+  const auto by_fields = [](std::string_view text) {
+    const std::vector<std::string> fields = platform::split_fields(text);
+    const auto field = [&fields](std::size_t n) { return n <= fields.size() ? fields[n - 1] : ""; };
+    StatementLine line;
+    line.code = field(1);
+    line.type = field(2);
+    line.description = field(3);
+    for (std::size_t j = 0; j < line.amounts.size(); ++j) line.amounts[j] = number_field(field(j + 4));
+    return line;
+  };
+  std::string all_amounts = "\"B\",\"AN\",\"Bank\"";
+  for (int j = 1; j <= 47; ++j) all_amounts += "," + std::to_string(j) + ".25";
+  const std::string cases[] = {
+      "",
+      ",",
+      "\"A    \",\"AN\"",
+      "\"A    \",\"AN\",\"Cash\",1,2,3,",
+      "  \"A\" , \"AN\",  \"Due, within a year\"  ,  12.5  , -3 ,,7",
+      "\"A\"xyz,\"B\"q,\"C\" 4,1",
+      "\"A,B",
+      "\"A\",\"AN\",\"Open",
+      "A B ,CD,  EF  ,1X,.5,-.25,abc,+2",
+      all_amounts,
+  };
+  for (const std::string& text : cases) EXPECT_EQ(read_statement_line(text), by_fields(text)) << text;
+  EXPECT_EQ(read_statement_line(all_amounts).amounts[44], 45.25);
 }
 
 TEST(ConsolFiles, LinesAreWrittenWithCrLfAndReadBack) {

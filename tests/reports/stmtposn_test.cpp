@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/chainwalk.h"
+#include "data/chart.h"
 #include "data/header.h"
 #include "data/fields.h"
 #include "data/rephd.h"
@@ -350,6 +352,81 @@ TEST(DamagedChains, ALeadSheetLinkPointingBackEndsTheLeadSheetsLine) {
   EXPECT_TRUE(keys.shows(keys.waits() - 1, "ACCOUNT CHAINS DAMAGED - RUN LEAD SHEET POSTING"));
   EXPECT_EQ(line_with(lines_of(c.prn("BS")), "CASH AND EQUIPMENT"),
             std::string(23, ' ') + "10          CASH AND EQUIPMENT                1,550");
+}
+
+// A lead sheet's line holds its first account and every account the lead
+// sheet links lead to from there that has the line's type and code, as a
+// walk of the links from that account finds them; the walk ends on a link
+// that is not a sound step and the damage is reported. Checked against that
+// walk on chains written by hand: sound, skipping, joined, crossing to
+// another code, pointing back and pointing past the accounts.
+TEST(DamagedChains, EachLeadSheetLineHoldsWhatTheWalkFromItsFirstAccountFinds) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> links;  // (record, its lead sheet link)
+  };
+  const Case cases[] = {
+      {"sound", {}},
+      {"skipping", {{1, 4}}},
+      {"joined", {{1, 5}, {2, 5}}},
+      {"crossing", {{3, 9}}},
+      {"back", {{5, 2}}},
+      {"past the accounts", {{4, 30}}},
+  };
+  for (const Case& k : cases) {
+    PostedClient c;
+    c.fx.add_code(FixtureClient::kLeadSheets, "10", "FIRST");
+    c.fx.add_code(FixtureClient::kLeadSheets, "20", "SECOND");
+    const char* const types[] = {"AN", "AC", "AN", "AC", "LC", "AC", "AN", "LC", "AC", "AC"};
+    for (int i = 0; i < 10; ++i)
+      c.account(std::to_string(1000 + i), "A" + std::to_string(i), types[i], i < 8 ? "10" : "20",
+                100.0 * (i + 1));
+    c.post();
+    std::string chart = kova::testkit::read_host_file(c.fx.host("CHART"));
+    for (const auto& [record, link] : k.links)
+      kova::data::put_int16(chart, static_cast<std::size_t>(record - 1) * 240 + 130,
+                            static_cast<std::int16_t>(link));
+    kova::testkit::write_host_file(c.fx.host("CHART"), chart);
+
+    // The walk from an account, by the bytes of the chart.
+    const auto stored = [&chart](std::int64_t n) {
+      return std::string_view(chart).substr(static_cast<std::size_t>(n - 1) * 240, 240);
+    };
+    bool walk_damaged = false;
+    const auto walk_from = [&](std::int64_t first, int type) {
+      std::vector<std::int64_t> records{first};
+      const std::string_view code = kova::data::stored_lead_sheet_code(stored(first));
+      kova::data::ChainWalk w(first, 10);
+      for (w.follow(kova::data::stored_lead_sheet_link(stored(first))); w.on();
+           w.follow(kova::data::stored_lead_sheet_link(stored(w.record())))) {
+        const std::string_view r = stored(w.record());
+        if (kova::data::type_chain(kova::data::stored_account_type(r)) == type &&
+            kova::data::stored_lead_sheet_code(r) == code)
+          records.push_back(w.record());
+      }
+      walk_damaged = walk_damaged || w.damaged();
+      return records;
+    };
+
+    const auto block = c.chained("BS");
+    kova::platform::RecordFile file(kova::lib::data_file_name(block, "CHART"), 240);
+    const kova::data::ChartReader reader(file);
+    kova::reports::LeadSheetTable table;
+    table.load(block, 2);
+    kova::reports::StatementWalk walk(block, reader, 10, table);
+    table.reset_marks(8);
+    int lead_lines = 0;
+    for (int type = 1; type <= 8; ++type)
+      walk.section(type, true, [] {}, [&](const kova::reports::StatementLine& l) {
+        if (l.prefix == "10" || l.prefix == "20") {
+          ++lead_lines;
+          const std::vector<std::int64_t> got(l.records.begin(), l.records.end());
+          EXPECT_EQ(got, walk_from(l.records[0], type)) << k.name << ", type " << type;
+        }
+      });
+    EXPECT_GT(lead_lines, 3) << k.name;
+    EXPECT_EQ(walk.damaged(), walk_damaged) << k.name;
+  }
 }
 
 TEST(BadInput, CountsPastTheFilesAndAMissingTyplkGiveBlanksNotACrash) {

@@ -11,6 +11,7 @@
 #include "testkit/filesize_limit.h"
 #include "testkit/polling_keys.h"
 #include "toolkits_session.h"
+#include "yearend/exportoutput.h"
 #include "yearend/exports.h"
 
 using namespace kova;
@@ -38,8 +39,30 @@ TEST(AmountText, PlainDigitsWithoutAZeroBeforeThePointCutAfterTwoDecimals) {
       {1250, " 12.5"},   {1200, " 12"},    {5, " .05"},        {-5, "-.05"},
       {0, " 0"},         {123450, " 1234.5"}, {-1234567, "-12345.67"}, {1, " .01"},
       {-100, "-1"},      {99999999999999, " 999999999999.99"},
+      // Fractions of a cent and amounts past the whole-cent digits: the
+      // plain digits cut after two decimals.
+      {12.5, " .12"},    {-0.5, "-.00"},   {1e13, " 100000000000"},
+      {-123456789012345, "-1234567890123.45"}, {1.5e20, " 1500000000000000000"},
   };
   for (const auto& [cents, text] : cases) EXPECT_EQ(yearend::format_amount_text(cents), text) << cents;
+}
+
+TEST(LotusText, TrailingBlanksDroppedAndEachDoubleQuoteAnApostrophe) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "\"\""},
+      {"     ", "\"\""},
+      {"AC", "\"AC\""},
+      {"A   ", "\"A\""},
+      {" A", "\" A\""},
+      {"\"", "\"'\""},
+      {"ACCOUNT  1      ", "\"ACCOUNT  1\""},
+      {"12345678", "\"12345678\""},
+      {"1234567 ", "\"1234567\""},
+      {"SAY \"HI\" TO \"THEM\" \"\"\"\"\"\"\"\"   ", "\"SAY 'HI' TO 'THEM' ''''''''\""},
+      {"TEXT WITH A BLANK MIDDLE        AND END                         ",
+       "\"TEXT WITH A BLANK MIDDLE        AND END\""},
+  };
+  for (const auto& [text, lotus] : cases) EXPECT_EQ(yearend::lotus_text(text), lotus) << text;
 }
 
 class Exports : public ToolkitsTest {

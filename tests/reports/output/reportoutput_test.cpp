@@ -58,6 +58,73 @@ TEST(ReportOutput, ThePrinterBreaksALineAtItsWidth) {
   EXPECT_EQ(printer.output(), std::string(254, 'x') + "\r\n" + std::string(46, 'x') + "\r\n");
 }
 
+TEST(ReportOutput, APrinterLineBreaksOnlyWhereItPassesTheWidth) {
+  struct Case {
+    int width;
+    std::size_t printed, line;  // characters printed first, then the line's
+    std::string sent;
+  } cases[] = {
+      {10, 0, 10, "xxxxxxxxxx\r\n"},
+      {10, 0, 11, "xxxxxxxxxx\r\nx\r\n"},
+      {10, 4, 6, "aaaaxxxxxx\r\n"},
+      {10, 4, 7, "aaaaxxxxxx\r\nx\r\n"},
+      {10, 10, 1, "aaaaaaaaaa\r\nx\r\n"},
+      {10, 0, 0, "\r\n"},
+      {10, 3, 0, "aaa\r\n"},
+      {10, 0, 25, "xxxxxxxxxx\r\nxxxxxxxxxx\r\nxxxxx\r\n"},
+      {0, 0, 300, std::string(300, 'x') + "\r\n"},  // no width: never broken
+  };
+  const int width = kova::platform::printer_width();
+  for (const Case& c : cases) {
+    FakePrinter& printer = fake_printer();
+    kova::platform::set_printer_width(c.width);
+    ReportOutput lpt1 = ReportOutput::printer();
+    lpt1.print(std::string(c.printed, 'a'));
+    lpt1.line(std::string(c.line, 'x'));
+    EXPECT_EQ(printer.output(), c.sent) << c.width << " " << c.printed << " " << c.line;
+    EXPECT_EQ(lpt1.column(), 1);
+  }
+  kova::platform::set_printer_width(width);
+}
+
+TEST(ReportOutput, TabsOfAnyLengthGiveTheirBlanks) {
+  struct Case {
+    std::size_t printed;  // characters before the tab
+    int column;
+  } cases[] = {{0, 1}, {0, 5}, {0, 64}, {0, 65}, {0, 66}, {3, 130}, {0, 200}, {10, 5}};
+  const int width = kova::platform::printer_width();
+  kova::platform::set_printer_width(254);
+  for (const Case& c : cases) {
+    // Past the column a new line comes first.
+    const std::string before(c.printed, 'a');
+    const std::string expected =
+        static_cast<int>(c.printed) + 1 > c.column
+            ? before + "\r\n" + std::string(static_cast<std::size_t>(c.column - 1), ' ') + "X\r\n"
+            : before + std::string(static_cast<std::size_t>(c.column - 1) - c.printed, ' ') + "X\r\n";
+    FakePrinter& printer = fake_printer();
+    ReportOutput lpt1 = ReportOutput::printer();
+    lpt1.print(before);
+    lpt1.at(c.column, "X");
+    lpt1.line();
+    EXPECT_EQ(printer.output(), expected) << c.printed << " " << c.column;
+  }
+  // On the printer a tab past its width breaks the line there.
+  FakePrinter& printer = fake_printer();
+  ReportOutput lpt1 = ReportOutput::printer();
+  lpt1.at(300, "X");
+  lpt1.line();
+  EXPECT_EQ(printer.output(), std::string(254, ' ') + "\r\n" + std::string(45, ' ') + "X\r\n");
+  kova::platform::set_printer_width(width);
+  // On the screen the blanks run on to the next row after column 80.
+  KeyScript keys("");
+  ReportOutput scrn = ReportOutput::screen();
+  scrn.line();
+  const int row = kova::platform::video().cursor_row();
+  scrn.at(100, "T");
+  EXPECT_EQ(screen_row_trimmed(row + 1), std::string(19, ' ') + "T");
+  EXPECT_EQ(scrn.column(), 21);
+}
+
 TEST(ReportOutput, PaperOutDuringOutputGoesToTheTrapsPrinterScreen) {
   OutputClient c;
   kova::lib::ChainBlock block = c.session();
