@@ -63,6 +63,8 @@ class ConsChart {
   data::ChartRecord get_chart_account(std::int64_t n) const;
 
   const std::string& dos_name() const { return dos_name_; }
+  // The chart as stored, read whole (empty when there is none).
+  const std::string& image() const { return image_; }
   std::int64_t account_count() const { return count_; }
 
  private:

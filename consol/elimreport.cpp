@@ -12,7 +12,6 @@
 
 #include "data/chart.h"
 #include "data/fields.h"
-#include "data/find_account.h"
 #include "data/journal.h"
 #include "lib/getone.h"
 #include "lib/keyin.h"
@@ -45,13 +44,6 @@ std::int64_t find_start(const ConsFiles& files, const std::string& id) {
   return data::find_entry(files.journal_files(), header, id);
 }
 
-// The consolidated chart as stored, read whole (empty when there is none).
-std::string chart_image(const ConsFiles& files) {
-  const std::string name = files.file("CHART");
-  return platform::file_exists(name) ? platform::RecordFile(name, data::kChartRecordLength).read_all()
-                                     : std::string();
-}
-
 // A text centred on the 132-column page.
 int centred(const std::string& text) {
   const double column = std::nearbyint((kPageWidth - static_cast<double>(text.size())) / 2);
@@ -65,8 +57,7 @@ class Report {
         options_(options),
         header_(files.read_header_counters()),
         client_(files.read_client_record()),
-        chart_(chart_image(files)),
-        chart_accounts_(std::max<std::int64_t>(0, header_[data::headr::Accounts])),
+        chart_(files.open_chart(header_[data::headr::Accounts])),
         titles_{std::string(data::trimmed(client_.Name)), std::string(kReportTitle),
                 lib::slashed_date(client_.FiscalYearEnd)},
         run_date_("RUN DATE: " + lib::slashed_date(client_.RunDate)) {}
@@ -105,8 +96,7 @@ class Report {
   const data::ClientRecord client_;
   // The consolidated chart, read whole once per print, and its count of
   // accounts from the header.
-  const std::string chart_;
-  const std::int64_t chart_accounts_;
+  const ConsChart chart_;
   // Whether the chart's numbers rise strictly from record to record; then
   // every account is put in the table before the print.
   bool ascending_ = false;
@@ -187,22 +177,22 @@ void Report::entry_block(const data::EntryHeader& h) {
 std::string_view Report::chart_number(std::int64_t record) const {
   static constexpr std::string_view kBlanks = "        ";
   const auto offset = static_cast<std::size_t>(record - 1) * data::kChartRecordLength;
-  if (record < 1 || offset + kBlanks.size() > chart_.size()) return kBlanks;
-  return std::string_view(chart_).substr(offset, kBlanks.size());
+  if (record < 1 || offset + kBlanks.size() > chart_.image().size()) return kBlanks;
+  return std::string_view(chart_.image()).substr(offset, kBlanks.size());
 }
 
 // The title and work paper reference of a chart record (0: none).
 Report::Account Report::chart_account(std::int64_t record) {
   if (record == 0) return {"ACCOUNT UNDEFINED ", "      "};
   const auto offset = static_cast<std::size_t>(record - 1) * data::kChartRecordLength;
-  if (offset + data::kChartRecordLength <= chart_.size()) {
-    const std::string_view stored = std::string_view(chart_).substr(offset, data::kChartRecordLength);
+  if (offset + data::kChartRecordLength <= chart_.image().size()) {
+    const std::string_view stored = std::string_view(chart_.image()).substr(offset, data::kChartRecordLength);
     return {data::stored_text(stored, data::chartpos::kTitle),
             data::stored_text(stored, data::chartpos::kWorkPaper)};
   }
   // Cut short or missing: blanks and zeros where the file lacks bytes.
   data::ChartRecord& rec = short_records_.emplace_back();
-  data::decode_chart(offset < chart_.size() ? std::string_view(chart_).substr(offset) : std::string_view(),
+  data::decode_chart(offset < chart_.image().size() ? std::string_view(chart_.image()).substr(offset) : std::string_view(),
                      rec);
   return {rec.Title, rec.WorkPaperRef};
 }
@@ -214,10 +204,10 @@ void Report::index_chart() {
   slot_keys_.assign(1024, 0);
   slot_accounts_.assign(1024, -1);
   ascending_ = true;
-  for (std::int64_t r = 2; r <= chart_accounts_ && ascending_; ++r)
+  for (std::int64_t r = 2; r <= chart_.account_count() && ascending_; ++r)
     ascending_ = chart_number(r - 1) < chart_number(r);
   if (!ascending_) return;
-  for (std::int64_t r = 1; r <= chart_accounts_; ++r) {
+  for (std::int64_t r = 1; r <= chart_.account_count(); ++r) {
     std::uint64_t key = 0;
     std::memcpy(&key, chart_number(r).data(), sizeof key);
     keep(key, chart_account(r));
@@ -260,7 +250,7 @@ const Report::Account& Report::account(std::string_view number) {
   if (const int known = slot_accounts_[slot_of(key)]; known >= 0)
     return accounts_[static_cast<std::size_t>(known)];
   std::string sought(number);
-  keep(key, chart_account(ascending_ ? 0 : data::find_account(chart_, sought, chart_accounts_)));
+  keep(key, chart_account(ascending_ ? 0 : chart_.find_account(sought)));
   return accounts_.back();
 }
 
