@@ -50,7 +50,7 @@ constexpr const char* kTitle = "A N A L Y T I C A L   P R O C E D U R E S   C O 
 const lib::NumberMask kAmountMask("############,");
 const lib::NumberMask kPercentMask("#####,.##-");
 const std::string kNoValue(11, ' ');
-constexpr int kRevise = 1, kContinue = 2;
+constexpr int kContinue = 2;
 
 std::string amount_text(double cents) {
   return cents == 0 ? kNoValue : kAmountMask.format(cents / 100);
