@@ -1,5 +1,7 @@
 #include "data/chart.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -171,8 +173,19 @@ void add_stored_balances(std::string_view record, double sign,
     return kBalanceKinds % 2 == 0;
   }());
   const __m128d signs = _mm_set1_pd(sign);
+  // Two zeros (exponent bytes 0) are passed over where adding them leaves
+  // the sums as they are: a sign of -1 adds -0, which leaves every sum; +1
+  // adds +0, which leaves every sum but -0.
+  const bool minus = sign == -1.0, plus = sign == 1.0;
+  const auto not_minus_zero = [](double v) {
+    return std::bit_cast<std::uint64_t>(v) != std::bit_cast<std::uint64_t>(-0.0);
+  };
   for (std::size_t k = 0; k < sums.size(); k += 2) {
-    const __m128d amounts = two_amounts(record.data() + kBalanceOffsets[k]);
+    const char* const at = record.data() + kBalanceOffsets[k];
+    if ((at[kMbfSize - 1] | at[2 * kMbfSize - 1]) == 0 &&
+        (minus || (plus && not_minus_zero(sums[k]) && not_minus_zero(sums[k + 1]))))
+      continue;
+    const __m128d amounts = two_amounts(at);
     _mm_storeu_pd(&sums[k], _mm_add_pd(_mm_loadu_pd(&sums[k]), _mm_mul_pd(signs, amounts)));
   }
 #else

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "data/chart.h"
 #include "data/write_hook.h"
 #include "platform/dos.h"
@@ -204,14 +207,20 @@ TEST(ChartRecord, AddedBalancesAreTheBalancesOfEachKind) {
       const std::string bytes = hex(patterns[(shift + static_cast<std::size_t>(kind)) % kPatterns]);
       record.replace(chartpos::kBalanceOffsets[kind - 1], kMbfSize, bytes);
     }
-    for (const double sign : {1.0, -1.0}) {
-      std::array<double, kBalanceKinds> sums{};
-      sums[0] = 7;  // the sums already held are added to
-      add_stored_balances(record, sign, sums);
-      for (int kind = 1; kind <= kBalanceKinds; ++kind)
-        EXPECT_EQ(sums[static_cast<std::size_t>(kind - 1)],
-                  (kind == 1 ? 7 : 0) + sign * stored_balance(record, kind))
-            << "kind " << kind << ", rotation " << shift << ", sign " << sign;
+    // The sums already held are added to, bit for bit as one add each
+    // would: a zero added to -0 included.
+    for (const double start : {0.0, -0.0, 7.0}) {
+      for (const double sign : {1.0, -1.0, 0.5}) {
+        std::array<double, kBalanceKinds> sums;
+        sums.fill(start);
+        add_stored_balances(record, sign, sums);
+        for (int kind = 1; kind <= kBalanceKinds; ++kind) {
+          const double expected = start + sign * stored_balance(record, kind);
+          EXPECT_EQ(std::bit_cast<std::uint64_t>(sums[static_cast<std::size_t>(kind - 1)]),
+                    std::bit_cast<std::uint64_t>(expected))
+              << "kind " << kind << ", rotation " << shift << ", sign " << sign << ", sum " << start;
+        }
+      }
     }
   }
 }
