@@ -32,6 +32,14 @@ std::string lead_code(int i) {
   return {digits[i / 36], digits[i % 36]};
 }
 
+// The client's drives, mapped again: another benchmark's client may have
+// come and gone since.
+void map_drives(const testing_sharemix::SharemixClient& c) {
+  for (const char d : {'A', 'B', 'C'}) platform::set_drive_folder(d, c.fx.drives().host(d));
+  platform::set_current_drive('C');
+  platform::set_current_directory("\\");
+}
+
 // The client, written once for all the runs.
 testing_sharemix::SharemixClient& client() {
   static testing_sharemix::SharemixClient* c = [] {
@@ -47,6 +55,7 @@ testing_sharemix::SharemixClient& client() {
     made->write();
     return made;
   }();
+  map_drives(*c);
   return *c;
 }
 

@@ -1,6 +1,12 @@
 #include "data/chart.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "data/fields.h"
 #include "data/write_hook.h"
@@ -120,6 +126,37 @@ void ChartReader::READCHART(std::int64_t n, ChartRecord& rec) const {
   decode_chart(stored(n), rec);
 }
 
+#if defined(__SSE2__)
+namespace {
+
+// mbf_to_double of the two amounts at `bytes`, side by side: the same steps
+// on two lanes (a 64-bit lane compared equal as both of its halves).
+__m128d two_amounts(const char* bytes) {
+  using namespace mbf_layout;
+  const __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  const __m128i exponent = _mm_srli_epi64(raw, 56);
+  const __m128i wide = _mm_and_si128(raw, _mm_set1_epi64x(static_cast<long long>(kFractionMask)));
+  const __m128i last_kept = _mm_and_si128(_mm_srli_epi64(wide, kDropped), _mm_set1_epi64x(1));
+  const __m128i under_half = _mm_set1_epi64x((1 << (kDropped - 1)) - 1);
+  const __m128i fraction =
+      _mm_srli_epi64(_mm_add_epi64(_mm_add_epi64(wide, under_half), last_kept), kDropped);
+  __m128i magnitude = _mm_add_epi64(
+      _mm_slli_epi64(_mm_add_epi64(exponent, _mm_set1_epi64x(kExponentShift)), kIeeeFractionBits),
+      fraction);
+  const __m128i too_large = _mm_set1_epi64x(
+      static_cast<long long>(kMaxMbfExponent + kExponentShift + 1) << kIeeeFractionBits);
+  const __m128i halves_equal = _mm_cmpeq_epi32(magnitude, too_large);
+  const __m128i equal = _mm_and_si128(halves_equal, _mm_shuffle_epi32(halves_equal, 0xB1));
+  magnitude = _mm_add_epi64(magnitude, equal);  // all ones: one less
+  const __m128i sign = _mm_slli_epi64(_mm_srli_epi64(raw, kFractionBits), 63);
+  // The exponent fits the low half of its lane: its test decides the lane.
+  const __m128i zero = _mm_shuffle_epi32(_mm_cmpeq_epi32(exponent, _mm_setzero_si128()), 0xA0);
+  return _mm_castsi128_pd(_mm_andnot_si128(zero, _mm_or_si128(sign, magnitude)));
+}
+
+}  // namespace
+#endif
+
 void add_stored_balances(std::string_view record, double sign,
                          std::array<double, kBalanceKinds>& sums) {
   if (record.size() < static_cast<std::size_t>(kChartRecordLength)) {
@@ -127,7 +164,33 @@ void add_stored_balances(std::string_view record, double sign,
       sums[static_cast<std::size_t>(kind - 1)] += sign * stored_balance(record, kind);
     return;
   }
+#if defined(__SSE2__)
+  // Two at a time: the book balance to the last history year lie side by
+  // side, and the report and tax history.
+  static_assert([] {
+    for (std::size_t k = 0; k < kBalanceKinds; k += 2)
+      if (kBalanceOffsets[k + 1] != kBalanceOffsets[k] + kMbfSize) return false;
+    return kBalanceKinds % 2 == 0;
+  }());
+  const __m128d signs = _mm_set1_pd(sign);
+  // Two zeros (exponent bytes 0) are passed over where adding them leaves
+  // the sums as they are: a sign of -1 adds -0, which leaves every sum; +1
+  // adds +0, which leaves every sum but -0.
+  const bool minus = sign == -1.0, plus = sign == 1.0;
+  const auto not_minus_zero = [](double v) {
+    return std::bit_cast<std::uint64_t>(v) != std::bit_cast<std::uint64_t>(-0.0);
+  };
+  for (std::size_t k = 0; k < sums.size(); k += 2) {
+    const char* const at = record.data() + kBalanceOffsets[k];
+    if ((at[kMbfSize - 1] | at[2 * kMbfSize - 1]) == 0 &&
+        (minus || (plus && not_minus_zero(sums[k]) && not_minus_zero(sums[k + 1]))))
+      continue;
+    const __m128d amounts = two_amounts(at);
+    _mm_storeu_pd(&sums[k], _mm_add_pd(_mm_loadu_pd(&sums[k]), _mm_mul_pd(signs, amounts)));
+  }
+#else
   for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += sign * get_amount(record, kBalanceOffsets[k]);
+#endif
 }
 
 }  // namespace kova::data

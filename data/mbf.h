@@ -54,29 +54,23 @@ class AmountOutOfRange : public std::range_error {
 inline double mbf_to_double(const unsigned char* bytes) {
   using namespace mbf_layout;
   const std::uint64_t raw = load_le64(bytes);
-  const int exponent = static_cast<int>(raw >> 56);
+  const std::uint64_t exponent = raw >> 56;
   if (exponent == 0) return 0.0;
-  const bool negative = (raw >> kFractionBits) & 1;
-  std::uint64_t fraction = raw & kFractionMask;
-
-  // Round the 55-bit fraction to 52 bits, to nearest, ties to even.
-  const std::uint64_t rest = fraction & ((1u << kDropped) - 1);
-  fraction >>= kDropped;
-  const std::uint64_t half = 1u << (kDropped - 1);
-  int ieee_exponent = exponent + kExponentShift;
-  if (rest > half || (rest == half && (fraction & 1))) {
-    if (fraction == kIeeeFractionMask && exponent == kMaxMbfExponent) {
-      // Rounding up would give 2^127, which the layout cannot hold again:
-      // keep the largest double below it.
-    } else if (++fraction > kIeeeFractionMask) {
-      fraction = 0;
-      ++ieee_exponent;
-    }
-  }
-  const std::uint64_t bits = (std::uint64_t{negative} << 63) |
-                             (static_cast<std::uint64_t>(ieee_exponent) << kIeeeFractionBits) |
-                             fraction;
-  return std::bit_cast<double>(bits);
+  const std::uint64_t wide = raw & kFractionMask;
+  // Round the 55-bit fraction to 52 bits, to nearest, ties to even, without
+  // a branch: adding just under a half, and one more when the last kept bit
+  // is set, carries into the kept bits exactly when the value rounds up; a
+  // carry out of the fraction goes on into the exponent.
+  constexpr std::uint64_t kJustUnderHalf = (std::uint64_t{1} << (kDropped - 1)) - 1;
+  const std::uint64_t fraction = (wide + kJustUnderHalf + ((wide >> kDropped) & 1)) >> kDropped;
+  std::uint64_t magnitude =
+      ((exponent + static_cast<std::uint64_t>(kExponentShift)) << kIeeeFractionBits) + fraction;
+  // Rounding up to 2^127, which the layout cannot hold again, keeps the
+  // largest double below it.
+  constexpr std::uint64_t kTooLarge =
+      static_cast<std::uint64_t>(kMaxMbfExponent + kExponentShift + 1) << kIeeeFractionBits;
+  magnitude -= magnitude == kTooLarge;
+  return std::bit_cast<double>((((raw >> kFractionBits) & 1) << 63) | magnitude);
 }
 double mbf_to_double(const char* bytes);
 

@@ -84,21 +84,13 @@ StatementWalk::StatementWalk(const lib::ChainBlock& block, const data::ChartRead
       accounts_(std::clamp<std::int64_t>(accounts, 0, chart.records())),
       table_(table),
       links_(data::read_type_links(lib::data_file_name(block, "TYPLK"))),
-      accounts_links_(static_cast<std::size_t>(accounts_ + 1)),
-      lead_before_(static_cast<std::size_t>(accounts_ + 1)),
-      chain_places_(static_cast<std::size_t>(accounts_ + 1)) {
-  std::vector<bool> shared(static_cast<std::size_t>(accounts_ + 1));
+      accounts_links_(static_cast<std::size_t>(accounts_ + 1)) {
   for (std::int64_t n = 1; n <= accounts_; ++n) {
     const std::string_view stored = chart.stored(n);
     Links& l = accounts_links_[static_cast<std::size_t>(n)];
     l.lead_link = data::stored_lead_sheet_link(stored);
     l.type = static_cast<std::uint8_t>(chain_of(data::stored_account_type(stored)));
     l.code = LeadSheetTable::key(data::stored_lead_sheet_code(stored));
-    // A chain walk steps only upwards and within the accounts.
-    if (l.lead_link <= n || l.lead_link > accounts_) continue;
-    const auto next = static_cast<std::size_t>(l.lead_link);
-    if (lead_before_[next] != 0) shared[next] = true;
-    lead_before_[next] = shared[next] ? 0 : n;
   }
 }
 
@@ -127,31 +119,13 @@ void StatementWalk::section(int type, bool by_lead, const std::function<void()>&
 void StatementWalk::gather(int type, std::int64_t first) {
   members_.assign(1, first);
   const std::uint16_t code = accounts_links_[static_cast<std::size_t>(first)].code;
-  // The walk from `first` is the rest of the chain after it.
-  const std::vector<std::int64_t>& chain = lead_chain_through(first);
-  const ChainPlace at = chain_places_[static_cast<std::size_t>(first)];
-  for (std::size_t i = at.place + 1; i < chain.size(); ++i) {
-    const Links& l = accounts_links_[static_cast<std::size_t>(chain[i])];
-    if (l.type == type && l.code == code) members_.push_back(chain[i]);
-  }
-}
-
-const std::vector<std::int64_t>& StatementWalk::lead_chain_through(std::int64_t record) {
-  const ChainPlace known = chain_places_[static_cast<std::size_t>(record)];
-  if (known.chain != 0) return lead_chains_[known.chain - 1];
-  std::int64_t head = record;
-  while (lead_before_[static_cast<std::size_t>(head)] != 0)
-    head = lead_before_[static_cast<std::size_t>(head)];
-  std::vector<std::int64_t>& chain = lead_chains_.emplace_back();
-  const auto number = static_cast<std::uint32_t>(lead_chains_.size());
-  data::ChainWalk w(head, accounts_);
-  for (; w.on(); w.follow(accounts_links_[static_cast<std::size_t>(w.record())].lead_link)) {
-    ChainPlace& place = chain_places_[static_cast<std::size_t>(w.record())];
-    if (place.chain == 0) place = {number, static_cast<std::uint32_t>(chain.size())};
-    chain.push_back(w.record());
+  data::ChainWalk w(first, accounts_);
+  for (w.follow(accounts_links_[static_cast<std::size_t>(first)].lead_link); w.on();) {
+    const Links& l = accounts_links_[static_cast<std::size_t>(w.record())];
+    if (l.type == type && l.code == code) members_.push_back(w.record());
+    w.follow(l.lead_link);
   }
   damaged_ = damaged_ || w.damaged();
-  return chain;
 }
 
 double StatementWalk::sum(const StatementLine& line, int kind) const {

@@ -85,10 +85,6 @@ class StatementWalk {
  private:
   // The records of the lead sheet line that starts with `first`.
   void gather(int type, std::int64_t first);
-  // The lead sheet chain that passes through `record`, walked once from
-  // its head: the lines of every type on one lead sheet are gathered from
-  // one walk.
-  const std::vector<std::int64_t>& lead_chain_through(std::int64_t record);
 
   // What the walk looks at of every chart record, read in one pass over the
   // chart, so that the chains are followed and the lines summed without
@@ -104,16 +100,6 @@ class StatementWalk {
   LeadSheetTable& table_;
   std::vector<data::TypeLink> links_;
   std::vector<Links> accounts_links_;  // by chart record, from 1
-  // By chart record: the record whose lead sheet link is a sound step to
-  // it, 0 for none or for more than one.
-  std::vector<std::int64_t> lead_before_;
-  // The lead sheet chains walked so far, and where each record first
-  // stands in one (chain number from 1 and place; 0 for none yet).
-  std::vector<std::vector<std::int64_t>> lead_chains_;
-  struct ChainPlace {
-    std::uint32_t chain = 0, place = 0;
-  };
-  std::vector<ChainPlace> chain_places_;
   // The balances of each statement kind by chart record, in the order of
   // the kinds above, each decoded in one pass over the chart when a sum
   // first asks for it: a run prints two of the six.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "data/chart.h"
 #include "data/write_hook.h"
 #include "platform/dos.h"
@@ -184,4 +187,40 @@ TEST(ChartFile, ChartReaderGivesWhatReadChartGives) {
   EXPECT_EQ(second.AccountNumber, "1000    ");
   EXPECT_EQ(second.Tax, 9007199254740991.0);  // within the 100 bytes
   EXPECT_EQ(second.Remarks, std::string(60, ' '));
+}
+
+// The twelve balances are added two at a time; each sum must be what the
+// balance of that kind read alone adds: rounding ties, a carry into the
+// exponent, the largest pattern, zero with other bytes set, both signs.
+TEST(ChartRecord, AddedBalancesAreTheBalancesOfEachKind) {
+  const char* const patterns[] = {
+      "ff ff ff ff ff ff 7f 81", "ff ff ff ff ff ff ff 81", "04 00 00 00 00 00 00 81",
+      "0c 00 00 00 00 00 00 81", "05 00 00 00 00 00 00 81", "fb ff ff ff ff ff 7f b5",
+      "ff ff ff ff ff ff 7f ff", "ff ff ff ff ff ff ff ff", "12 34 56 78 9a bc de 00",
+      "00 00 00 00 00 00 80 00", "00 00 00 00 00 00 00 01", "00 00 00 00 00 00 80 81",
+      "f8 ff ff ff ff ff 7f ff",
+  };
+  constexpr std::size_t kPatterns = std::size(patterns);
+  for (std::size_t shift = 0; shift < kPatterns; ++shift) {
+    std::string record = encode_chart(ChartRecord{});
+    for (int kind = 1; kind <= kBalanceKinds; ++kind) {
+      const std::string bytes = hex(patterns[(shift + static_cast<std::size_t>(kind)) % kPatterns]);
+      record.replace(chartpos::kBalanceOffsets[kind - 1], kMbfSize, bytes);
+    }
+    // The sums already held are added to, bit for bit as one add each
+    // would: a zero added to -0 included.
+    for (const double start : {0.0, -0.0, 7.0}) {
+      for (const double sign : {1.0, -1.0, 0.5}) {
+        std::array<double, kBalanceKinds> sums;
+        sums.fill(start);
+        add_stored_balances(record, sign, sums);
+        for (int kind = 1; kind <= kBalanceKinds; ++kind) {
+          const double expected = start + sign * stored_balance(record, kind);
+          EXPECT_EQ(std::bit_cast<std::uint64_t>(sums[static_cast<std::size_t>(kind - 1)]),
+                    std::bit_cast<std::uint64_t>(expected))
+              << "kind " << kind << ", rotation " << shift << ", sign " << sign << ", sum " << start;
+        }
+      }
+    }
+  }
 }
