@@ -65,16 +65,15 @@ void LeadSheetTable::load(const lib::ChainBlock& block, int count) {
   }
 }
 
-void LeadSheetTable::reset_marks(int types) {
-  for (Entry& e : entries_) e.marks.assign(static_cast<std::size_t>(types), 'N');
+void LeadSheetTable::reset_marks(int) {
+  for (Entry& e : entries_) e.marks = 0;
 }
 
 bool LeadSheetTable::mark(int entry, int type) {
-  std::string& marks = entries_[index(entry)].marks;
-  const auto at = static_cast<std::size_t>(type - 1);
-  if (at >= marks.size()) marks.resize(at + 1, 'N');
-  if (marks[at] == 'Y') return false;
-  marks[at] = 'Y';
+  std::uint32_t& marks = entries_[index(entry)].marks;
+  const std::uint32_t bit = 1u << (type - 1);
+  if (marks & bit) return false;
+  marks |= bit;
   return true;
 }
 
