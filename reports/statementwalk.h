@@ -70,7 +70,7 @@ class StatementWalk {
 
   // The lines of the section of chain type `type` (1 AC ... 8 MN). With
   // `by_lead` false every account stands alone. `poll` runs before each
-  // chain entry (the Esc test).
+  // line (the Esc test).
   void section(int type, bool by_lead, const std::function<void()>& poll,
                const std::function<void(const StatementLine&)>& line);
 
