@@ -65,16 +65,15 @@ void LeadSheetTable::load(const lib::ChainBlock& block, int count) {
   }
 }
 
-void LeadSheetTable::reset_marks(int types) {
-  for (Entry& e : entries_) e.marks.assign(static_cast<std::size_t>(types), 'N');
+void LeadSheetTable::reset_marks(int) {
+  for (Entry& e : entries_) e.marks = 0;
 }
 
 bool LeadSheetTable::mark(int entry, int type) {
-  std::string& marks = entries_[index(entry)].marks;
-  const auto at = static_cast<std::size_t>(type - 1);
-  if (at >= marks.size()) marks.resize(at + 1, 'N');
-  if (marks[at] == 'Y') return false;
-  marks[at] = 'Y';
+  std::uint32_t& marks = entries_[index(entry)].marks;
+  const std::uint32_t bit = 1u << (type - 1);
+  if (marks & bit) return false;
+  marks |= bit;
   return true;
 }
 
@@ -98,13 +97,13 @@ void StatementWalk::section(int type, bool by_lead, const std::function<void()>&
                             const std::function<void(const StatementLine&)>& line) {
   if (data::type_chain_records(links_, type, accounts_, chain_)) damaged_ = true;
   for (const std::int64_t record : chain_) {
-    poll();
     const Links& l = accounts_links_[static_cast<std::size_t>(record)];
     const int entry = !by_lead || l.code == kBlankCode ? -1 : table_.find_key(l.code);
     // A lead sheet's accounts stand in the line of its first one.
     if (entry > 0 && !table_.mark(entry, type)) continue;
     // A code that LDSHT lacks: the account alone, when it is of the type.
     if (entry == 0 && l.type != type) continue;
+    poll();
     if (entry > 0) {
       gather(type, record);
       line({table_.code(entry), table_.title(entry), {}, members_});

@@ -37,14 +37,15 @@ class LeadSheetTable {
   const std::string& code(int entry) const { return entries_[index(entry)].code; }
   const std::string& title(int entry) const { return entries_[index(entry)].title; }
 
-  // Every mark "N" for the first `types` account types.
+  // Every mark cleared; `types` is the number of account types in use.
   void reset_marks(int types);
-  // Sets the mark of the chain type to "Y"; false when it was set already.
+  // Sets the mark of the chain type; false when it was set already.
   bool mark(int entry, int type);
 
  private:
   struct Entry {
-    std::string code, title, marks;
+    std::string code, title;
+    std::uint32_t marks = 0;  // one bit per chain type, from bit 0
   };
   static std::size_t index(int entry) { return static_cast<std::size_t>(entry - 1); }
   std::vector<Entry> entries_;
@@ -69,7 +70,7 @@ class StatementWalk {
 
   // The lines of the section of chain type `type` (1 AC ... 8 MN). With
   // `by_lead` false every account stands alone. `poll` runs before each
-  // chain entry (the Esc test).
+  // line (the Esc test).
   void section(int type, bool by_lead, const std::function<void()>& poll,
                const std::function<void(const StatementLine&)>& line);
 
