@@ -202,7 +202,7 @@ void AccountType::amounts_text(const Sums& amounts, bool zero_blank) {
     if (zero_blank && value == 0) {
       line_.append(15, ' ');
     } else {
-      line_ += lib::format_cents(value);
+      lib::append_cents(line_, value);
     }
   }
 }
