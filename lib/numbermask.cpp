@@ -142,14 +142,14 @@ std::string format_text(std::string_view mask, std::string_view text) {
   return out;
 }
 
-std::string format_cents(double cents) {
+void append_cents(std::string& into, double cents) {
   // Whole cents below 10^11, the amounts of a report, fill the mask's
   // eleven places without "%": their digits go straight into the field.
   if (std::fabs(cents) < 1e11 && static_cast<double>(static_cast<std::int64_t>(cents)) == cents) {
     const auto whole_cents = static_cast<std::uint64_t>(std::fabs(cents));
     const auto hundredths = static_cast<unsigned>(whole_cents % 100);
-    std::string out(kAmountMask.size(), ' ');
-    char* p = out.data() + out.size();
+    into.append(kAmountMask.size(), ' ');
+    char* p = into.data() + into.size();
     *--p = cents < 0 ? '-' : ' ';
     *--p = static_cast<char>('0' + hundredths % 10);
     *--p = static_cast<char>('0' + hundredths / 10);
@@ -163,7 +163,7 @@ std::string format_cents(double cents) {
           *--p = static_cast<char>('0' + group % 10);
           group /= 10;
         } while (group > 0);
-        return out;
+        return;
       }
       *--p = static_cast<char>('0' + group % 10);
       *--p = static_cast<char>('0' + group / 10 % 10);
@@ -171,7 +171,13 @@ std::string format_cents(double cents) {
     }
   }
   static const NumberMask kAmounts(kAmountMask);
-  return kAmounts.format(cents / 100.0);
+  into += kAmounts.format(cents / 100.0);
+}
+
+std::string format_cents(double cents) {
+  std::string out;
+  append_cents(out, cents);
+  return out;
 }
 
 }  // namespace kova::lib

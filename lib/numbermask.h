@@ -48,5 +48,7 @@ std::string format_text(std::string_view mask, std::string_view text);
 inline constexpr std::string_view kAmountMask = "##########,.##-";
 // Whole cents shown through kAmountMask.
 std::string format_cents(double cents);
+// The same added to the end of a text.
+void append_cents(std::string& into, double cents);
 
 }  // namespace kova::lib

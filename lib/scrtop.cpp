@@ -31,6 +31,16 @@ void put_ending_at_79(const std::string& text, int row, int attr) {
 }  // namespace
 
 std::string basic_str(double value) {
+  // A whole number of up to seven digits, as page numbers and dates are:
+  // its digits are what "%.7g" writes, without formatting a double.
+  if (value > -1e7 && value < 1e7 && value == std::trunc(value) &&
+      !(value == 0 && std::signbit(value))) {
+    char digits[16];
+    digits[0] = ' ';
+    const auto end = std::to_chars(digits + 1, digits + sizeof digits,
+                                   static_cast<long>(value)).ptr;
+    return std::string(value < 0 ? digits + 1 : digits, end);
+  }
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.7g", value);
   std::string s = buf;

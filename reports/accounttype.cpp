@@ -64,8 +64,6 @@ constexpr int kTotalReturn = 3;
 // `ReportKind` of the totals modes.
 constexpr short kAccountTotals = 2, kTypeTotals = 1;
 
-const lib::NumberMask kMask(lib::kAmountMask);
-
 using Sums = std::array<double, 7>;
 
 class AccountType {
@@ -85,6 +83,7 @@ class AccountType {
   void ATTYPETOTAL(ReportOutput& out, const Sums& sums);
   void ATTOTALS(ReportOutput& out);
   void ATPAGEHEAD(ReportOutput& out);
+  void amounts_text(const Sums& amounts, bool zero_blank);
   void amounts_line(ReportOutput& out, const Sums& amounts, bool zero_blank);
   int columns() const { return 1 + (history_ ? (balance_type_ == 1 ? 6 : 1) : 0); }
   bool account_totals() const { return b_.ReportKind == kAccountTotals; }
@@ -100,6 +99,7 @@ class AccountType {
   Sums totals_{};
   bool heading_pending_ = false;
   int line_count_ = 0;
+  std::string line_;  // the report line being made
 };
 
 int AccountType::menu(const std::string& title, const std::vector<std::string>& items, int choice) {
@@ -196,14 +196,22 @@ void AccountType::ATTYPE(ReportOutput& out, int t) {
   ATTYPETOTAL(out, sums);
 }
 
-void AccountType::amounts_line(ReportOutput& out, const Sums& amounts, bool zero_blank) {
-  out.tab(27);
+void AccountType::amounts_text(const Sums& amounts, bool zero_blank) {
   for (int k = 0; k < columns(); ++k) {
     const double value = amounts[static_cast<std::size_t>(k)];
-    out.print(zero_blank && value == 0 ? std::string(15, ' ')
-                                       : kMask.format(value / 100));
+    if (zero_blank && value == 0) {
+      line_.append(15, ' ');
+    } else {
+      lib::append_cents(line_, value);
+    }
   }
-  out.line();
+}
+
+void AccountType::amounts_line(ReportOutput& out, const Sums& amounts, bool zero_blank) {
+  out.tab(27);
+  line_.clear();
+  amounts_text(amounts, zero_blank);
+  out.line(line_);
 }
 
 void AccountType::ATLINE(ReportOutput& out, std::string_view prefix, std::string_view caption,
@@ -221,10 +229,15 @@ void AccountType::ATLINE(ReportOutput& out, std::string_view prefix, std::string
     out.line();
     line_count_ += 3;
   }
-  out.print(prefix);
-  out.tab(9);
-  out.print(caption.substr(0, 18));
-  amounts_line(out, amounts, true);
+  // The line is made whole and then printed: the prefix (a code or an
+  // account number, at most 8 characters) in columns 1 to 8, the caption's
+  // first 18 characters from column 9 and the amounts from column 27.
+  line_.assign(prefix);
+  line_.resize(8, ' ');
+  line_ += caption.substr(0, 18);
+  line_.resize(26, ' ');
+  amounts_text(amounts, true);
+  out.line(line_);
   ++line_count_;
 }
 

@@ -86,6 +86,7 @@ class Comparisons {
               const ComparisonYears& years);
   void CMPPRINTLINE(ReportOutput& out, const std::string& prefix, const std::string& caption,
                     const ComparisonLine& line);
+  void tab(ReportOutput& out, int column);
   void CMPPAGEHEAD(ReportOutput& out);
   void CMPSCREENHEAD();
   void CMPSCREENLINE(ReportOutput& out, const std::string& prefix, const std::string& caption,
@@ -105,6 +106,7 @@ class Comparisons {
   std::string from_, to_ = "zzzzzzzz";
   std::string heading_text_;
   int line_count_ = 0;
+  std::string line_;  // the printed line being made
 };
 
 void Comparisons::main() {
@@ -334,25 +336,39 @@ void Comparisons::CMPPRINTLINE(ReportOutput& out, const std::string& prefix,
     out.form_feed();
     CMPPAGEHEAD(out);
   }
-  out.print(prefix + "  " + caption);
+  // Each line is made whole and then printed.
+  line_ = prefix + "  " + caption;
   for (std::size_t k = 0; k < line.amounts.size(); ++k) {
-    out.tab(40 + 13 * static_cast<int>(k));
-    out.print(amount_text(line.amounts[k]));
+    tab(out, 40 + 13 * static_cast<int>(k));
+    line_ += amount_text(line.amounts[k]);
   }
-  out.line();
+  out.line(line_);
   const auto changes = [&](const char* label, int first_column, auto&& text, const auto& values) {
-    out.tab(20);
-    out.print(label);
+    line_.clear();
+    tab(out, 20);
+    line_ += label;
     for (int c = 1; c <= history_count_; ++c) {
-      out.tab(first_column + 13 * (c - 1));
-      out.print(text(values[static_cast<std::size_t>(c - 1)]));
+      tab(out, first_column + 13 * (c - 1));
+      line_ += text(values[static_cast<std::size_t>(c - 1)]);
     }
-    out.line();
+    out.line(line_);
   };
   changes("Percent Change:", 47, percent_text, line.percents);
   changes("Dollar Change:", 45, amount_text, line.dollars);
   out.line();
   line_count_ += 4;
+}
+
+// TAB on the line being made, which starts at column 1: blanks up to the
+// column; a line already past it is printed first and the blanks start a
+// new one.
+void Comparisons::tab(ReportOutput& out, int column) {
+  const auto blanks = static_cast<std::size_t>(column - 1);
+  if (line_.size() > blanks) {
+    out.line(line_);
+    line_.clear();
+  }
+  line_.resize(blanks, ' ');
 }
 
 void Comparisons::CMPPAGEHEAD(ReportOutput& out) {

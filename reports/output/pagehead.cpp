@@ -97,13 +97,16 @@ std::string PageHeadings::HEADSUBST(const std::string& line) const {
 }
 
 void PageHeadings::heading_line(ReportOutput& out, const std::string& line) const {
-  std::string text = HEADSUBST(line);
-  if (all_blank(text)) {
+  // Only a "*" line is expanded; the others print from the block as they stand.
+  std::string expanded;
+  std::string_view text = line;
+  if (!line.empty() && line[0] == '*') text = expanded = HEADSUBST(line);
+  text = data::trimmed(text);
+  if (text.empty()) {
     out.line(style_of(variant_).blank_line);
     return;
   }
-  const int column = HEADCENTRE(text);
-  out.at(column, text);
+  out.at(lib::page_title_column(text), text);
   out.line();
 }
 
