@@ -106,7 +106,7 @@ class Layout {
 
 // The lines and totals of the whole balance sheet, in order.
 void balance_sheet(StatementRun& run, Layout& layout) {
-  run.table.reset_marks(5);
+  run.table.reset_marks();
   Amounts total_assets, running;
   for (int side = 1; side <= 2; ++side) {
     layout.side_start(side);

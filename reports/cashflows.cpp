@@ -31,7 +31,7 @@ class Worksheet {
   explicit Worksheet(StatementRun& run) : run_(run), out_(run.out) {}
 
   void print() {
-    run_.table.reset_marks(7);
+    run_.table.reset_marks();
     page_heading();
     part("ASSETS", "======");
     Amounts assets = section(kCurrentAssets, "TOTAL CURRENT ASSETS");

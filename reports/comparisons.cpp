@@ -288,7 +288,7 @@ void Comparisons::CMPACCOUNTS(ReportOutput& out) {
 }
 
 void Comparisons::CMPLEADSHEETS(ReportOutput& out) {
-  run_.lead_sheets.reset_marks(1);
+  run_.lead_sheets.reset_marks();
   if (out.is_printer()) CMPPAGEHEAD(out);
   // Only the fields the totals need are read from an account on a lead
   // sheet; an account alone is read whole for its line.

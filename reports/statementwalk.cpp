@@ -65,7 +65,7 @@ void LeadSheetTable::load(const lib::ChainBlock& block, int count) {
   }
 }
 
-void LeadSheetTable::reset_marks(int) {
+void LeadSheetTable::reset_marks() {
   for (Entry& e : entries_) e.marks = 0;
 }
 

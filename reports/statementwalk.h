@@ -37,8 +37,8 @@ class LeadSheetTable {
   const std::string& code(int entry) const { return entries_[index(entry)].code; }
   const std::string& title(int entry) const { return entries_[index(entry)].title; }
 
-  // Every mark cleared; `types` is the number of account types in use.
-  void reset_marks(int types);
+  // Every mark cleared.
+  void reset_marks();
   // Sets the mark of the chain type; false when it was set already.
   bool mark(int entry, int type);
 

@@ -414,7 +414,7 @@ TEST(DamagedChains, EachLeadSheetLineHoldsWhatTheWalkFromItsFirstAccountFinds) {
     kova::reports::LeadSheetTable table;
     table.load(block, 2);
     kova::reports::StatementWalk walk(block, reader, 10, table);
-    table.reset_marks(8);
+    table.reset_marks();
     int lead_lines = 0;
     for (int type = 1; type <= 8; ++type)
       walk.section(type, true, [] {}, [&](const kova::reports::StatementLine& l) {
