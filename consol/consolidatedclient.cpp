@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/consolfiles.h"
 #include "data/fields.h"
 #include "data/header.h"
 #include "data/rollback.h"
@@ -29,13 +30,6 @@ class DataPathKept {
   lib::ChainBlock& block_;
   std::string kept_;
 };
-
-// A double quote in a text stored by the consolidation is an apostrophe.
-std::string apostrophes(std::string_view text) {
-  std::string out(text);
-  std::replace(out.begin(), out.end(), '"', '\'');
-  return out;
-}
 
 // Empties a journal file that exists to zero length, through no record,
 // and leaves no file of the temporary name behind.
@@ -87,9 +81,9 @@ data::ChartRecord grouping_code_account(std::string_view code, std::string_view 
                                         std::string_view description, double total_cents,
                                         int key) {
   data::ChartRecord t;
-  const std::string number = apostrophes(code);
+  const std::string number = data::with_apostrophes(code);
   t.AccountNumber = number;
-  t.Title = apostrophes(description);
+  t.Title = data::with_apostrophes(description);
   t.AccountType = std::string(type);
   t.ReviewCode = "00";
   if (number == kBlankCode) {

@@ -42,11 +42,6 @@ void centred_line(report_output::ReportOutput& out, std::string_view text) {
   out.line();
 }
 
-// MM/DD/YY of a date MMDDYY.
-std::string slashed(const std::string& mmddyy) {
-  return mmddyy.substr(0, 2) + "/" + mmddyy.substr(2, 2) + "/" + mmddyy.substr(4, 2);
-}
-
 // "Jun  30,  2002" of 063002: the two-digit year above 50 is 19yy.
 std::string heading_date(const std::string& mmddyy) {
   static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -72,7 +67,7 @@ class Report {
     out_.at(32, "CONSOLIDATE");
     out_.line();
     centred_line(out_, heading_.client_name);
-    out_.print("RUN DATE:  " + slashed(data::padded(heading_.run_date, 6)));
+    out_.print("RUN DATE:  " + lib::slashed_date(heading_.run_date));
     centred_at(out_, heading_date(heading_.fiscal_year_end));
     out_.at(73, "PAGE " + data::number_print_form(page_));
     out_.line();

@@ -66,11 +66,6 @@ std::string statement_file_line(const ConsolidatedRow& r) {
 
 }  // namespace
 
-std::string with_apostrophes(std::string text) {
-  std::replace(text.begin(), text.end(), '"', '\'');
-  return text;
-}
-
 std::vector<ConsolidatedRow> consolidated_rows(const ClientMerge& merge) {
   std::vector<ConsolidatedRow> rows;
   rows.reserve(merge.bal().size() + merge.temp().size());
@@ -131,7 +126,7 @@ ReportFiles REPORTFILES(const std::vector<ConsolidatedRow>& rows,
   // The rows in account-number order, equal numbers as they stood.
   std::vector<std::string> keys;
   keys.reserve(rows.size());
-  for (const ConsolidatedRow& r : rows) keys.push_back(with_apostrophes(r.row->Number));
+  for (const ConsolidatedRow& r : rows) keys.push_back(data::with_apostrophes(r.row->Number));
   std::vector<std::size_t> order(rows.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(),

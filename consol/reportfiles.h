@@ -25,9 +25,6 @@ struct ConsolidatedRow {
 // BAL.TMP's rows, then TEMP.TMP's.
 std::vector<ConsolidatedRow> consolidated_rows(const ClientMerge& merge);
 
-// A text as the output files carry it: each double quote an apostrophe.
-std::string with_apostrophes(std::string text);
-
 // CONSDATA's lines for n clients (`names` from NAM.TMP, 40 characters each)
 // and the balance name (" Book" and the like): the heading, then one row
 // per consolidated row with the amounts of clients 1 to n.

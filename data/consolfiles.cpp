@@ -1,5 +1,6 @@
 #include "data/consolfiles.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -140,6 +141,12 @@ std::string number_print_form(double value) {
 
 std::string integer_form(long value) {
   return (value < 0 ? "" : " ") + std::to_string(value);
+}
+
+std::string with_apostrophes(std::string_view text) {
+  std::string out(text);
+  std::replace(out.begin(), out.end(), '"', '\'');
+  return out;
 }
 
 std::string quoted_item(std::string_view text) {

@@ -47,6 +47,9 @@ std::string number_print_form(double value);
 // front of a number that is not negative (" 5", "-3").
 std::string integer_form(long value);
 
+// A text as the consolidation files carry it: each double quote an
+// apostrophe.
+std::string with_apostrophes(std::string_view text);
 // A text item: in double quotes, each double quote within it an apostrophe.
 std::string quoted_item(std::string_view text);
 // A field without its first and last characters (the quotes), as the
