@@ -17,7 +17,7 @@ constexpr std::size_t kCodeType = 0, kHeading = 1, kHeadingWidth = 77, kFooting 
                       kSetupDescription = 1028, kSetupDescriptionWidth = 30;
 // Line record.
 constexpr std::size_t kNumber = 0, kType = 2, kIndent = 3, kNormalBalance = 5,
-                      kLineDescription = 6, kDescriptionWidth = 46, kLineDescCount = 52,
+                      kLineDescription = 6, kDescriptionWidth = 46,
                       kAdvance = 54, kRanges = 56, kUnderline = 146, kDollarSign = 147,
                       kOperators = 148;
 // Description record.

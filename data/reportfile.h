@@ -24,6 +24,8 @@ constexpr int kSetupReadLength = 1088;  // a reader takes up to this much
 constexpr int kLineRecordLength = 153;
 constexpr int kLineSlotLength = 192;
 constexpr int kDescRecordLength = 64;
+// Where a line record holds its count of descriptions (two bytes).
+constexpr std::size_t kLineDescCount = 52;
 constexpr char kDeletionMark = '~';
 
 // A range of account numbers or codes, each text up to 8 characters.

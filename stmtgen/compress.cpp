@@ -15,12 +15,8 @@ namespace kova::stmtgen {
 namespace {
 
 constexpr std::size_t kSlot = data::kLineSlotLength, kDesc = data::kDescRecordLength;
-constexpr std::size_t kLineType = 2, kLineDescCount = 52, kCounts = 1024, kCountBytes = 4;
+constexpr std::size_t kLineType = 2, kCounts = 1024, kCountBytes = 4;
 constexpr std::string_view kTitle = "C O M P R E S S   A N D   R E O R G A N I Z E   F I L E S";
-
-bool read_whole(const std::string& name, std::string& bytes) {
-  return platform::file_exists(name) && platform::read_file(name, bytes);
-}
 
 bool live_line_type(char type) { return type == 'B' || type == 'T' || type == 'D'; }
 
@@ -31,8 +27,8 @@ CompressOutcome rebuild_report_files(const ReportFiles& files) {
   std::string setup_bytes, lines, descs;
   // The counts bound what is read: a setup that cannot be read stops the
   // task as the other two files do.
-  if (!read_whole(files.lines, lines) || !read_whole(files.descs, descs) ||
-      !read_whole(files.setup, setup_bytes)) {
+  if (!read_report_file(files.lines, lines) || !read_report_file(files.descs, descs) ||
+      !read_report_file(files.setup, setup_bytes)) {
     out.status = 13;
     return out;
   }
@@ -54,7 +50,7 @@ CompressOutcome rebuild_report_files(const ReportFiles& files) {
     if (!live_line_type(slot[kLineType])) continue;
     slot.resize(kSlot, '\0');
     const int number = data::get_int16(slot, 0);
-    const int wanted = std::clamp<int>(static_cast<std::int8_t>(slot[kLineDescCount]), 0, 3);
+    const int wanted = std::clamp<int>(static_cast<std::int8_t>(slot[data::kLineDescCount]), 0, 3);
     int kept = 0;
     for (int k = 0; k < wanted; ++k) {
       auto it = by_key.find({number, static_cast<char>('A' + k)});
@@ -62,7 +58,7 @@ CompressOutcome rebuild_report_files(const ReportFiles& files) {
       new_descs += it->second;
       ++kept;
     }
-    data::put_int16(slot, kLineDescCount, static_cast<std::int16_t>(kept));
+    data::put_int16(slot, data::kLineDescCount, static_cast<std::int16_t>(kept));
     new_lines += slot;
     ++out.lines;
     out.descs += kept;

@@ -17,7 +17,6 @@ namespace kova::stmtgen {
 namespace {
 
 constexpr std::size_t kSlot = data::kLineSlotLength, kDesc = data::kDescRecordLength;
-constexpr std::size_t kLineDescCount = 52;  // the low byte of the line's count of descriptions
 constexpr int kCopySetupRecord = 1088;
 constexpr int kUtilValueCol = 40, kUtilDirWidth = 25;
 constexpr int kStartRow = 9, kIncrementRow = 11, kNumberCol = 23;
@@ -25,7 +24,7 @@ constexpr int kStartRow = 9, kIncrementRow = 11, kNumberCol = 23;
 // The file's bytes, or empty when it cannot be read.
 std::string file_bytes(const std::string& name, bool& read) {
   std::string bytes;
-  read = platform::file_exists(name) && platform::read_file(name, bytes);
+  read = read_report_file(name, bytes);
   if (!read) bytes.clear();
   return bytes;
 }
@@ -78,7 +77,7 @@ const char* renumber_report_lines(const ReportFiles& files, int line_count, int 
     if (at + data::kLineRecordLength > lines.size()) break;
     const std::int16_t number = number16(start + (i - 1) * increment);
     data::put_int16(lines, at, number);
-    const int count = std::clamp<int>(static_cast<std::int8_t>(lines[at + kLineDescCount]), 0, 3);
+    const int count = std::clamp<int>(static_cast<std::int8_t>(lines[at + data::kLineDescCount]), 0, 3);
     for (int k = 0; k < count && desc_at < desc_end; ++k, ++desc_at)
       data::put_int16(descs, desc_at * kDesc, number);
   }
@@ -116,6 +115,10 @@ CopyOutcome copy_report(const ReportFiles& from, const ReportFiles& to) {
     outcome.fault = "COPY ERROR:  writing the new report file";
   }
   return outcome;
+}
+
+bool read_report_file(const std::string& name, std::string& bytes) {
+  return platform::file_exists(name) && platform::read_file(name, bytes);
 }
 
 bool any_report_file(const ReportFiles& files) {

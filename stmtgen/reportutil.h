@@ -50,6 +50,8 @@ struct CopyOutcome {
 CopyOutcome copy_report(const ReportFiles& from, const ReportFiles& to);
 // Whether any of the three files exists.
 bool any_report_file(const ReportFiles& files);
+// The bytes of a report file; false when it is missing or cannot be read.
+bool read_report_file(const std::string& name, std::string& bytes);
 
 // Deletes the three files: the DOS codes of the deletions that failed
 // (sysutil.h), in file order.
