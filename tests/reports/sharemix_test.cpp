@@ -307,6 +307,48 @@ TEST_F(Sharemix, LeadSheetTotalsSumAChainOfAnyTypeAndListOtherCodesAlone) {
   EXPECT_EQ(line(12), "\f");
 }
 
+// Chains that meet and links that break: two lead sheets' chains run
+// through one record and both take it, a link back or past the accounts
+// ends its chain and is told; a code out of the range starts no line but
+// its account is still summed into a chain that reaches it.
+TEST_F(Sharemix, LeadSheetChainsThatMeetOrBreakSumWhatTheyReach) {
+  c.add("1000", "AC", "10", 10000);
+  c.add("2000", "AC", "20", 20000);
+  c.add("3000", "AC", "10", 40000);
+  c.add("4000", "AC", "30", 80000);
+  c.add("5000", "AC", "30", 160000);
+  for (const std::string code : {"10", "20", "30"})
+    c.fx.add_code(testkit::FixtureClient::kLeadSheets, code, "Lead " + code);
+  c.chain();
+  const std::array<std::int16_t, 5> links = {3, 3, 5, 2, 99};
+  for (std::size_t i = 0; i < links.size(); ++i) c.fx.accounts[i].LeadSheetLink = links[i];
+  struct Case {
+    const char* keys;
+    std::vector<std::pair<std::string, std::string>> totals;  // code, first amount
+  };
+  const Case cases[] = {
+      {"Cx", {{"10", "        2,100"}, {"20", "        2,200"}, {"30", "          800"}}},
+      {"R{ENTER}{ENTER}LY10{ENTER}20{ENTER}Cx", {{"10", "        2,100"}, {"20", "        2,200"}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.keys);
+    EXPECT_EQ(c.run("AR", k.keys).chained_to, "REPORTS");
+    const auto lines = c.printed();
+    int last = -1;
+    for (const auto& [code, amount] : k.totals) {
+      const int line = line_starting(lines, code + "  Lead " + code);
+      ASSERT_GT(line, last) << code;
+      EXPECT_EQ(cells(lines[static_cast<std::size_t>(line)], 40, 13), amount) << code;
+      last = line;
+    }
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("  Lead ") == 2; }),
+              static_cast<long>(k.totals.size()));
+    EXPECT_EQ(line_starting(lines, "3000  "), -1);
+    EXPECT_GE(c.first_showing(kDamaged), 0);
+  }
+}
+
 TEST_F(Sharemix, TheScreenPausesAfterThreeAccountsAndGoesOnOrQuits) {
   for (const char* n : {"1000", "2000", "3000", "4000"}) c.add(n, "AC", "", 10000, {5000});
   c.chain();
