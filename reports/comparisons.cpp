@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/chainwalk.h"
 #include "data/header.h"
@@ -52,11 +53,27 @@ const lib::NumberMask kPercentMask("#####,.##-");
 const std::string kNoValue(11, ' ');
 constexpr int kContinue = 2;  // of "Revise  Continue"
 
+// A cell of the amounts or of a change line added to a line being made.
+void append_amount(std::string& line, double cents) {
+  line += cents == 0 ? kNoValue : kAmountMask.format(cents / 100);
+}
+void append_percent(std::string& line, double percent) {
+  if (percent == 0) {
+    line += kNoValue;
+    return;
+  }
+  line += kPercentMask.format(percent);
+  line += '%';
+}
 std::string amount_text(double cents) {
-  return cents == 0 ? kNoValue : kAmountMask.format(cents / 100);
+  std::string text;
+  append_amount(text, cents);
+  return text;
 }
 std::string percent_text(double percent) {
-  return percent == 0 ? kNoValue : kPercentMask.format(percent) + "%";
+  std::string text;
+  append_percent(text, percent);
+  return text;
 }
 
 std::string padded(std::string text, std::size_t width) {
@@ -82,6 +99,7 @@ class Comparisons {
   void run_report(ReportOutput& out);
   void CMPACCOUNTS(ReportOutput& out);
   void CMPLEADSHEETS(ReportOutput& out);
+  void gather_lead_sheets();
   void output(ReportOutput& out, const std::string& prefix, const std::string& caption,
               const ComparisonYears& years);
   void CMPPRINTLINE(ReportOutput& out, const std::string& prefix, const std::string& caption,
@@ -107,6 +125,20 @@ class Comparisons {
   std::string heading_text_;
   int line_count_ = 0;
   std::string line_;  // the printed line being made
+
+  // A line of the lead sheet totals: an account alone (entry 0) with its
+  // balances, or a lead sheet's entry with the sums of its chain, which
+  // starts at the record of the line.
+  struct LeadSheetLine {
+    std::int64_t record;
+    int entry;
+    ComparisonYears sums;
+    data::ChainWalk walk;
+    int next;  // the next line's chain waiting at the same record
+  };
+  static constexpr int kNoChain = -1;
+  std::vector<LeadSheetLine> lead_lines_;
+  std::vector<int> waiting_;  // by chart record: the first chain waiting there
 };
 
 void Comparisons::main() {
@@ -287,36 +319,76 @@ void Comparisons::CMPACCOUNTS(ReportOutput& out) {
   }
 }
 
-void Comparisons::CMPLEADSHEETS(ReportOutput& out) {
+// The lines of the lead sheet totals, gathered in one pass over the chart.
+// Every chain runs in ascending record order, so a chain waits at the
+// record its last link named and takes that record's balances when the
+// pass reaches it: each chain's accounts are still added in chain order,
+// and the chart is read front to back. A link the walk refuses ends its
+// chain as damaged. Chains that reach one record (only on a damaged file)
+// each take it and go on from it together.
+void Comparisons::gather_lead_sheets() {
   run_.lead_sheets.reset_marks();
-  if (out.is_printer()) CMPPAGEHEAD(out);
-  // Only the fields the totals need are read from an account on a lead
-  // sheet; an account alone is read whole for its line.
-  data::ChartRecord rec;
-  std::string spare, next_spare;
+  lead_lines_.clear();
+  waiting_.assign(static_cast<std::size_t>(run_.accounts) + 1, kNoChain);
+  std::string spare;
   for (std::int64_t n = 1; n <= run_.accounts; ++n) {
-    run_.esc_check(out);
     const std::string_view r = run_.record(n, spare);
     const std::string_view code = data::stored_lead_sheet_code(r);
-    if (!in_range(code)) continue;
-    // A blank code or one LDSHT lacks is never found.
-    const int entry = run_.lead_sheets.find(code);
+    int entry = -1;  // no line here
+    // A blank code or one LDSHT lacks is never found: the account alone.
+    if (in_range(code)) {
+      entry = run_.lead_sheets.find(code);
+      if (entry != 0 && !run_.lead_sheets.mark(entry, 1)) entry = -1;
+    }
+    int chains = waiting_[static_cast<std::size_t>(n)];
+    if (chains == kNoChain && entry < 0) continue;
+    const ComparisonYears y = balances(r, balance_type());
     if (entry == 0) {
-      run_.chart.READCHART(n, rec);
-      output(out, rec.AccountNumber, rec.Title, balances(r, balance_type()));
-      continue;
+      lead_lines_.push_back({n, 0, y, data::ChainWalk(0, 0), kNoChain});
+      if (chains == kNoChain) continue;
     }
-    if (!run_.lead_sheets.mark(entry, 1)) continue;
-    ComparisonYears sums = balances(r, balance_type());
-    data::ChainWalk walk(n, run_.accounts);
-    for (walk.follow(data::stored_lead_sheet_link(r)); walk.on();) {
-      const std::string_view next = run_.record(walk.record(), next_spare);
-      const ComparisonYears y = balances(next, balance_type());
+    for (int c = chains; c != kNoChain; c = lead_lines_[static_cast<std::size_t>(c)].next) {
+      ComparisonYears& sums = lead_lines_[static_cast<std::size_t>(c)].sums;
       for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += y[k];
-      walk.follow(data::stored_lead_sheet_link(next));
     }
-    if (walk.damaged()) run_.chains_damaged = true;
-    output(out, run_.lead_sheets.code(entry), run_.lead_sheets.title(entry), sums);
+    if (entry > 0) {
+      lead_lines_.push_back({n, entry, y, data::ChainWalk(n, run_.accounts), chains});
+      chains = static_cast<int>(lead_lines_.size()) - 1;
+    }
+    // On along the link: the chains of one record all go to the same one.
+    const std::int16_t link = data::stored_lead_sheet_link(r);
+    for (int c = chains; c != kNoChain;) {
+      LeadSheetLine& chain = lead_lines_[static_cast<std::size_t>(c)];
+      const int next = chain.next;
+      chain.walk.follow(link);
+      if (chain.walk.on()) {
+        int& first = waiting_[static_cast<std::size_t>(chain.walk.record())];
+        chain.next = first;
+        first = c;
+      }
+      c = next;
+    }
+  }
+}
+
+void Comparisons::CMPLEADSHEETS(ReportOutput& out) {
+  if (out.is_printer()) CMPPAGEHEAD(out);
+  gather_lead_sheets();
+  // The lines as the chart's records are passed, the Esc check before each.
+  data::ChartRecord rec;
+  auto line = lead_lines_.cbegin();
+  for (std::int64_t n = 1; n <= run_.accounts; ++n) {
+    run_.esc_check(out);
+    if (line == lead_lines_.cend() || line->record != n) continue;
+    if (line->entry == 0) {
+      run_.chart.READCHART(n, rec);
+      output(out, rec.AccountNumber, rec.Title, line->sums);
+    } else {
+      if (line->walk.damaged()) run_.chains_damaged = true;
+      output(out, run_.lead_sheets.code(line->entry), run_.lead_sheets.title(line->entry),
+             line->sums);
+    }
+    ++line;
   }
 }
 
@@ -336,25 +408,26 @@ void Comparisons::CMPPRINTLINE(ReportOutput& out, const std::string& prefix,
     out.form_feed();
     CMPPAGEHEAD(out);
   }
-  // Each line is made whole and then printed.
-  line_ = prefix + "  " + caption;
+  // Each line is made whole, in the one buffer, and then printed.
+  line_.assign(prefix).append("  ").append(caption);
   for (std::size_t k = 0; k < line.amounts.size(); ++k) {
     tab(out, 40 + 13 * static_cast<int>(k));
-    line_ += amount_text(line.amounts[k]);
+    append_amount(line_, line.amounts[k]);
   }
   out.line(line_);
-  const auto changes = [&](const char* label, int first_column, auto&& text, const auto& values) {
+  const auto changes = [&](const char* label, int first_column, auto&& append,
+                           const auto& values) {
     line_.clear();
     tab(out, 20);
     line_ += label;
     for (int c = 1; c <= history_count_; ++c) {
       tab(out, first_column + 13 * (c - 1));
-      line_ += text(values[static_cast<std::size_t>(c - 1)]);
+      append(line_, values[static_cast<std::size_t>(c - 1)]);
     }
     out.line(line_);
   };
-  changes("Percent Change:", 47, percent_text, line.percents);
-  changes("Dollar Change:", 45, amount_text, line.dollars);
+  changes("Percent Change:", 47, append_percent, line.percents);
+  changes("Dollar Change:", 45, append_amount, line.dollars);
   out.line();
   line_count_ += 4;
 }

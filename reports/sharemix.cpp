@@ -210,36 +210,13 @@ SharemixRun::Checking::~Checking() {
   run_.escbox_output = nullptr;
 }
 
-std::string_view SharemixRun::record(std::int64_t n, std::string& spare) const {
-  const std::string_view stored = chart.stored(n);
-  if (stored.size() == static_cast<std::size_t>(data::kChartRecordLength)) return stored;
+std::string_view SharemixRun::completed(std::string_view stored, std::string& spare) {
   spare = data::completed(stored, data::empty_chart_record());
   return spare;
 }
 
 void SharemixRun::chains_message() {
   if (chains_damaged) frame.PRESSANYKEY(data::kChainsDamaged);
-}
-
-std::array<double, 7> balances(std::string_view record, int balance_type) {
-  namespace at = data::chart_offsets;
-  const auto amount = [record](std::size_t offset) { return data::get_amount(record, offset); };
-  std::array<double, 7> y{};
-  switch (balance_type) {
-    case 1:
-      y[0] = amount(at::Adjusted);
-      for (std::size_t k = 0; k < 6; ++k) y[k + 1] = amount(at::History + data::kMbfSize * k);
-      break;
-    case 2:
-      y[0] = amount(at::Report);
-      y[1] = amount(at::ReportHistory);
-      break;
-    default:
-      y[0] = amount(at::Tax);
-      y[1] = amount(at::TaxHistory);
-      break;
-  }
-  return y;
 }
 
 std::unique_ptr<lib::Program> make_sharemix() { return std::make_unique<Sharemix>(); }

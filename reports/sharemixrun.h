@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/chart.h"
+#include "data/fields.h"
 #include "data/links.h"
 #include "lib/frame.h"
 #include "reports/output/escbox.h"
@@ -39,8 +40,14 @@ struct SharemixRun {
   // The interruption box on a waiting Esc; Quit goes back to REPORTS.
   void esc_check(report_output::ReportOutput& out);
   // Chart record n whole: a record the file holds only in part completed
-  // as READCHART reads it, in `spare`.
-  std::string_view record(std::int64_t n, std::string& spare) const;
+  // as READCHART reads it, in `spare`. Inline: passes over the whole chart
+  // come through here.
+  std::string_view record(std::int64_t n, std::string& spare) const {
+    const std::string_view stored = chart.stored(n);
+    if (stored.size() == static_cast<std::size_t>(data::kChartRecordLength)) return stored;
+    return completed(stored, spare);
+  }
+  static std::string_view completed(std::string_view stored, std::string& spare);
 
   // The box of esc_check made once for a report's run on one output.
   class Checking {
@@ -59,8 +66,27 @@ struct SharemixRun {
 
 // The amounts of a whole stored chart record by balance type: [0] the
 // current balance, [k] history year k (the one history year for report and
-// tax balances).
-std::array<double, 7> balances(std::string_view record, int balance_type);
+// tax balances). Inline: it is read for every account of a pass.
+inline std::array<double, 7> balances(std::string_view record, int balance_type) {
+  namespace at = data::chart_offsets;
+  const auto amount = [record](std::size_t offset) { return data::get_amount(record, offset); };
+  std::array<double, 7> y{};
+  switch (balance_type) {
+    case 1:
+      y[0] = amount(at::Adjusted);
+      for (std::size_t k = 0; k < 6; ++k) y[k + 1] = amount(at::History + data::kMbfSize * k);
+      break;
+    case 2:
+      y[0] = amount(at::Report);
+      y[1] = amount(at::ReportHistory);
+      break;
+    default:
+      y[0] = amount(at::Tax);
+      y[1] = amount(at::TaxHistory);
+      break;
+  }
+  return y;
+}
 
 // The analytical procedures comparisons (CMPMAIN).
 void CMPMAIN(SharemixRun& run);
