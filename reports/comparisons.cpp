@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/chainwalk.h"
@@ -139,6 +140,7 @@ class Comparisons {
   static constexpr int kNoChain = -1;
   std::vector<LeadSheetLine> lead_lines_;
   std::vector<int> waiting_;  // by chart record: the first chain waiting there
+  std::vector<char> started_;  // by lead sheet entry: whether its line is made
 };
 
 void Comparisons::main() {
@@ -327,7 +329,7 @@ void Comparisons::CMPACCOUNTS(ReportOutput& out) {
 // chain as damaged. Chains that reach one record (only on a damaged file)
 // each take it and go on from it together.
 void Comparisons::gather_lead_sheets() {
-  run_.lead_sheets.reset_marks();
+  started_.assign(static_cast<std::size_t>(run_.lead_sheets.size()) + 1, 0);
   lead_lines_.clear();
   waiting_.assign(static_cast<std::size_t>(run_.accounts) + 1, kNoChain);
   std::string spare;
@@ -338,7 +340,7 @@ void Comparisons::gather_lead_sheets() {
     // A blank code or one LDSHT lacks is never found: the account alone.
     if (in_range(code)) {
       entry = run_.lead_sheets.find(code);
-      if (entry != 0 && !run_.lead_sheets.mark(entry, 1)) entry = -1;
+      if (entry != 0 && std::exchange(started_[static_cast<std::size_t>(entry)], 1)) entry = -1;
     }
     int chains = waiting_[static_cast<std::size_t>(n)];
     if (chains == kNoChain && entry < 0) continue;
