@@ -66,6 +66,12 @@ constexpr short kAccountTotals = 2, kTypeTotals = 1;
 
 using Sums = std::array<double, 7>;
 
+// Brings a stored record towards the processor ahead of its use.
+constexpr std::size_t kFetchAhead = 4;
+void fetch(std::string_view record) {
+  for (std::size_t at = 0; at < record.size(); at += 64) __builtin_prefetch(record.data() + at);
+}
+
 class AccountType {
  public:
   explicit AccountType(SharemixRun& run)
@@ -165,9 +171,13 @@ void AccountType::ATTYPE(ReportOutput& out, int t) {
   Sums sums{};
   if (data::type_chain_records(run_.type_links, t, run_.accounts, records_))
     run_.chains_damaged = true;
-  // The number, title and balances straight from each stored record.
+  // The number, title and balances straight from each stored record. The
+  // records of a type lie apart in the chart: the one a few ahead is
+  // fetched while this one is printed.
   std::string spare;
-  for (const std::int64_t r : records_) {
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    const std::int64_t r = records_[i];
+    if (i + kFetchAhead < records_.size()) fetch(run_.chart.stored(records_[i + kFetchAhead]));
     const std::string_view stored = run_.record(r, spare);
     const Sums y = balances(stored, balance_type_);
     for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += y[k];
