@@ -242,10 +242,9 @@ void AccountType::ATLINE(ReportOutput& out, std::string_view prefix, std::string
   // The line is made whole and then printed: the prefix (a code or an
   // account number, at most 8 characters) in columns 1 to 8, the caption's
   // first 18 characters from column 9 and the amounts from column 27.
-  line_.assign(prefix);
-  line_.resize(8, ' ');
-  line_ += caption.substr(0, 18);
-  line_.resize(26, ' ');
+  line_.assign(26, ' ');
+  prefix.copy(line_.data(), 8);
+  caption.copy(line_.data() + 8, 18);
   amounts_text(amounts, true);
   out.line(line_);
   ++line_count_;
