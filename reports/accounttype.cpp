@@ -175,12 +175,14 @@ void AccountType::ATTYPE(ReportOutput& out, int t) {
   // records of a type lie apart in the chart: the one a few ahead is
   // fetched while this one is printed.
   std::string spare;
+  const auto printed = static_cast<std::size_t>(columns());
   for (std::size_t i = 0; i < records_.size(); ++i) {
     const std::int64_t r = records_[i];
     if (i + kFetchAhead < records_.size()) fetch(run_.chart.stored(records_[i + kFetchAhead]));
     const std::string_view stored = run_.record(r, spare);
     const Sums y = balances(stored, balance_type_);
-    for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += y[k];
+    // Only the columns the report prints are summed.
+    for (std::size_t k = 0; k < printed; ++k) sums[k] += y[k];
     if (r == records_.front()) heading_pending_ = true;
     if (account_totals())
       ATLINE(out, stored.substr(data::chartpos::kNumber.offset, data::chartpos::kNumber.width),
