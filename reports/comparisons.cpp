@@ -56,7 +56,11 @@ constexpr int kContinue = 2;  // of "Revise  Continue"
 
 // A cell of the amounts or of a change line added to a line being made.
 void append_amount(std::string& line, double cents) {
-  line += cents == 0 ? kNoValue : kAmountMask.format(cents / 100);
+  if (cents == 0) {
+    line += kNoValue;
+    return;
+  }
+  line += kAmountMask.format(cents / 100);
 }
 void append_percent(std::string& line, double percent) {
   if (percent == 0) {
