@@ -55,69 +55,67 @@ double rounded(double x) {
   return x - whole >= 0.5 ? whole + 1 : whole;
 }
 
-// The digits of a whole number held in a double, as "%.0f" writes them,
-// into `buf`; their count.
-std::size_t whole_digits(double scaled, char* buf, std::size_t size) {
-  if (scaled < 1e18)
-    return static_cast<std::size_t>(
-        std::to_chars(buf, buf + size, static_cast<std::uint64_t>(scaled)).ptr - buf);
-  const int n = std::snprintf(buf, size, "%.0f", scaled);
-  return std::min(static_cast<std::size_t>(std::max(n, 0)), size - 1);
+// The field of a value from its digits (those of the rounded, scaled
+// magnitude, "0" for none), built from its right end.
+std::string assembled(std::string_view prefix, std::string_view suffix, const Layout& f,
+                      std::string_view digits, bool negative) {
+  const auto decimals = static_cast<std::size_t>(f.decimals);
+  // Room for the digits with their commas, the zeros before the decimals,
+  // the point and the signs.
+  std::string room;
+  char held[128];
+  char* buf = held;
+  const std::size_t size = digits.size() + digits.size() / 3 + decimals + 8;
+  if (size > sizeof held) {
+    room.resize(size);
+    buf = room.data();
+  }
+  char* const end = buf + size;
+  char* p = end;
+  if (f.trailing_minus) *--p = negative ? '-' : ' ';
+  const char* d = digits.data() + digits.size();
+  for (std::size_t i = 0; i < decimals; ++i) *--p = d > digits.data() ? *--d : '0';
+  if (f.point) *--p = '.';
+  const char* const whole_end = p;
+  // The whole part: its digits, or a 0 when there are none and the field
+  // has places for it, with a comma before each full group of three.
+  if (d == digits.data() && f.int_positions > 0) *--p = '0';
+  for (int n = 0; d > digits.data(); ++n) {
+    if (f.commas && n > 0 && n % 3 == 0) *--p = ',';
+    *--p = *--d;
+  }
+  if (negative && !f.trailing_minus) *--p = '-';
+  const auto shown = static_cast<std::size_t>(whole_end - p);
+  const auto positions = static_cast<std::size_t>(f.int_positions);
+  // A value too wide for its field is given whole after a "%".
+  const std::size_t lead = shown > positions ? 1 : positions - shown;
+  const auto body = static_cast<std::size_t>(end - p);
+  std::string out(prefix.size() + lead + body + suffix.size(), ' ');
+  char* o = std::copy(prefix.begin(), prefix.end(), out.data());
+  if (shown > positions) *o = '%';
+  o = std::copy(p, end, o + lead);
+  std::copy(suffix.begin(), suffix.end(), o);
+  return out;
 }
 
 std::string formatted(std::string_view mask, const Layout& f, double value) {
   const std::string_view prefix = mask.substr(0, f.prefix_end), suffix = mask.substr(f.suffix_start);
   const double scaled = rounded(std::fabs(value) * power_of_ten(f.decimals));
-  // The digits, with leading zeros up to one before the decimals.
-  // Room for the 309 digits of the largest double after the zeros.
-  const auto decimals = static_cast<std::size_t>(f.decimals);
-  char held[400];
-  std::string room;
-  char* buf = held;
-  std::size_t size = sizeof held;
-  if (decimals + 320 > size) {
-    room.assign(decimals + 320, '0');
-    buf = room.data();
-    size = room.size();
-  }
-  std::size_t count = whole_digits(scaled, buf + decimals + 1, size - decimals - 1);
-  const char* digits = buf + decimals + 1;
-  if (count <= decimals) {
-    const std::size_t zeros = decimals + 1 - count;
-    digits -= zeros;
-    std::fill(buf + decimals + 1 - zeros, buf + decimals + 1, '0');
-    count += zeros;
-  }
-  const std::size_t split = count - decimals;
-  std::string_view whole(digits, split);
-  const std::string_view fraction(digits + split, decimals);
-  if (whole == "0" && f.int_positions == 0) whole = {};
-  // The whole part as printed: a leading minus, the digits with their
-  // commas; then the field, its width known before a character is written.
   const bool negative = value < 0 && scaled != 0;
-  const bool lead_minus = negative && !f.trailing_minus;
-  const std::size_t commas = f.commas && !whole.empty() ? (whole.size() - 1) / 3 : 0;
-  const std::size_t shown = lead_minus + whole.size() + commas;
-  const auto positions = static_cast<std::size_t>(f.int_positions);
-  const std::size_t field = shown > positions ? shown + 1 : positions;
-  std::string out(prefix.size() + field + (f.point ? 1 + decimals : 0) + f.trailing_minus +
-                      suffix.size(),
-                  ' ');
-  char* p = std::copy(prefix.begin(), prefix.end(), out.data());
-  if (shown > positions) *p++ = '%';
-  else p += positions - shown;
-  if (lead_minus) *p++ = '-';
-  for (std::size_t i = 0; i < whole.size(); ++i) {
-    if (commas && i > 0 && (whole.size() - i) % 3 == 0) *p++ = ',';
-    *p++ = whole[i];
+  // The digits as "%.0f" writes them; those below 10^18 by whole number.
+  char buf[400];
+  std::size_t count = 0;
+  if (scaled < 1e18) {
+    count = static_cast<std::size_t>(
+        std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(scaled)).ptr - buf);
+  } else {
+    const int n = std::snprintf(buf, sizeof buf, "%.0f", scaled);
+    count = std::min(static_cast<std::size_t>(std::max(n, 0)), sizeof buf - 1);
   }
-  if (f.point) {
-    *p++ = '.';
-    p = std::copy(fraction.begin(), fraction.end(), p);
-  }
-  if (f.trailing_minus) *p++ = negative ? '-' : ' ';
-  std::copy(suffix.begin(), suffix.end(), p);
-  return out;
+  // A zero has no digits: the field shows its zeros by its places.
+  const std::string_view digits =
+      count == 1 && buf[0] == '0' ? std::string_view() : std::string_view(buf, count);
+  return assembled(prefix, suffix, f, digits, negative);
 }
 
 }  // namespace
