@@ -1,10 +1,10 @@
 #include "lib/numbermask.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace kova::lib {
 
@@ -55,67 +55,144 @@ double rounded(double x) {
   return x - whole >= 0.5 ? whole + 1 : whole;
 }
 
-// The field of a value from its digits (those of the rounded, scaled
-// magnitude, "0" for none), built from its right end.
-std::string assembled(std::string_view prefix, std::string_view suffix, const Layout& f,
-                      std::string_view digits, bool negative) {
-  const auto decimals = static_cast<std::size_t>(f.decimals);
-  // Room for the digits with their commas, the zeros before the decimals,
-  // the point and the signs.
-  std::string room;
-  char held[128];
-  char* buf = held;
-  const std::size_t size = digits.size() + digits.size() / 3 + decimals + 8;
-  if (size > sizeof held) {
-    room.resize(size);
-    buf = room.data();
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the digits of a whole number so that they end at `p`,
+// a comma before each full group of three when `commas`; gives where they
+// start. Two digits at a time: the amounts of a report pass through here.
+char* write_whole(std::uint64_t u, bool commas, char* p) {
+  const auto pair = [&p](std::uint64_t two) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs + two * 2, 2);
+  };
+  if (commas) {
+    for (; u >= 1000; u /= 1000) {
+      const std::uint64_t group = u % 1000;
+      pair(group % 100);
+      *--p = static_cast<char>('0' + group / 100);
+      *--p = ',';
+    }
+  } else {
+    for (; u >= 100; u /= 100) pair(u % 100);
   }
+  if (u >= 100) {
+    pair(u % 100);
+    *--p = static_cast<char>('0' + u / 100);
+  } else if (u >= 10) {
+    pair(u);
+  } else {
+    *--p = static_cast<char>('0' + u);
+  }
+  return p;
+}
+
+// The digits of the rounded, scaled magnitude below 10^18, taken from the
+// right.
+class WholeDigits {
+ public:
+  explicit WholeDigits(std::uint64_t u) : u_(u) {}
+  bool done() const { return u_ == 0; }
+  char next() {
+    const auto digit = static_cast<char>('0' + u_ % 10);
+    u_ /= 10;
+    return digit;
+  }
+  char* whole(bool commas, char* p) const { return write_whole(u_, commas, p); }
+
+ private:
+  std::uint64_t u_;
+};
+
+// The same as "%.0f" writes them, for any larger magnitude.
+class TextDigits {
+ public:
+  explicit TextDigits(std::string_view digits) : digits_(digits) {}
+  bool done() const { return digits_.empty(); }
+  char next() {
+    if (digits_.empty()) return '0';
+    const char digit = digits_.back();
+    digits_.remove_suffix(1);
+    return digit;
+  }
+  char* whole(bool commas, char* p) const {
+    for (std::size_t n = 0; n < digits_.size(); ++n) {
+      if (commas && n > 0 && n % 3 == 0) *--p = ',';
+      *--p = digits_[digits_.size() - 1 - n];
+    }
+    return p;
+  }
+
+ private:
+  std::string_view digits_;
+};
+
+// Copies a mask's text before or after its field; as short as it is, a loop
+// is quicker than a call.
+char* put_text(std::string_view text, char* p) {
+  for (const char c : text) *p++ = c;
+  return p;
+}
+
+// The masked value from its digits, built from the right end of `buf`, of
+// `size` bytes of blanks: room for the mask's texts, the digits with their
+// commas, the decimals, the point, the signs and the blanks before them.
+template <class Digits>
+std::string assembled(std::string_view prefix, std::string_view suffix, const Layout& f,
+                      Digits digits, bool negative, char* buf, std::size_t size) {
   char* const end = buf + size;
-  char* p = end;
+  char* p = end - suffix.size();
+  put_text(suffix, p);
   if (f.trailing_minus) *--p = negative ? '-' : ' ';
-  const char* d = digits.data() + digits.size();
-  for (std::size_t i = 0; i < decimals; ++i) *--p = d > digits.data() ? *--d : '0';
+  for (int i = 0; i < f.decimals; ++i) *--p = digits.next();
   if (f.point) *--p = '.';
   const char* const whole_end = p;
   // The whole part: its digits, or a 0 when there are none and the field
-  // has places for it, with a comma before each full group of three.
-  if (d == digits.data() && f.int_positions > 0) *--p = '0';
-  for (int n = 0; d > digits.data(); ++n) {
-    if (f.commas && n > 0 && n % 3 == 0) *--p = ',';
-    *--p = *--d;
-  }
+  // has places for it.
+  if (!digits.done()) p = digits.whole(f.commas, p);
+  else if (f.int_positions > 0) *--p = '0';
   if (negative && !f.trailing_minus) *--p = '-';
   const auto shown = static_cast<std::size_t>(whole_end - p);
   const auto positions = static_cast<std::size_t>(f.int_positions);
-  // A value too wide for its field is given whole after a "%".
-  const std::size_t lead = shown > positions ? 1 : positions - shown;
-  const auto body = static_cast<std::size_t>(end - p);
-  std::string out(prefix.size() + lead + body + suffix.size(), ' ');
-  char* o = std::copy(prefix.begin(), prefix.end(), out.data());
-  if (shown > positions) *o = '%';
-  o = std::copy(p, end, o + lead);
-  std::copy(suffix.begin(), suffix.end(), o);
-  return out;
+  // The blanks before the digits are there already; a value too wide for
+  // its field is given whole after a "%".
+  if (shown > positions) *--p = '%';
+  else p -= positions - shown;
+  p -= prefix.size();
+  put_text(prefix, p);
+  return std::string(p, end);
 }
 
 std::string formatted(std::string_view mask, const Layout& f, double value) {
   const std::string_view prefix = mask.substr(0, f.prefix_end), suffix = mask.substr(f.suffix_start);
   const double scaled = rounded(std::fabs(value) * power_of_ten(f.decimals));
   const bool negative = value < 0 && scaled != 0;
-  // The digits as "%.0f" writes them; those below 10^18 by whole number.
-  char buf[400];
-  std::size_t count = 0;
-  if (scaled < 1e18) {
-    count = static_cast<std::size_t>(
-        std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(scaled)).ptr - buf);
+  // Room for the mask and for the 309 digits of the largest double with
+  // their commas; the masks of reports fit the blanks made at once.
+  const std::size_t room = mask.size() + 440 + static_cast<std::size_t>(f.decimals);
+  char held[512];
+  constexpr std::size_t kBlanked = 64;
+  std::string spare;
+  char* buf = held;
+  std::size_t size = sizeof held;
+  if (room > size) {
+    spare.assign(room, ' ');
+    buf = spare.data();
+    size = room;
+  } else if (mask.size() <= kBlanked) {
+    std::memset(held + sizeof held - kBlanked, ' ', kBlanked);
   } else {
-    const int n = std::snprintf(buf, sizeof buf, "%.0f", scaled);
-    count = std::min(static_cast<std::size_t>(std::max(n, 0)), sizeof buf - 1);
+    std::memset(held, ' ', sizeof held);
   }
-  // A zero has no digits: the field shows its zeros by its places.
-  const std::string_view digits =
-      count == 1 && buf[0] == '0' ? std::string_view() : std::string_view(buf, count);
-  return assembled(prefix, suffix, f, digits, negative);
+  if (scaled < 1e18)
+    return assembled(prefix, suffix, f, WholeDigits(static_cast<std::uint64_t>(scaled)), negative,
+                     buf, size);
+  char text[400];
+  const int n = std::snprintf(text, sizeof text, "%.0f", scaled);
+  const auto count = std::min(static_cast<std::size_t>(std::max(n, 0)), sizeof text - 1);
+  return assembled(prefix, suffix, f, TextDigits({text, count}), negative, buf, size);
 }
 
 }  // namespace
@@ -152,21 +229,8 @@ void append_cents(std::string& into, double cents) {
     *--p = static_cast<char>('0' + hundredths % 10);
     *--p = static_cast<char>('0' + hundredths / 10);
     *--p = '.';
-    // The units three digits at a time, a comma before each full group.
-    for (std::uint64_t units = whole_cents / 100;; *--p = ',') {
-      auto group = static_cast<unsigned>(units % 1000);
-      units /= 1000;
-      if (units == 0) {
-        do {
-          *--p = static_cast<char>('0' + group % 10);
-          group /= 10;
-        } while (group > 0);
-        return;
-      }
-      *--p = static_cast<char>('0' + group % 10);
-      *--p = static_cast<char>('0' + group / 10 % 10);
-      *--p = static_cast<char>('0' + group / 100);
-    }
+    write_whole(whole_cents / 100, true, p);
+    return;
   }
   static const NumberMask kAmounts(kAmountMask);
   into += kAmounts.format(cents / 100.0);

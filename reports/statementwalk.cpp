@@ -83,22 +83,52 @@ StatementWalk::StatementWalk(const lib::ChainBlock& block, const data::ChartRead
       accounts_(std::clamp<std::int64_t>(accounts, 0, chart.records())),
       table_(table),
       links_(data::read_type_links(lib::data_file_name(block, "TYPLK"))),
-      accounts_links_(static_cast<std::size_t>(accounts_ + 1)),
-      walked_(static_cast<std::size_t>(table.size() + 1)) {
-  for (std::int64_t n = 1; n <= accounts_; ++n) {
-    const std::string_view stored = chart.stored(n);
-    Links& l = accounts_links_[static_cast<std::size_t>(n)];
-    l.lead_link = data::stored_lead_sheet_link(stored);
-    l.type = static_cast<std::uint8_t>(chain_of(data::stored_account_type(stored)));
-    const std::uint16_t code = LeadSheetTable::key(data::stored_lead_sheet_code(stored));
-    l.entry = code == kBlankCode ? kBlank : table.find_key(code);
-    if (l.entry > 0 && walked_[static_cast<std::size_t>(l.entry)].head == 0)
-      walked_[static_cast<std::size_t>(l.entry)].head = n;
+      walked_(static_cast<std::size_t>(table.size() + 1)) {}
+
+void StatementWalk::prepare(int kind) {
+  const int place = kind_place(kind);
+  if (!links_read_ || (place >= 0 && balances_[static_cast<std::size_t>(place)].empty()))
+    read_chart(place < 0 || !balances_[static_cast<std::size_t>(place)].empty() ? -1 : place);
+}
+
+void StatementWalk::read_chart(int place) {
+  const bool links = !links_read_;
+  links_read_ = true;
+  const auto records = static_cast<std::size_t>(accounts_ + 1);
+  if (links) accounts_links_.assign(records, {});
+  // A statement prints a balance beside its prior year's: the two are
+  // decoded in the same pass.
+  const auto current = static_cast<std::size_t>(place), prior = (current + 3) % 6;
+  const int kind = place < 0 ? 0 : kStatementKinds[current];
+  const int prior_kind = place < 0 ? 0 : kStatementKinds[prior];
+  if (place >= 0) {
+    balances_[current].assign(records, 0);
+    balances_[prior].assign(records, 0);
   }
+  for (std::int64_t n = 1; n <= accounts_; ++n) {
+    const std::string_view stored = chart_.stored(n);
+    const auto i = static_cast<std::size_t>(n);
+    if (links) read_links(n, stored);
+    if (place >= 0) {
+      balances_[current][i] = data::stored_balance(stored, kind);
+      balances_[prior][i] = data::stored_balance(stored, prior_kind);
+    }
+  }
+}
+
+void StatementWalk::read_links(std::int64_t n, std::string_view stored) {
+  Links& l = accounts_links_[static_cast<std::size_t>(n)];
+  l.lead_link = data::stored_lead_sheet_link(stored);
+  l.type = static_cast<std::uint8_t>(chain_of(data::stored_account_type(stored)));
+  const std::uint16_t code = LeadSheetTable::key(data::stored_lead_sheet_code(stored));
+  l.entry = code == kBlankCode ? kBlank : table_.find_key(code);
+  if (l.entry > 0 && walked_[static_cast<std::size_t>(l.entry)].head == 0)
+    walked_[static_cast<std::size_t>(l.entry)].head = n;
 }
 
 void StatementWalk::section(int type, bool by_lead, const std::function<void()>& poll,
                             const std::function<void(const StatementLine&)>& line) {
+  prepare(0);
   if (data::type_chain_records(links_, type, accounts_, chain_)) damaged_ = true;
   for (const std::int64_t record : chain_) {
     const Links& l = accounts_links_[static_cast<std::size_t>(record)];
@@ -153,7 +183,7 @@ bool StatementWalk::walk(std::int64_t first, std::vector<Step>& steps) const {
   return w.damaged();
 }
 
-double StatementWalk::sum(const StatementLine& line, int kind) const {
+double StatementWalk::sum(const StatementLine& line, int kind) {
   const int place = kind_place(kind);
   double total = 0;
   if (place < 0) return total;
@@ -162,22 +192,9 @@ double StatementWalk::sum(const StatementLine& line, int kind) const {
   return total;
 }
 
-const std::vector<double>& StatementWalk::balances_of(std::size_t place) const {
-  std::vector<double>& balances = balances_[place];
-  if (!balances.empty()) return balances;
-  // A statement prints a balance beside its prior year's: the two are
-  // decoded in the same pass.
-  const std::size_t partner = (place + 3) % 6;
-  std::vector<double>& prior = balances_[partner];
-  const int kind = kStatementKinds[place], prior_kind = kStatementKinds[partner];
-  balances.assign(static_cast<std::size_t>(accounts_ + 1), 0);
-  prior.assign(static_cast<std::size_t>(accounts_ + 1), 0);
-  for (std::int64_t n = 1; n <= accounts_; ++n) {
-    const std::string_view stored = chart_.stored(n);
-    balances[static_cast<std::size_t>(n)] = data::stored_balance(stored, kind);
-    prior[static_cast<std::size_t>(n)] = data::stored_balance(stored, prior_kind);
-  }
-  return balances;
+const std::vector<double>& StatementWalk::balances_of(std::size_t place) {
+  if (balances_[place].empty()) read_chart(static_cast<int>(place));
+  return balances_[place];
 }
 
 }  // namespace kova::reports

@@ -79,7 +79,13 @@ class StatementWalk {
   // kinds the statements print (data::stored_balance's 2 adjusted, 3
   // report, 4 tax, 5 adjusted history year 1, 11 report history, 12 tax
   // history); any other sums to 0.
-  double sum(const StatementLine& line, int kind) const;
+  double sum(const StatementLine& line, int kind);
+
+  // Reads what the sections look at of every account, in one pass over the
+  // chart, with the balances of `kind` (one of the kinds of sum) and of its
+  // prior year when they are still to be read; done by the first section
+  // or sum that needs it when not before.
+  void prepare(int kind);
 
   // Whether a chain ended on a damaged link.
   bool damaged() const { return damaged_; }
@@ -121,16 +127,23 @@ class StatementWalk {
   // ended on a damaged link.
   bool walk(std::int64_t first, std::vector<Step>& steps) const;
 
+  // The pass over the chart: the links when they are still to be read,
+  // and the balances of the kind in `place` (none for -1) with its prior
+  // year's.
+  void read_chart(int place);
+  void read_links(std::int64_t n, std::string_view stored);
+
   const data::ChartReader& chart_;
   std::int64_t accounts_;
   LeadSheetTable& table_;
   std::vector<data::TypeLink> links_;
+  bool links_read_ = false;
   std::vector<Links> accounts_links_;  // by chart record, from 1
   // The balances of each statement kind by chart record, in the order of
   // the kinds above, decoded in a pass over the chart when a sum first asks
   // for one of them: a run prints two of the six.
-  const std::vector<double>& balances_of(std::size_t place) const;
-  mutable std::array<std::vector<double>, 6> balances_;
+  const std::vector<double>& balances_of(std::size_t place);
+  std::array<std::vector<double>, 6> balances_;
   bool damaged_ = false;
   std::vector<Walked> walked_;  // by lead sheet entry
   std::vector<Step> steps_;     // the walks of walked_, one after another
