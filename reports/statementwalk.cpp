@@ -56,10 +56,10 @@ void LeadSheetTable::load(const lib::ChainBlock& block, int count) {
     const std::string_view stored =
         offset < bytes.size() ? std::string_view(bytes).substr(offset, data::kCodeRecordLength)
                               : std::string_view();
-    const data::LeadSheetRecord rec = data::decode_lead_sheet(stored);
+    data::LeadSheetRecord rec = data::decode_lead_sheet(stored);
     Entry& e = entries_[index(i)];
-    e.code = rec.Code;
-    e.title = rec.Title;
+    e.code = std::move(rec.Code);
+    e.title = std::move(rec.Title);
     int& slot = by_code_[key(e.code)];
     if (slot == 0 && key(e.code) != kBlankCode) slot = i;
   }
