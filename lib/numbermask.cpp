@@ -165,34 +165,34 @@ std::string assembled(std::string_view prefix, std::string_view suffix, const La
   return std::string(p, end);
 }
 
-std::string formatted(std::string_view mask, const Layout& f, double value) {
+// A value of more than 18 digits, or a mask longer than the masks of the
+// reports, with room for the 309 digits of the largest double and their
+// commas.
+[[gnu::noinline]] std::string formatted_long(std::string_view mask, const Layout& f,
+                                             double scaled, bool negative) {
   const std::string_view prefix = mask.substr(0, f.prefix_end), suffix = mask.substr(f.suffix_start);
-  const double scaled = rounded(std::fabs(value) * power_of_ten(f.decimals));
-  const bool negative = value < 0 && scaled != 0;
-  // Room for the mask and for the 309 digits of the largest double with
-  // their commas; the masks of reports fit the blanks made at once.
-  const std::size_t room = mask.size() + 440 + static_cast<std::size_t>(f.decimals);
-  char held[512];
-  constexpr std::size_t kBlanked = 64;
-  std::string spare;
-  char* buf = held;
-  std::size_t size = sizeof held;
-  if (room > size) {
-    spare.assign(room, ' ');
-    buf = spare.data();
-    size = room;
-  } else if (mask.size() <= kBlanked) {
-    std::memset(held + sizeof held - kBlanked, ' ', kBlanked);
-  } else {
-    std::memset(held, ' ', sizeof held);
-  }
+  std::string room(mask.size() + 440, ' ');
   if (scaled < 1e18)
     return assembled(prefix, suffix, f, WholeDigits(static_cast<std::uint64_t>(scaled)), negative,
-                     buf, size);
+                     room.data(), room.size());
   char text[400];
   const int n = std::snprintf(text, sizeof text, "%.0f", scaled);
   const auto count = std::min(static_cast<std::size_t>(std::max(n, 0)), sizeof text - 1);
-  return assembled(prefix, suffix, f, TextDigits({text, count}), negative, buf, size);
+  return assembled(prefix, suffix, f, TextDigits({text, count}), negative, room.data(), room.size());
+}
+
+std::string formatted(std::string_view mask, const Layout& f, double value) {
+  const double scaled = rounded(std::fabs(value) * power_of_ten(f.decimals));
+  const bool negative = value < 0 && scaled != 0;
+  constexpr std::size_t kShortMask = 64;
+  if (!(scaled < 1e18) || mask.size() > kShortMask)
+    return formatted_long(mask, f, scaled, negative);
+  // Room for the mask and for 18 digits with their commas, a "%" and a
+  // sign beyond it.
+  char room[kShortMask + 32];
+  std::memset(room, ' ', sizeof room);
+  return assembled(mask.substr(0, f.prefix_end), mask.substr(f.suffix_start), f,
+                   WholeDigits(static_cast<std::uint64_t>(scaled)), negative, room, sizeof room);
 }
 
 }  // namespace
