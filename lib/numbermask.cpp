@@ -52,7 +52,8 @@ double power_of_ten(int n) {
 double rounded(double x) {
   if (!(x < 4503599627370496.0)) return x;
   const auto whole = static_cast<double>(static_cast<std::int64_t>(x));
-  return x - whole >= 0.5 ? whole + 1 : whole;
+  // Without a branch: which way a fraction goes cannot be foreseen.
+  return whole + static_cast<double>(x - whole >= 0.5);
 }
 
 constexpr char kDigitPairs[] =
