@@ -82,20 +82,22 @@ StatementWalk::StatementWalk(const lib::ChainBlock& block, const data::ChartRead
     : chart_(chart),
       accounts_(std::clamp<std::int64_t>(accounts, 0, chart.records())),
       table_(table),
-      links_(data::read_type_links(lib::data_file_name(block, "TYPLK"))),
-      walked_(static_cast<std::size_t>(table.size() + 1)) {}
+      links_(data::read_type_links(lib::data_file_name(block, "TYPLK"))) {}
 
 void StatementWalk::prepare(int kind) {
   const int place = kind_place(kind);
-  if (!links_read_ || (place >= 0 && balances_[static_cast<std::size_t>(place)].empty()))
-    read_chart(place < 0 || !balances_[static_cast<std::size_t>(place)].empty() ? -1 : place);
+  const bool balances_due = place >= 0 && balances_[static_cast<std::size_t>(place)].empty();
+  if (!links_read_ || balances_due) read_chart(balances_due ? place : -1);
 }
 
 void StatementWalk::read_chart(int place) {
   const bool links = !links_read_;
   links_read_ = true;
   const auto records = static_cast<std::size_t>(accounts_ + 1);
-  if (links) accounts_links_.assign(records, {});
+  if (links) {
+    accounts_links_.assign(records, {});
+    walked_.assign(static_cast<std::size_t>(table_.size() + 1), {});
+  }
   // A statement prints a balance beside its prior year's: the two are
   // decoded in the same pass.
   const auto current = static_cast<std::size_t>(place), prior = (current + 3) % 6;

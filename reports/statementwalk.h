@@ -65,7 +65,7 @@ class StatementWalk {
  public:
   // The client's TYPLK and its chart, held in memory; `accounts` is the
   // header's account count, cut to the records the chart holds. `table` is
-  // loaded already: each account's lead sheet is found once, here.
+  // loaded already and stays so: each account's lead sheet is found once.
   StatementWalk(const lib::ChainBlock& block, const data::ChartReader& chart,
                 std::int64_t accounts, LeadSheetTable& table);
 
