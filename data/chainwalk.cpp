@@ -1,13 +1,25 @@
 #include "data/chainwalk.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+
 #include "platform/dos.h"
 
 namespace kova::data {
 
 std::vector<TypeLink> decode_type_links(std::string_view stored) {
   std::vector<TypeLink> links(stored.size() / kTypeLinkLength);
-  for (std::size_t i = 0; i < links.size(); ++i)
-    links[i] = decode_type_link(stored.substr(i * kTypeLinkLength, kTypeLinkLength));
+  // A record is its two little-endian integers, as a TypeLink lies in the
+  // memory of such a machine: the records are copied whole.
+  if constexpr (std::endian::native == std::endian::little && sizeof(TypeLink) == kTypeLinkLength &&
+                offsetof(TypeLink, Next) == 2 && std::is_trivially_copyable_v<TypeLink>) {
+    if (!links.empty()) std::memcpy(links.data(), stored.data(), links.size() * sizeof(TypeLink));
+  } else {
+    for (std::size_t i = 0; i < links.size(); ++i)
+      links[i] = decode_type_link(stored.substr(i * kTypeLinkLength, kTypeLinkLength));
+  }
   return links;
 }
 

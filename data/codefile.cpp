@@ -39,9 +39,14 @@ std::string encode_code(std::string_view code, std::string_view title) {
 }
 
 LeadSheetRecord decode_lead_sheet(std::string_view stored) {
-  const std::string full = completed(stored, empty_lead_sheet_record());
-  return {full.substr(0, kLeadCodeWidth), full.substr(kLeadTitleOffset, kCodeTitleWidth),
-          get_int16(full, kLeadChainOffset)};
+  // A whole record, the common case of a file read whole, needs no copy.
+  const auto decode = [](std::string_view full) -> LeadSheetRecord {
+    return {std::string(full.substr(0, kLeadCodeWidth)),
+            std::string(full.substr(kLeadTitleOffset, kCodeTitleWidth)),
+            get_int16(full, kLeadChainOffset)};
+  };
+  if (stored.size() >= kCodeRecordLength) return decode(stored);
+  return decode(completed(stored, empty_lead_sheet_record()));
 }
 
 std::string encode_lead_sheet(const LeadSheetRecord& rec) {

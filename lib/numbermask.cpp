@@ -1,10 +1,10 @@
 #include "lib/numbermask.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace kova::lib {
 
@@ -52,72 +52,148 @@ double power_of_ten(int n) {
 double rounded(double x) {
   if (!(x < 4503599627370496.0)) return x;
   const auto whole = static_cast<double>(static_cast<std::int64_t>(x));
-  return x - whole >= 0.5 ? whole + 1 : whole;
+  // Without a branch: which way a fraction goes cannot be foreseen.
+  return whole + static_cast<double>(x - whole >= 0.5);
 }
 
-// The digits of a whole number held in a double, as "%.0f" writes them,
-// into `buf`; their count.
-std::size_t whole_digits(double scaled, char* buf, std::size_t size) {
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the digits of a whole number so that they end at `p`,
+// a comma before each full group of three when `commas`; gives where they
+// start. Two digits at a time: the amounts of a report pass through here.
+char* write_whole(std::uint64_t u, bool commas, char* p) {
+  const auto pair = [&p](std::uint64_t two) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs + two * 2, 2);
+  };
+  if (commas) {
+    for (; u >= 1000; u /= 1000) {
+      const std::uint64_t group = u % 1000;
+      pair(group % 100);
+      *--p = static_cast<char>('0' + group / 100);
+      *--p = ',';
+    }
+  } else {
+    for (; u >= 100; u /= 100) pair(u % 100);
+  }
+  if (u >= 100) {
+    pair(u % 100);
+    *--p = static_cast<char>('0' + u / 100);
+  } else if (u >= 10) {
+    pair(u);
+  } else {
+    *--p = static_cast<char>('0' + u);
+  }
+  return p;
+}
+
+// The digits of the rounded, scaled magnitude below 10^18, taken from the
+// right.
+class WholeDigits {
+ public:
+  explicit WholeDigits(std::uint64_t u) : u_(u) {}
+  bool done() const { return u_ == 0; }
+  char next() {
+    const auto digit = static_cast<char>('0' + u_ % 10);
+    u_ /= 10;
+    return digit;
+  }
+  char* whole(bool commas, char* p) const { return write_whole(u_, commas, p); }
+
+ private:
+  std::uint64_t u_;
+};
+
+// The same as "%.0f" writes them, for any larger magnitude.
+class TextDigits {
+ public:
+  explicit TextDigits(std::string_view digits) : digits_(digits) {}
+  bool done() const { return digits_.empty(); }
+  char next() {
+    if (digits_.empty()) return '0';
+    const char digit = digits_.back();
+    digits_.remove_suffix(1);
+    return digit;
+  }
+  char* whole(bool commas, char* p) const {
+    for (std::size_t n = 0; n < digits_.size(); ++n) {
+      if (commas && n > 0 && n % 3 == 0) *--p = ',';
+      *--p = digits_[digits_.size() - 1 - n];
+    }
+    return p;
+  }
+
+ private:
+  std::string_view digits_;
+};
+
+// Copies a mask's text before or after its field; as short as it is, a loop
+// is quicker than a call.
+char* put_text(std::string_view text, char* p) {
+  for (const char c : text) *p++ = c;
+  return p;
+}
+
+// The masked value from its digits, built from the right end of `buf`, of
+// `size` bytes of blanks: room for the mask's texts, the digits with their
+// commas, the decimals, the point, the signs and the blanks before them.
+template <class Digits>
+std::string assembled(std::string_view prefix, std::string_view suffix, const Layout& f,
+                      Digits digits, bool negative, char* buf, std::size_t size) {
+  char* const end = buf + size;
+  char* p = end - suffix.size();
+  put_text(suffix, p);
+  if (f.trailing_minus) *--p = negative ? '-' : ' ';
+  for (int i = 0; i < f.decimals; ++i) *--p = digits.next();
+  if (f.point) *--p = '.';
+  const char* const whole_end = p;
+  // The whole part: its digits, or a 0 when there are none and the field
+  // has places for it.
+  if (!digits.done()) p = digits.whole(f.commas, p);
+  else if (f.int_positions > 0) *--p = '0';
+  if (negative && !f.trailing_minus) *--p = '-';
+  const auto shown = static_cast<std::size_t>(whole_end - p);
+  const auto positions = static_cast<std::size_t>(f.int_positions);
+  // The blanks before the digits are there already; a value too wide for
+  // its field is given whole after a "%".
+  if (shown > positions) *--p = '%';
+  else p -= positions - shown;
+  p -= prefix.size();
+  put_text(prefix, p);
+  return std::string(p, end);
+}
+
+// A value of more than 18 digits, or a mask longer than the masks of the
+// reports, with room for the 309 digits of the largest double and their
+// commas.
+[[gnu::noinline]] std::string formatted_long(std::string_view mask, const Layout& f,
+                                             double scaled, bool negative) {
+  const std::string_view prefix = mask.substr(0, f.prefix_end), suffix = mask.substr(f.suffix_start);
+  std::string room(mask.size() + 440, ' ');
   if (scaled < 1e18)
-    return static_cast<std::size_t>(
-        std::to_chars(buf, buf + size, static_cast<std::uint64_t>(scaled)).ptr - buf);
-  const int n = std::snprintf(buf, size, "%.0f", scaled);
-  return std::min(static_cast<std::size_t>(std::max(n, 0)), size - 1);
+    return assembled(prefix, suffix, f, WholeDigits(static_cast<std::uint64_t>(scaled)), negative,
+                     room.data(), room.size());
+  char text[400];
+  const int n = std::snprintf(text, sizeof text, "%.0f", scaled);
+  const auto count = std::min(static_cast<std::size_t>(std::max(n, 0)), sizeof text - 1);
+  return assembled(prefix, suffix, f, TextDigits({text, count}), negative, room.data(), room.size());
 }
 
 std::string formatted(std::string_view mask, const Layout& f, double value) {
-  const std::string_view prefix = mask.substr(0, f.prefix_end), suffix = mask.substr(f.suffix_start);
   const double scaled = rounded(std::fabs(value) * power_of_ten(f.decimals));
-  // The digits, with leading zeros up to one before the decimals.
-  // Room for the 309 digits of the largest double after the zeros.
-  const auto decimals = static_cast<std::size_t>(f.decimals);
-  char held[400];
-  std::string room;
-  char* buf = held;
-  std::size_t size = sizeof held;
-  if (decimals + 320 > size) {
-    room.assign(decimals + 320, '0');
-    buf = room.data();
-    size = room.size();
-  }
-  std::size_t count = whole_digits(scaled, buf + decimals + 1, size - decimals - 1);
-  const char* digits = buf + decimals + 1;
-  if (count <= decimals) {
-    const std::size_t zeros = decimals + 1 - count;
-    digits -= zeros;
-    std::fill(buf + decimals + 1 - zeros, buf + decimals + 1, '0');
-    count += zeros;
-  }
-  const std::size_t split = count - decimals;
-  std::string_view whole(digits, split);
-  const std::string_view fraction(digits + split, decimals);
-  if (whole == "0" && f.int_positions == 0) whole = {};
-  // The whole part as printed: a leading minus, the digits with their
-  // commas; then the field, its width known before a character is written.
   const bool negative = value < 0 && scaled != 0;
-  const bool lead_minus = negative && !f.trailing_minus;
-  const std::size_t commas = f.commas && !whole.empty() ? (whole.size() - 1) / 3 : 0;
-  const std::size_t shown = lead_minus + whole.size() + commas;
-  const auto positions = static_cast<std::size_t>(f.int_positions);
-  const std::size_t field = shown > positions ? shown + 1 : positions;
-  std::string out(prefix.size() + field + (f.point ? 1 + decimals : 0) + f.trailing_minus +
-                      suffix.size(),
-                  ' ');
-  char* p = std::copy(prefix.begin(), prefix.end(), out.data());
-  if (shown > positions) *p++ = '%';
-  else p += positions - shown;
-  if (lead_minus) *p++ = '-';
-  for (std::size_t i = 0; i < whole.size(); ++i) {
-    if (commas && i > 0 && (whole.size() - i) % 3 == 0) *p++ = ',';
-    *p++ = whole[i];
-  }
-  if (f.point) {
-    *p++ = '.';
-    p = std::copy(fraction.begin(), fraction.end(), p);
-  }
-  if (f.trailing_minus) *p++ = negative ? '-' : ' ';
-  std::copy(suffix.begin(), suffix.end(), p);
-  return out;
+  constexpr std::size_t kShortMask = 64;
+  if (!(scaled < 1e18) || mask.size() > kShortMask)
+    return formatted_long(mask, f, scaled, negative);
+  // Room for the mask and for 18 digits with their commas, a "%" and a
+  // sign beyond it.
+  char room[kShortMask + 32];
+  std::memset(room, ' ', sizeof room);
+  return assembled(mask.substr(0, f.prefix_end), mask.substr(f.suffix_start), f,
+                   WholeDigits(static_cast<std::uint64_t>(scaled)), negative, room, sizeof room);
 }
 
 }  // namespace
@@ -154,21 +230,8 @@ void append_cents(std::string& into, double cents) {
     *--p = static_cast<char>('0' + hundredths % 10);
     *--p = static_cast<char>('0' + hundredths / 10);
     *--p = '.';
-    // The units three digits at a time, a comma before each full group.
-    for (std::uint64_t units = whole_cents / 100;; *--p = ',') {
-      auto group = static_cast<unsigned>(units % 1000);
-      units /= 1000;
-      if (units == 0) {
-        do {
-          *--p = static_cast<char>('0' + group % 10);
-          group /= 10;
-        } while (group > 0);
-        return;
-      }
-      *--p = static_cast<char>('0' + group % 10);
-      *--p = static_cast<char>('0' + group / 10 % 10);
-      *--p = static_cast<char>('0' + group / 100);
-    }
+    write_whole(whole_cents / 100, true, p);
+    return;
   }
   static const NumberMask kAmounts(kAmountMask);
   into += kAmounts.format(cents / 100.0);

@@ -62,6 +62,8 @@ class RecordFile {
   // The whole file in one read, and records first..first+count-1 in one.
   std::string read_all() const;
   std::string get_range(std::int64_t first, std::int64_t count) const;
+  // The same into `out`, which a pass over a file in blocks reuses.
+  void get_range(std::int64_t first, std::int64_t count, std::string& out) const;
   // Writes consecutive records from `first` in one call.
   bool put_range(std::int64_t first, std::string_view bytes);
   // Cuts the file to n records.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/changewatch.h"
@@ -92,9 +93,12 @@ int size_of(int fd, std::int64_t& size) {
 }
 
 int read_at(int fd, std::int64_t offset, std::size_t count, std::string& out) {
-  out.assign(count, '\0');
+  // A buffer of the size already is read into as it stands.
+  out.resize(count);
   std::size_t got = 0;
-  return read_into(fd, offset, out.data(), count, got);  // past the end stays zero
+  const int code = read_into(fd, offset, out.data(), count, got);
+  std::fill(out.begin() + static_cast<std::ptrdiff_t>(got), out.end(), '\0');  // past the end
+  return code;
 }
 
 int read_whole(int fd, std::string& out) {

@@ -124,6 +124,11 @@ std::string RecordFile::read_all() const {
 
 std::string RecordFile::get_range(std::int64_t first, std::int64_t count) const {
   std::string out;
+  get_range(first, count, out);
+  return out;
+}
+
+void RecordFile::get_range(std::int64_t first, std::int64_t count, std::string& out) const {
   std::int64_t offset = 0, bytes = 0;
   bool ok = guarded_call(
       [&] {
@@ -134,7 +139,6 @@ std::string RecordFile::get_range(std::int64_t first, std::int64_t count) const 
       [&] { return hostfile::describe("GET", name_); });
   // A skipped read gives zero bytes, as a record past the end does.
   if (!ok) out.assign(static_cast<std::size_t>(bytes), '\0');
-  return out;
 }
 
 bool RecordFile::put_range(std::int64_t first, std::string_view bytes) {

@@ -155,9 +155,10 @@ ReviewSums DATAPASS(const platform::RecordFile& chart, std::int64_t records,
   constexpr auto kLength = static_cast<std::size_t>(data::kChartRecordLength);
   ReviewSums sums;
   records = std::min(records, chart.record_count() + (chart.size_bytes() % kLength != 0));
+  std::string bytes;
   for (std::int64_t first = 1; first <= records; first += kBlock) {
     const std::int64_t count = std::min(kBlock, records - first + 1);
-    const std::string bytes = chart.get_range(first, count);
+    chart.get_range(first, count, bytes);
     const std::string_view block(bytes);
     for (std::int64_t i = 0; i < count; ++i) {
       poll();

@@ -49,6 +49,7 @@ struct StatementRun {
   double prior(const StatementLine& l) const { return walk.sum(l, prior_kind(options.balance)); }
   // The lines of one section, with the Esc test before each.
   void section(int type, const std::function<void(const StatementLine&)>& line) {
+    walk.prepare(current_kind(options.balance));
     walk.section(type, options.by_lead, [this] { escbox.ESCBOX(); }, line);
   }
 };

@@ -64,7 +64,8 @@ struct StatementLine {
 class StatementWalk {
  public:
   // The client's TYPLK and its chart, held in memory; `accounts` is the
-  // header's account count, cut to the records the chart holds.
+  // header's account count, cut to the records the chart holds. `table` is
+  // loaded already and stays so: each account's lead sheet is found once.
   StatementWalk(const lib::ChainBlock& block, const data::ChartReader& chart,
                 std::int64_t accounts, LeadSheetTable& table);
 
@@ -78,35 +79,75 @@ class StatementWalk {
   // kinds the statements print (data::stored_balance's 2 adjusted, 3
   // report, 4 tax, 5 adjusted history year 1, 11 report history, 12 tax
   // history); any other sums to 0.
-  double sum(const StatementLine& line, int kind) const;
+  double sum(const StatementLine& line, int kind);
+
+  // Reads what the sections look at of every account, in one pass over the
+  // chart, with the balances of `kind` (one of the kinds of sum) and of its
+  // prior year when they are still to be read; done by the first section
+  // or sum that needs it when not before.
+  void prepare(int kind);
 
   // Whether a chain ended on a damaged link.
   bool damaged() const { return damaged_; }
 
  private:
-  // The records of the lead sheet line that starts with `first`.
-  void gather(int type, std::int64_t first);
-
   // What the walk looks at of every chart record, read in one pass over the
   // chart, so that the chains are followed and the lines summed without
   // unpacking the accounts they pass.
   struct Links {
     std::int16_t lead_link = 0;  // next account on the lead sheet
     std::uint8_t type = 0;       // chain type, 0 for none
-    std::uint16_t code = 0;      // the lead sheet code's key
+    std::int32_t entry = 0;      // its lead sheet's entry; 0 unknown, kBlank blank
   };
+  static constexpr std::int32_t kBlank = -1;
+
+  // One step of a walk along a lead sheet chain.
+  struct Step {
+    std::int32_t record = 0;  // a chart held in memory has far fewer records
+    std::uint8_t type = 0;
+    std::int32_t entry = 0;
+  };
+  // A lead sheet's chain walked from its lowest account: where its steps
+  // lie in steps_, and whether it ended on a damaged link.
+  struct Walked {
+    std::int64_t head = 0;  // the lowest account of the lead sheet
+    std::size_t begin = 0, end = 0;
+    bool damaged = false;
+  };
+
+  // The records of the line of lead sheet `entry`'s accounts of a type,
+  // which starts with `first`.
+  void gather(int type, std::int64_t first, int entry);
+  // The walk of the lead sheet links from `first`. The chain of each lead
+  // sheet is walked once, from its lowest account: the first account of a
+  // line stands on that walk, and the walk from it is the rest of it, to
+  // the same end. Only on a damaged chain may it need a walk of its own.
+  std::span<const Step> lead_walk(int entry, std::int64_t first);
+  // Walks the links from `first` onto the end of `steps`; whether the walk
+  // ended on a damaged link.
+  bool walk(std::int64_t first, std::vector<Step>& steps) const;
+
+  // The pass over the chart: the links when they are still to be read,
+  // and the balances of the kind in `place` (none for -1) with its prior
+  // year's.
+  void read_chart(int place);
+  void read_links(std::int64_t n, std::string_view stored);
 
   const data::ChartReader& chart_;
   std::int64_t accounts_;
   LeadSheetTable& table_;
   std::vector<data::TypeLink> links_;
+  bool links_read_ = false;
   std::vector<Links> accounts_links_;  // by chart record, from 1
   // The balances of each statement kind by chart record, in the order of
-  // the kinds above, each decoded in one pass over the chart when a sum
-  // first asks for it: a run prints two of the six.
-  const std::vector<double>& balances_of(std::size_t place, int kind) const;
-  mutable std::array<std::vector<double>, 6> balances_;
+  // the kinds above, decoded in a pass over the chart when a sum first asks
+  // for one of them: a run prints two of the six.
+  const std::vector<double>& balances_of(std::size_t place);
+  std::array<std::vector<double>, 6> balances_;
   bool damaged_ = false;
+  std::vector<Walked> walked_;  // by lead sheet entry
+  std::vector<Step> steps_;     // the walks of walked_, one after another
+  std::vector<Step> own_walk_;
   std::vector<std::int64_t> chain_;
   data::ChartRecord account_;
   std::vector<std::int64_t> members_;

@@ -115,9 +115,9 @@ void Gendf::compress_caution_screen() {
   input_.write_text("MAKE SURE YOU HAVE A CURRENT BACKUP BEFORE PROCEEDING.", 17, 10);
 }
 
-int Gendf::compress_report_files() {
+void Gendf::compress_report_files() {
   compress_caution_screen();
-  if (option_bar(5, 19) != 1) return 0;
+  if (option_bar(5, 19) != 1) return;
   screen_top_lines();
   input_.write_text(kTitle, 3, 11);
   input_.write_text("Please Wait", 12, 34);
@@ -127,7 +127,6 @@ int Gendf::compress_report_files() {
     messages_.show_message(msg::FileNotFound);
   else if (done.fault)
     messages_.message_box(done.fault);
-  return 0;
 }
 
 }  // namespace kova::stmtgen

@@ -268,7 +268,7 @@ class Gendf {
   void show_description_fields(int n);
 
   // Compress and Reorganize Files.
-  int compress_report_files();
+  void compress_report_files();
   void compress_caution_screen();
 
   Windows windows_;

@@ -91,10 +91,12 @@ TEST(TypeChains, AShortFileHasNoChainsAndARecordCutShortIsLeftOut) {
   std::vector<std::int64_t> records{9};
   EXPECT_FALSE(type_chain_records({}, 1, 5, records));
   EXPECT_TRUE(records.empty());
-  const std::string image = encode_type_link({1, 0}) + std::string("\x02", 1);
+  const std::string image =
+      encode_type_link({1, 0}) + encode_type_link({-2, 0x1234}) + std::string("\x02", 1);
   const auto l = decode_type_links(image);
-  ASSERT_EQ(l.size(), 1u);
+  ASSERT_EQ(l.size(), 2u);
   EXPECT_EQ(l[0], (TypeLink{1, 0}));
+  EXPECT_EQ(l[1], (TypeLink{-2, 0x1234}));
 }
 
 }  // namespace

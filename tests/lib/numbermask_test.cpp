@@ -52,6 +52,10 @@ TEST(NumberMask, MasksOfTheSuite) {
     // A mask read once shows the same.
     EXPECT_EQ(kova::lib::NumberMask(c.mask).format(c.value), c.shown) << c.mask << " " << c.value;
   }
+  // A mask wider than any of a report's.
+  const std::string wide = "<" + std::string(60, '#') + ",.##-" + ">";
+  EXPECT_EQ(format_number(wide, -1234567.891), "<" + std::string(52, ' ') + "1,234,567.89->");
+  EXPECT_EQ(format_number(wide, 1e70).substr(0, 3), "<%1");
   EXPECT_EQ(format_cents(-500), "          5.00-");
   EXPECT_EQ(format_cents(123456), "      1,234.56 ");
 }

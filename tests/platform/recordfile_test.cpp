@@ -42,6 +42,12 @@ TEST(RecordFile, RecordNLiesAtNMinusOneTimesTheLength) {
   ASSERT_TRUE(f.put_range(2, "BBBBBBBBCC"));
   EXPECT_EQ(f.read_all(), "01234567BBBBBBBBCC      ");
   EXPECT_EQ(f.get_range(2, 3), "BBBBBBBBCC      " + zeros(8));
+  // A buffer read into again holds only the new range: past the end, zeros.
+  std::string block(24, 'x');
+  f.get_range(2, 3, block);
+  EXPECT_EQ(block, "BBBBBBBBCC      " + zeros(8));
+  f.get_range(1, 1, block);
+  EXPECT_EQ(block, "01234567");
   ASSERT_TRUE(f.truncate(1));
   EXPECT_EQ(read_host_file(drives.host('C', "DATA.DAT")), "01234567");
 }
