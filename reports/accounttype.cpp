@@ -3,6 +3,7 @@
 // history when asked for, and totals per type and over all types.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/chainwalk.h"
@@ -66,10 +67,15 @@ constexpr short kAccountTotals = 2, kTypeTotals = 1;
 
 using Sums = std::array<double, 7>;
 
-// Brings a stored record towards the processor ahead of its use.
+// Brings the bytes of a stored record from `first` to `last` towards the
+// processor ahead of their use; a line reads the bytes up to the title's
+// end and its amounts.
 constexpr std::size_t kFetchAhead = 4;
-void fetch(std::string_view record) {
-  for (std::size_t at = 0; at < record.size(); at += 64) __builtin_prefetch(record.data() + at);
+constexpr std::size_t kTitleEnd = data::chartpos::kTitle.offset + data::chartpos::kTitle.width - 1;
+void fetch(std::string_view record, std::size_t first, std::size_t last) {
+  if (record.size() <= last) return;
+  for (std::size_t at = first; at < last; at += 64) __builtin_prefetch(record.data() + at);
+  __builtin_prefetch(record.data() + last);
 }
 
 class AccountType {
@@ -92,6 +98,8 @@ class AccountType {
   void amounts_text(const Sums& amounts, bool zero_blank);
   void amounts_line(ReportOutput& out, const Sums& amounts, bool zero_blank);
   int columns() const { return 1 + (history_ ? (balance_type_ == 1 ? 6 : 1) : 0); }
+  Sums stored_amounts(std::string_view stored) const;
+  std::pair<std::size_t, std::size_t> amounts_span() const;
   bool account_totals() const { return b_.ReportKind == kAccountTotals; }
 
   SharemixRun& run_;
@@ -176,11 +184,16 @@ void AccountType::ATTYPE(ReportOutput& out, int t) {
   // fetched while this one is printed.
   std::string spare;
   const auto printed = static_cast<std::size_t>(columns());
+  const auto amounts = amounts_span();
   for (std::size_t i = 0; i < records_.size(); ++i) {
     const std::int64_t r = records_[i];
-    if (i + kFetchAhead < records_.size()) fetch(run_.chart.stored(records_[i + kFetchAhead]));
+    if (i + kFetchAhead < records_.size()) {
+      const std::string_view ahead = run_.chart.stored(records_[i + kFetchAhead]);
+      fetch(ahead, 0, kTitleEnd);
+      fetch(ahead, amounts.first, amounts.second);
+    }
     const std::string_view stored = run_.record(r, spare);
-    const Sums y = balances(stored, balance_type_);
+    const Sums y = stored_amounts(stored);
     // Only the columns the report prints are summed.
     for (std::size_t k = 0; k < printed; ++k) sums[k] += y[k];
     if (r == records_.front()) heading_pending_ = true;
@@ -206,6 +219,26 @@ void AccountType::ATTYPE(ReportOutput& out, int t) {
   out.line();
   ++line_count_;
   ATTYPETOTAL(out, sums);
+}
+
+// The amounts of a stored record in the report's columns: without the
+// history only the balance is read.
+Sums AccountType::stored_amounts(std::string_view stored) const {
+  if (history_) return balances(stored, balance_type_);
+  Sums y{};
+  y[0] = data::stored_balance(stored, balance_type_ + 1);
+  return y;
+}
+
+// The first and the last byte of those amounts in a stored record: the
+// balance, through its last history year when the history is printed.
+std::pair<std::size_t, std::size_t> AccountType::amounts_span() const {
+  namespace at = data::chart_offsets;
+  static constexpr std::size_t kBalance[] = {at::Adjusted, at::Report, at::Tax};
+  static constexpr std::size_t kLastHistory[] = {at::History + 5 * data::kMbfSize,
+                                                 at::ReportHistory, at::TaxHistory};
+  const auto t = static_cast<std::size_t>(balance_type_ - 1);
+  return {kBalance[t], (history_ ? kLastHistory[t] : kBalance[t]) + data::kMbfSize - 1};
 }
 
 void AccountType::amounts_text(const Sums& amounts, bool zero_blank) {
