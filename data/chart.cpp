@@ -193,4 +193,13 @@ void add_stored_balances(std::string_view record, double sign,
 #endif
 }
 
+void get_amounts(std::string_view record, std::size_t offset, std::size_t count, double* out) {
+  std::size_t k = 0;
+#if defined(__SSE2__)
+  for (; k + 2 <= count; k += 2)
+    _mm_storeu_pd(out + k, two_amounts(record.data() + offset + k * kMbfSize));
+#endif
+  for (; k < count; ++k) out[k] = get_amount(record, offset + k * kMbfSize);
+}
+
 }  // namespace kova::data

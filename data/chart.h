@@ -160,5 +160,10 @@ inline double stored_balance(std::string_view record, int kind) {
 // Adds `sign` times each of the twelve into sums[kind - 1].
 void add_stored_balances(std::string_view record, double sign,
                          std::array<double, kBalanceKinds>& sums);
+// The `count` amounts stored side by side from `offset` into out[0] to
+// out[count - 1], as get_amount reads each: for passes that read a run of
+// them, such as the history years, from every record. The record holds
+// them all.
+void get_amounts(std::string_view record, std::size_t offset, std::size_t count, double* out);
 
 }  // namespace kova::data

@@ -74,7 +74,7 @@ inline std::array<double, 7> balances(std::string_view record, int balance_type)
   switch (balance_type) {
     case 1:
       y[0] = amount(at::Adjusted);
-      for (std::size_t k = 0; k < 6; ++k) y[k + 1] = amount(at::History + data::kMbfSize * k);
+      data::get_amounts(record, at::History, 6, &y[1]);
       break;
     case 2:
       y[0] = amount(at::Report);

@@ -36,13 +36,6 @@ int chain_of(std::string_view type) {
 
 }  // namespace
 
-std::uint16_t LeadSheetTable::key(std::string_view code) {
-  const auto at = [&code](std::size_t i) {
-    return i < code.size() ? static_cast<unsigned char>(code[i]) : static_cast<unsigned char>(' ');
-  };
-  return static_cast<std::uint16_t>(at(0) * 256u + at(1));
-}
-
 void LeadSheetTable::load(const lib::ChainBlock& block, int count) {
   entries_.clear();
   by_code_.assign(256 * 256, 0);

@@ -31,8 +31,14 @@ class LeadSheetTable {
   int find_key(std::uint16_t code_key) const {
     return by_code_.empty() ? 0 : by_code_[code_key];
   }
-  // A code's two characters as one number.
-  static std::uint16_t key(std::string_view code);
+  // A code's two characters as one number (a missing one a blank). Inline:
+  // passes over the whole chart find each account's code.
+  static std::uint16_t key(std::string_view code) {
+    const auto at = [&code](std::size_t i) {
+      return i < code.size() ? static_cast<unsigned char>(code[i]) : static_cast<unsigned char>(' ');
+    };
+    return static_cast<std::uint16_t>(at(0) * 256u + at(1));
+  }
   int size() const { return static_cast<int>(entries_.size()); }
   const std::string& code(int entry) const { return entries_[index(entry)].code; }
   const std::string& title(int entry) const { return entries_[index(entry)].title; }

@@ -222,5 +222,14 @@ TEST(ChartRecord, AddedBalancesAreTheBalancesOfEachKind) {
         }
       }
     }
+    // A run read at once, of each length and from either lane.
+    for (std::size_t count = 1; count <= 6; ++count) {
+      std::array<double, 6> run{};
+      get_amounts(record, chartpos::kHistory, count, run.data());
+      for (std::size_t k = 0; k < count; ++k)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(run[k]),
+                  std::bit_cast<std::uint64_t>(stored_balance(record, 5 + static_cast<int>(k))))
+            << "year " << k + 1 << " of " << count << ", rotation " << shift;
+    }
   }
 }
