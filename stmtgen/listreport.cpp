@@ -1,6 +1,8 @@
 #include "stmtgen/listreport.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "data/fields.h"
 #include "stmtgen/codes.h"
@@ -30,29 +32,27 @@ const char* const kStatementNames[] = {"Client Name",
                                        "See Notes to Financial Statements.",
                                        "See Accountants' Compilation Report.",
                                        "Fiscal Year End and 1 Year Prior FYE"};
-const char* const kTaxNames[] = {"Client Name",
-                                 "Address Line 1",
-                                 "Address Line 2",
-                                 "Fiscal Year End",
-                                 "FEID",
-                                 "1 Year Prior FYE",
-                                 "Form 1120, Page 1",
-                                 "Other Income",
-                                 "Other Deductions",
-                                 "Form 1120, Schedule L",
-                                 "Line 17, Other Current Liabilities",
-                                 "Line 5, Other Current Assets",
-                                 "Schedule A",
-                                 "Balance Sheet"};
-const char* const kColumnNames[] = {
-    "FYE Year", "1st Prior Year", "2nd Prior Year", "AMOUNT", "PERCENT", "PERCENT OF",
-    "OF SALES", "TOTAL ASSETS",   "Beginning of",   "End of", "Tax Year"};
+// The names before a table of fixed texts, then the texts as their own names.
+template <std::size_t N, std::size_t M>
+constexpr std::array<const char*, N + M> named(const std::array<const char*, N>& names,
+                                               const std::array<const char*, M>& texts) {
+  std::array<const char*, N + M> all{};
+  std::copy(names.begin(), names.end(), all.begin());
+  std::copy(texts.begin(), texts.end(), all.begin() + N);
+  return all;
+}
+constexpr auto kTaxNames =
+    named(std::array<const char*, 6>{"Client Name", "Address Line 1", "Address Line 2",
+                                     "Fiscal Year End", "FEID", "1 Year Prior FYE"},
+          kTaxCodeTexts);
+constexpr auto kColumnNames =
+    named(std::array<const char*, 3>{"FYE Year", "1st Prior Year", "2nd Prior Year"},
+          kColumnCodeTexts);
 
 // The name of code *n from a table, or nothing.
-template <std::size_t N>
-std::optional<std::string> code_name(std::string_view line, const char* const (&names)[N]) {
+std::optional<std::string> code_name(std::string_view line, std::span<const char* const> names) {
   const std::string_view text = data::trimmed(line);
-  for (std::size_t n = 1; n <= N; ++n)
+  for (std::size_t n = 1; n <= names.size(); ++n)
     if (text == "*" + std::to_string(n)) return names[n - 1];
   return std::nullopt;
 }

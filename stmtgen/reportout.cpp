@@ -138,14 +138,6 @@ std::string heading_code(int code, const data::ClientRecord& client) {
 }
 
 std::string tax_heading_code(int code, const data::ClientRecord& client) {
-  static const char* const kTexts[] = {"Form 1120, Page 1",
-                                       "Other Income",
-                                       "Other Deductions",
-                                       "Form 1120, Schedule L",
-                                       "Line 17, Other Current Liabilities",
-                                       "Line 5, Other Current Assets",
-                                       "Schedule A",
-                                       "Balance Sheet"};
   switch (code) {
     case 1:
       return client.Name;
@@ -160,13 +152,12 @@ std::string tax_heading_code(int code, const data::ClientRecord& client) {
     case 6:
       return heading_code(3, client);
     default:
-      return code >= 7 && code <= 14 ? kTexts[code - 7] : std::string();
+      return code >= 7 && code <= 14 ? kTaxCodeTexts[static_cast<std::size_t>(code - 7)]
+                                     : std::string();
   }
 }
 
 std::string column_heading_code(int code, const data::ClientRecord& client) {
-  static const char* const kTexts[] = {"AMOUNT",       "PERCENT",      "PERCENT OF", "OF SALES",
-                                       "TOTAL ASSETS", "Beginning of", "End of",     "Tax Year"};
   switch (code) {
     case 1:
       return year_of(client.FiscalYearEnd);
@@ -174,7 +165,8 @@ std::string column_heading_code(int code, const data::ClientRecord& client) {
     case 3:
       return year_of(client.HistoryYearEnd[static_cast<std::size_t>(code - 2)]);
     default:
-      return code >= 4 && code <= 11 ? kTexts[code - 4] : std::string();
+      return code >= 4 && code <= 11 ? kColumnCodeTexts[static_cast<std::size_t>(code - 4)]
+                                     : std::string();
   }
 }
 

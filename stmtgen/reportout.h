@@ -5,6 +5,8 @@
 // the balance-sheet check that finds the rounding amounts.
 #pragma once
 
+#include <array>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -34,6 +36,21 @@ void append_format(std::string& out, const char* format, Args... args) {
 }
 // The text centred in a field of `width` bytes, width - 1 of them shown.
 std::string center_text(std::string_view text, std::size_t width);
+
+// The fixed texts of tax heading codes *7 to *14 and of column heading
+// codes *4 to *11, which the report prints and the setup listing names.
+inline constexpr std::array<const char*, 8> kTaxCodeTexts = {
+    "Form 1120, Page 1",
+    "Other Income",
+    "Other Deductions",
+    "Form 1120, Schedule L",
+    "Line 17, Other Current Liabilities",
+    "Line 5, Other Current Assets",
+    "Schedule A",
+    "Balance Sheet"};
+inline constexpr std::array<const char*, 8> kColumnCodeTexts = {
+    "AMOUNT", "PERCENT", "PERCENT OF", "OF SALES", "TOTAL ASSETS", "Beginning of", "End of",
+    "Tax Year"};
 
 // The texts of heading codes.
 std::string heading_code(int code, const data::ClientRecord& client);
