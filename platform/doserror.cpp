@@ -7,7 +7,6 @@ namespace kova::platform {
 
 namespace {
 ErrorTrap g_trap;
-int g_injected = 0;
 }  // namespace
 
 void set_error_trap(ErrorTrap trap) { g_trap = std::move(trap); }
@@ -55,9 +54,9 @@ int dos_error_from_errno(int err, HostAccess access) {
   }
 }
 
-void inject_dos_error(int code) { g_injected = code; }
+int g_injected_error = 0;
 
-int take_injected_error() { return std::exchange(g_injected, 0); }
+void inject_dos_error(int code) { g_injected_error = code; }
 
 bool guarded(const std::function<int()>& op, const std::string& what) {
   return guarded_call(op, [&] { return what; });

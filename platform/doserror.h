@@ -10,6 +10,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace kova::platform {
 
@@ -64,8 +65,11 @@ int dos_error_from_errno(int err, HostAccess access = HostAccess::Read);
 
 // Test hook: the next platform call that can fail fails with this number.
 void inject_dos_error(int code);
-// Takes the injected error, if any (0 when none).
-int take_injected_error();
+// The error the next call is to fail with; read through take_injected_error.
+extern int g_injected_error;
+// Takes the injected error, if any (0 when none). Inline: every file and
+// printer call asks.
+inline int take_injected_error() { return std::exchange(g_injected_error, 0); }
 
 // Runs op (which returns 0 or a DOS error number) under the trap: a failure
 // is retried while the trap answers Retry. Returns true when op succeeded,

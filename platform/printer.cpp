@@ -185,10 +185,10 @@ class CommandPrinter final : public OpenedOnUse {
   pid_t pid_ = -1;
 };
 
-std::unique_ptr<PrinterDevice> g_printer;
-int g_width = 80;
-
 }  // namespace
+
+std::unique_ptr<PrinterDevice> g_printer;
+int g_printer_width = 80;
 
 std::unique_ptr<PrinterDevice> make_file_printer(const std::string& host_path) {
   return std::make_unique<FilePrinter>(host_path);
@@ -207,8 +207,8 @@ bool FakePrinter::send(std::string_view bytes) {
 
 void set_printer(std::unique_ptr<PrinterDevice> device) { g_printer = std::move(device); }
 
-PrinterDevice& printer() {
-  if (!g_printer) g_printer = std::make_unique<FakePrinter>();
+PrinterDevice& default_printer() {
+  g_printer = std::make_unique<FakePrinter>();
   return *g_printer;
 }
 
@@ -226,9 +226,7 @@ bool lprint(std::string_view bytes) {
       [] { return std::string("LPRINT"); });
 }
 
-void set_printer_width(int width) { g_width = width; }
-
-int printer_width() { return g_width; }
+void set_printer_width(int width) { g_printer_width = width; }
 
 std::string printer_code_bytes(std::string_view code) {
   std::string out;

@@ -50,7 +50,11 @@ class FakePrinter : public PrinterDevice {
 };
 
 void set_printer(std::unique_ptr<PrinterDevice> device);
-PrinterDevice& printer();
+// LPT1 as set; inline, since every LPRINT asks. Until one is set,
+// default_printer installs a FakePrinter.
+extern std::unique_ptr<PrinterDevice> g_printer;
+PrinterDevice& default_printer();
+inline PrinterDevice& printer() { return g_printer ? *g_printer : default_printer(); }
 
 // BIOS interrupt 17 hex, function 2: the status byte of LPT1.
 std::uint8_t printer_status();
@@ -67,6 +71,7 @@ std::string printer_code_bytes(std::string_view code);
 
 // The printer line width (WIDTH "LPT1:"); kept for the programs that set it.
 void set_printer_width(int width);
-int printer_width();
+extern int g_printer_width;
+inline int printer_width() { return g_printer_width; }
 
 }  // namespace kova::platform

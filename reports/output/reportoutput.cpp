@@ -113,8 +113,6 @@ void ReportOutput::hold(std::string_view bytes) {
   used_ += bytes.size();
 }
 
-
-
 // The file takes whole blocks; the screen every byte at once.
 void ReportOutput::hand_on_full_block() {
   if (device_ == Device::Screen || used_ >= kBlock) flush();
@@ -151,9 +149,9 @@ void ReportOutput::line(std::string_view text) {
       char* at = held_.data() + used_;
       if (!text.empty()) std::memcpy(at, text.data(), text.size());
       std::memcpy(at + text.size(), kLineEnd.data(), kLineEnd.size());
-      used_ = end;
+      used_ = 0;
       column_ = 1;
-      flush();
+      platform::lprint(std::string_view(held_.data(), end));
       return;
     }
   }
