@@ -270,7 +270,8 @@ void AccountType::ATLINE(ReportOutput& out, std::string_view prefix, std::string
   if (heading_pending_) {
     heading_pending_ = false;
     out.line();
-    out.line("ACCOUNT TYPE:  " + code_ + "          NAME:  " + name_);
+    line_.assign("ACCOUNT TYPE:  ").append(code_).append("          NAME:  ").append(name_);
+    out.line(line_);
     out.line();
     line_count_ += 3;
   }
@@ -334,7 +335,8 @@ void AccountType::ATPAGEHEAD(ReportOutput& out) {
       for (std::size_t k = 1; k < 6; ++k) out.print("       " + run_.history[k]);
   }
   out.line();
-  out.line(std::string(history_ ? 131 : 55, '-'));
+  static const std::string kRule(131, '-');
+  out.line(std::string_view(kRule).substr(0, history_ ? 131 : 55));
   line_count_ = 12;
 }
 

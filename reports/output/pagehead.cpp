@@ -83,6 +83,11 @@ void PageHeadings::HEADDEFAULTS(const std::string& title) {
 }
 
 std::string PageHeadings::HEADSUBST(const std::string& line) const {
+  std::string page_text;
+  return std::string(substituted(line, page_text));
+}
+
+std::string_view PageHeadings::substituted(const std::string& line, std::string& page_text) const {
   if (line.empty() || line[0] != '*') return line;
   if (line.rfind("*****", 0) == 0) return " ";
   switch (line.size() > 1 ? line[1] : ' ') {
@@ -91,17 +96,15 @@ std::string PageHeadings::HEADSUBST(const std::string& line) const {
     case '3': return client_.Address2;
     case '4': return client_.Address3;
     case '5': return client_.ClientNumber;
-    case '6': return "PAGE " + lib::basic_str(page);
+    case '6': return page_text = "PAGE " + lib::basic_str(page);
     default: return style_of(variant_).other_code;
   }
 }
 
 void PageHeadings::heading_line(ReportOutput& out, const std::string& line) const {
-  // Only a "*" line is expanded; the others print from the block as they stand.
-  std::string expanded;
-  std::string_view text = line;
-  if (!line.empty() && line[0] == '*') text = expanded = HEADSUBST(line);
-  text = data::trimmed(text);
+  // Made without a copy of the line: a heading is printed on every page.
+  std::string page_text;
+  const std::string_view text = data::trimmed(substituted(line, page_text));
   if (text.empty()) {
     out.line(style_of(variant_).blank_line);
     return;
@@ -132,16 +135,21 @@ void PageHeadings::PAGEHEAD(ReportOutput& out, AmountType type) {
   out.line(style.lead_line);
   heading_line(out, lines_.lines[0]);
   heading_line(out, lines_.lines[1]);
-  std::string& amounts = amount_lines_[static_cast<std::size_t>(type) - 1];
-  if (amounts.empty()) amounts = amount_line(type);
-  const int column = HEADCENTRE(amounts) - style.amount_shift[static_cast<int>(type) - 1];
-  out.at(std::max(1, column), amounts);
+  const auto t = static_cast<std::size_t>(type) - 1;
+  std::string& amounts = amount_lines_[t];
+  if (amounts.empty()) {
+    amounts = amount_line(type);
+    amount_columns_[t] = HEADCENTRE(amounts) - style.amount_shift[t];
+  }
+  out.at(std::max(1, amount_columns_[t]), amounts);
   out.line();
   out.line(style.after_amounts);
   for (std::size_t i = 2; i < 5; ++i) heading_line(out, lines_.lines[i]);
   if (range && style.range_label) heading_line(out, range_line());
-  second_footer = HEADSUBST(lines_.lines[5]);
-  second_footer_column = HEADCENTRE(second_footer);
+  std::string page_text;
+  const std::string_view footer = data::trimmed(substituted(lines_.lines[5], page_text));
+  second_footer.assign(footer);
+  second_footer_column = footer.empty() ? 1 : lib::page_title_column(footer);
 }
 
 void PageHeadings::page_bottom(ReportOutput& out, int& line_count, int limit, PageEnd end) const {

@@ -86,6 +86,9 @@ class PageHeadings {
   std::string amount_line(AmountType type) const;
   std::string range_line() const;
   void heading_line(ReportOutput& out, const std::string& line) const;
+  // HEADSUBST's text, as a view of the line, of the client's field or, for
+  // the page number, of `page_text`.
+  std::string_view substituted(const std::string& line, std::string& page_text) const;
 
   HeadingVariant variant_;
   const lib::ChainBlock& chain_;
@@ -94,6 +97,7 @@ class PageHeadings {
   // The amount-type lines without their trailing blanks, by amount type,
   // made when a page first needs one: the dates do not change in a report.
   std::array<std::string, 3> amount_lines_;
+  std::array<int, 3> amount_columns_{};  // and the columns they are printed from
 };
 
 }  // namespace kova::report_output

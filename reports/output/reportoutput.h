@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "lib/chainblock.h"
+#include "platform/printer.h"
 
 namespace kova::report_output {
 
@@ -45,8 +46,8 @@ class ReportOutput {
 
   // PRINT #n, text; : the text without a line end.
   void print(std::string_view text) {
-    if (device_ == Device::File && used_ + text.size() <= kBlock) {
-      // The common case of long reports, kept short: into the file's block.
+    if (takes_directly(text.size())) {
+      // The common case of long reports, kept short: into the held bytes.
       std::memcpy(held_.data() + used_, text.data(), text.size());
       used_ += text.size();
       column_ += static_cast<int>(text.size());
@@ -59,7 +60,7 @@ class ReportOutput {
   // TAB(column): blanks up to the column (from 1); past it, a new line first.
   void tab(int column) {
     const auto blanks = static_cast<std::size_t>(column - column_);
-    if (device_ == Device::File && column > column_ && used_ + blanks <= kBlock) {
+    if (column > column_ && takes_directly(blanks)) {
       std::memset(held_.data() + used_, ' ', blanks);
       used_ += blanks;
       column_ = column;
@@ -86,6 +87,15 @@ class ReportOutput {
   // The file takes its bytes in blocks of this size.
   static constexpr std::size_t kBlock = 256 * 1024;
 
+  // Whether n more bytes of the current line can simply be held: the file's
+  // block has room, or the printer's held bytes have room and the line stays
+  // within the printer's width.
+  bool takes_directly(std::size_t n) const {
+    if (device_ == Device::File) return used_ + n <= kBlock;
+    if (device_ != Device::Printer || !sink_ || used_ + n > held_.size()) return false;
+    const auto width = static_cast<std::size_t>(platform::printer_width());
+    return width == 0 || static_cast<std::size_t>(column_ - 1) + n <= width;
+  }
   void print_on(std::string_view text);
   void tab_on(int column);
   void hold(std::string_view bytes);
