@@ -218,21 +218,27 @@ std::string format_text(std::string_view mask, std::string_view text) {
   return out;
 }
 
-void append_cents(std::string& into, double cents) {
+bool put_cents(char* field, double cents) {
   // Whole cents below 10^11, the amounts of a report, fill the mask's
   // eleven places without "%": their digits go straight into the field.
-  if (std::fabs(cents) < 1e11 && static_cast<double>(static_cast<std::int64_t>(cents)) == cents) {
-    const auto whole_cents = static_cast<std::uint64_t>(std::fabs(cents));
-    const auto hundredths = static_cast<unsigned>(whole_cents % 100);
-    into.append(kAmountMask.size(), ' ');
-    char* p = into.data() + into.size();
-    *--p = cents < 0 ? '-' : ' ';
-    *--p = static_cast<char>('0' + hundredths % 10);
-    *--p = static_cast<char>('0' + hundredths / 10);
-    *--p = '.';
-    write_whole(whole_cents / 100, true, p);
-    return;
-  }
+  if (!(std::fabs(cents) < 1e11 && static_cast<double>(static_cast<std::int64_t>(cents)) == cents))
+    return false;
+  const auto whole_cents = static_cast<std::uint64_t>(std::fabs(cents));
+  const auto hundredths = static_cast<unsigned>(whole_cents % 100);
+  char* p = field + kAmountMask.size();
+  *--p = cents < 0 ? '-' : ' ';
+  *--p = static_cast<char>('0' + hundredths % 10);
+  *--p = static_cast<char>('0' + hundredths / 10);
+  *--p = '.';
+  write_whole(whole_cents / 100, true, p);
+  return true;
+}
+
+void append_cents(std::string& into, double cents) {
+  const std::size_t at = into.size();
+  into.append(kAmountMask.size(), ' ');
+  if (put_cents(into.data() + at, cents)) return;
+  into.resize(at);
   static const NumberMask kAmounts(kAmountMask);
   into += kAmounts.format(cents / 100.0);
 }

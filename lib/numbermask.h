@@ -50,5 +50,9 @@ inline constexpr std::string_view kAmountMask = "##########,.##-";
 std::string format_cents(double cents);
 // The same added to the end of a text.
 void append_cents(std::string& into, double cents);
+// The same written over the mask's width of blanks at `field`, for whole
+// cents below 10^11 (any amount a report prints); false, with nothing
+// written, for other values, which only append_cents shows.
+bool put_cents(char* field, double cents);
 
 }  // namespace kova::lib

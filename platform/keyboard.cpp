@@ -5,19 +5,19 @@
 namespace kova::platform {
 
 namespace {
-KeySource* g_source = nullptr;
 std::uint8_t g_flags = 0;
-
-KeySource& source() {
-  if (!g_source) throw std::logic_error("no key source installed");
-  return *g_source;
-}
 }  // namespace
 
-void set_key_source(KeySource* s) { g_source = s; }
+KeySource* g_key_source = nullptr;
 
-Key wait_key() { return source().wait_key(); }
-Key inkey() { return source().poll_key(); }
+KeySource& key_source() {
+  if (!g_key_source) throw std::logic_error("no key source installed");
+  return *g_key_source;
+}
+
+void set_key_source(KeySource* s) { g_key_source = s; }
+
+Key wait_key() { return key_source().wait_key(); }
 
 std::uint8_t& keyboard_flags() { return g_flags; }
 

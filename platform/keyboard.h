@@ -51,8 +51,12 @@ void set_key_source(KeySource* source);
 
 // Waits for one key (BASIC's INPUT$(1) and the library's key waits).
 Key wait_key();
-// The key waiting, or an empty key (BASIC's INKEY$).
-Key inkey();
+// The key source as installed; throws when none is.
+KeySource& key_source();
+// The key waiting, or an empty key (BASIC's INKEY$). Inline: reports ask
+// before every line.
+extern KeySource* g_key_source;
+inline Key inkey() { return (g_key_source ? *g_key_source : key_source()).poll_key(); }
 
 // The BIOS keyboard flag byte (shift and lock states), which the programs
 // clear before their title screen and at their end.

@@ -2,6 +2,7 @@
 // eight, walked along their TYPLK chains, with the chosen balance, its
 // history when asked for, and totals per type and over all types.
 #include <array>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +67,22 @@ constexpr int kTotalReturn = 3;
 constexpr short kAccountTotals = 2, kTypeTotals = 1;
 
 using Sums = std::array<double, 7>;
+
+// Where a line's amounts start.
+constexpr std::size_t kAmountsFrom = 26;
+// The blanks a line is made on: copied, as a line is made for every account,
+// where filling them one by one starts slowly.
+const std::string kBlankLine(kAmountsFrom + 7 * lib::kAmountMask.size(), ' ');
+
+// The text's first `width` characters (all of it, when shorter) to `at`.
+template <std::size_t width>
+void place(std::string_view text, char* at) {
+  if (text.size() >= width) {
+    std::memcpy(at, text.data(), width);
+  } else {
+    text.copy(at, width);
+  }
+}
 
 // Brings the bytes of a stored record from `first` to `last` towards the
 // processor ahead of their use; a line reads the bytes up to the title's
@@ -277,11 +294,22 @@ void AccountType::ATLINE(ReportOutput& out, std::string_view prefix, std::string
   }
   // The line is made whole and then printed: the prefix (a code or an
   // account number, at most 8 characters) in columns 1 to 8, the caption's
-  // first 18 characters from column 9 and the amounts from column 27.
-  line_.assign(26, ' ');
-  prefix.copy(line_.data(), 8);
-  caption.copy(line_.data() + 8, 18);
-  amounts_text(amounts, true);
+  // first 18 characters from column 9 and the amounts from column 27, a
+  // zero left blank. An account's number and title come as full fields.
+  const auto printed = static_cast<std::size_t>(columns());
+  line_.assign(kBlankLine, 0, kAmountsFrom + printed * lib::kAmountMask.size());
+  char* const text = line_.data();
+  place<8>(prefix, text);
+  place<18>(caption, text + 8);
+  for (std::size_t k = 0; k < printed; ++k) {
+    if (amounts[k] != 0 &&
+        !lib::put_cents(text + kAmountsFrom + k * lib::kAmountMask.size(), amounts[k])) {
+      // An amount beyond a field: the amounts made one after another.
+      line_.resize(kAmountsFrom);
+      amounts_text(amounts, true);
+      break;
+    }
+  }
   out.line(line_);
   ++line_count_;
 }

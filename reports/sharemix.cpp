@@ -192,8 +192,7 @@ void Sharemix::print_block(ReportOutput& out, int report) {
 
 void SharemixRun::back_to_reports() { throw lib::ReturnToMenu{}; }
 
-void SharemixRun::esc_check(report_output::ReportOutput& out) {
-  if (escbox && escbox_output == &out) return escbox->ESCBOX();
+void SharemixRun::esc_check_once(report_output::ReportOutput& out) {
   report_output::EscBox box(
       frame, out, report_output::EscBoxVariant::Sharemix, [] { back_to_reports(); }, &last_choice);
   box.ESCBOX();

@@ -38,7 +38,13 @@ struct SharemixRun {
   // Leaves the running report for the chain back to REPORTS.
   [[noreturn]] static void back_to_reports();
   // The interruption box on a waiting Esc; Quit goes back to REPORTS.
-  void esc_check(report_output::ReportOutput& out);
+  void esc_check(report_output::ReportOutput& out) {
+    if (escbox && escbox_output == &out) {
+      escbox->ESCBOX();
+      return;
+    }
+    esc_check_once(out);
+  }
   // Chart record n whole: a record the file holds only in part completed
   // as READCHART reads it, in `spare`. Inline: passes over the whole chart
   // come through here.
@@ -48,6 +54,8 @@ struct SharemixRun {
     return completed(stored, spare);
   }
   static std::string_view completed(std::string_view stored, std::string& spare);
+  // esc_check outside a Checking: with a box of its own.
+  void esc_check_once(report_output::ReportOutput& out);
 
   // The box of esc_check made once for a report's run on one output.
   class Checking {

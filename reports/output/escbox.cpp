@@ -45,8 +45,7 @@ EscBox::EscBox(lib::Frame& frame, ReportOutput& out, EscBoxVariant variant,
 EscBox::EscBox(lib::Frame& frame, ReportOutput& out, lib::PrintingBoxOptions options)
     : frame_(frame), out_(out), options_(std::move(options)) {}
 
-void EscBox::ESCBOX() {
-  if (platform::inkey() != platform::keys::Esc) return;
+void EscBox::interrupted() {
   out_.flush();
   frame_.procedure_interrupted_printing(options_);
   if (esc_line_again_) lib::VIDPRINT("Press <Esc> to Quit", 18, 31, frame_.normal_attr());

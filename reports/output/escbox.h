@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "lib/frame.h"
+#include "platform/keyboard.h"
 #include "reports/output/reportoutput.h"
 
 namespace kova::report_output {
@@ -38,9 +39,13 @@ class EscBox {
 
   // The poll between two report lines. What the report wrote so far is
   // written out before the box opens.
-  void ESCBOX();
+  void ESCBOX() {
+    if (platform::inkey() == platform::keys::Esc) interrupted();
+  }
 
  private:
+  void interrupted();
+
   lib::Frame& frame_;
   ReportOutput& out_;
   lib::PrintingBoxOptions options_;

@@ -495,6 +495,21 @@ TEST_F(AccountType, ReportBalancesWithHistoryPrintTwoColumns) {
             at(20, " TOTAL") + std::string(9, ' ') + "300.00-" + std::string(8, ' ') + "100.00-");
 }
 
+TEST_F(AccountType, AmountsBeyondTheWholeCentsOfAFieldShowAsTheMaskShowsThem) {
+  // A billion dollars overflows its field with "%" and pushes the next
+  // column on; a part of a cent is rounded.
+  c.add("9100", "RN", "30", 100000000000, {-123450, 0, 0, 0, 0, 0});
+  c.add("9200", "RN", "30", 12.5, {0, 0, 0, 0, 0, 0});
+  c.chain();
+  c.run("AT", "541");
+  const auto lines = c.printed();
+  const int first = line_starting(lines, "9100    Account 9100");
+  ASSERT_GE(first, 0);
+  const auto f = static_cast<std::size_t>(first);
+  EXPECT_EQ(lines[f], "9100    Account 9100      %1,000,000,000.00       1,234.50-");
+  EXPECT_EQ(lines[f + 1], "9200    Account 9200                0.13 " + std::string(15, ' '));
+}
+
 TEST_F(AccountType, TheCautionComesBeforeTheTypeMenuAndQuitGoesBack) {
   c.fx.header[data::headr::PostingNeeded] = 1;
   EXPECT_EQ(c.run("AT", "Q").chained_to, "REPORTS");
