@@ -56,7 +56,7 @@ std::uint64_t checksum(std::string_view salt, std::string_view bytes) {
       mix(word);
     }
     std::uint64_t tail = 0;
-    std::memcpy(&tail, part.data() + i, part.size() - i);
+    if (i < part.size()) std::memcpy(&tail, part.data() + i, part.size() - i);
     mix(tail ^ (static_cast<std::uint64_t>(part.size() - i) << 56));
   }
   return h;

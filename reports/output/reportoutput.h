@@ -48,7 +48,7 @@ class ReportOutput {
   void print(std::string_view text) {
     if (takes_directly(text.size())) {
       // The common case of long reports, kept short: into the held bytes.
-      std::memcpy(held_.data() + used_, text.data(), text.size());
+      if (!text.empty()) std::memcpy(held_.data() + used_, text.data(), text.size());
       used_ += text.size();
       column_ += static_cast<int>(text.size());
       return;

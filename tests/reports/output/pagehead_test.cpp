@@ -168,7 +168,8 @@ TEST(PageHead, ShortAndNulRecordsAndRecordsPastTheEndTakeTheirDefaults) {
   std::string bytes = kova::testkit::read_host_file(c.fx.host("REPHD"));
   bytes += std::string(128, '\0') + "SHORT";
   kova::testkit::write_host_file(c.fx.host("REPHD"), bytes);
-  PageHeadings h(HeadingVariant::Stmtposn, c.fx.block(), c.fx.client);
+  const kova::lib::ChainBlock block = c.fx.block();
+  PageHeadings h(HeadingVariant::Stmtposn, block, c.fx.client);
   h.READHEAD(kova::data::heading_first_record(kRatios));
   h.HEADDEFAULTS("TITLE");
   EXPECT_EQ(h.block().lines, (std::array<std::string, 6>{kova::data::encode_heading_line("FIRM NAME"), "*1",
