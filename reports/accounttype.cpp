@@ -70,18 +70,17 @@ using Sums = std::array<double, 7>;
 
 // Where a line's amounts start.
 constexpr std::size_t kAmountsFrom = 26;
-// The blanks a line is made on: copied, as a line is made for every account,
-// where filling them one by one starts slowly.
-const std::string kBlankLine(kAmountsFrom + 7 * lib::kAmountMask.size(), ' ');
 
-// The text's first `width` characters (all of it, when shorter) to `at`.
+// The text in a field of `width` characters at `at`: cut to the width, or
+// with blanks after it. The widths are known here, so the copies are short.
 template <std::size_t width>
 void place(std::string_view text, char* at) {
   if (text.size() >= width) {
     std::memcpy(at, text.data(), width);
-  } else {
-    text.copy(at, width);
+    return;
   }
+  std::memset(at, ' ', width);
+  text.copy(at, width);
 }
 
 // Brings the bytes of a stored record from `first` to `last` towards the
@@ -295,15 +294,18 @@ void AccountType::ATLINE(ReportOutput& out, std::string_view prefix, std::string
   // The line is made whole and then printed: the prefix (a code or an
   // account number, at most 8 characters) in columns 1 to 8, the caption's
   // first 18 characters from column 9 and the amounts from column 27, a
-  // zero left blank. An account's number and title come as full fields.
+  // zero left blank. The line keeps its length from one account to the
+  // next, and each of its fields is laid over again.
   const auto printed = static_cast<std::size_t>(columns());
-  line_.assign(kBlankLine, 0, kAmountsFrom + printed * lib::kAmountMask.size());
+  const std::size_t width = kAmountsFrom + printed * lib::kAmountMask.size();
+  if (line_.size() != width) line_.assign(width, ' ');
   char* const text = line_.data();
   place<8>(prefix, text);
   place<18>(caption, text + 8);
   for (std::size_t k = 0; k < printed; ++k) {
-    if (amounts[k] != 0 &&
-        !lib::put_cents(text + kAmountsFrom + k * lib::kAmountMask.size(), amounts[k])) {
+    char* const field = text + kAmountsFrom + k * lib::kAmountMask.size();
+    std::memset(field, ' ', lib::kAmountMask.size());
+    if (amounts[k] != 0 && !lib::put_cents(field, amounts[k])) {
       // An amount beyond a field: the amounts made one after another.
       line_.resize(kAmountsFrom);
       amounts_text(amounts, true);

@@ -497,9 +497,11 @@ TEST_F(AccountType, ReportBalancesWithHistoryPrintTwoColumns) {
 
 TEST_F(AccountType, AmountsBeyondTheWholeCentsOfAFieldShowAsTheMaskShowsThem) {
   // A billion dollars overflows its field with "%" and pushes the next
-  // column on; a part of a cent is rounded.
+  // column on; a part of a cent is rounded. The line after them is as wide
+  // as ever.
   c.add("9100", "RN", "30", 100000000000, {-123450, 0, 0, 0, 0, 0});
   c.add("9200", "RN", "30", 12.5, {0, 0, 0, 0, 0, 0});
+  c.add("9300", "RN", "30", 5000, {0, 0, 0, 0, 0, 0});
   c.chain();
   c.run("AT", "541");
   const auto lines = c.printed();
@@ -508,6 +510,7 @@ TEST_F(AccountType, AmountsBeyondTheWholeCentsOfAFieldShowAsTheMaskShowsThem) {
   const auto f = static_cast<std::size_t>(first);
   EXPECT_EQ(lines[f], "9100    Account 9100      %1,000,000,000.00       1,234.50-");
   EXPECT_EQ(lines[f + 1], "9200    Account 9200                0.13 " + std::string(15, ' '));
+  EXPECT_EQ(lines[f + 2], "9300    Account 9300               50.00 " + std::string(15, ' '));
 }
 
 TEST_F(AccountType, TheCautionComesBeforeTheTypeMenuAndQuitGoesBack) {
