@@ -72,7 +72,9 @@ using Sums = std::array<double, 7>;
 constexpr std::size_t kAmountsFrom = 26;
 
 // The text in a field of `width` characters at `at`: cut to the width, or
-// with blanks after it. The widths are known here, so the copies are short.
+// with blanks after it, as data::put_text writes a record's field. Here the
+// widths are fixed, so the copies are a few moves: a line is made for every
+// account, and copies of a length found at run time cost it far more.
 template <std::size_t width>
 void place(std::string_view text, char* at) {
   if (text.size() >= width) {

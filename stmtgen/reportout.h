@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-
 #include <cstdio>
 #include <string>
 #include <string_view>
